@@ -1,0 +1,191 @@
+// The only file that talks to curses.
+#include "console/curses_terminal.hpp"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#define NCURSES_WIDECHAR 1
+#include <ncursesw/curses.h>
+
+#include "console/pc_characters.hpp"
+#include "console/signals.hpp"
+
+namespace console {
+namespace {
+
+// PC colours 0 to 7 are black, blue, green, cyan, red, magenta, brown, white; curses
+// numbers them black, red, green, yellow, blue, magenta, cyan, white.
+constexpr short curses_colour_of_pc[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                          COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+Key key_of_curses_code(int code) {
+  if (code >= KEY_F(1) && code <= KEY_F(10)) return Key::extended(static_cast<std::uint8_t>(key_codes::f1 + code - KEY_F(1)));
+  switch (code) {
+    case KEY_LEFT: return Key::extended(key_codes::left);
+    case KEY_RIGHT: return Key::extended(key_codes::right);
+    case KEY_UP: return Key::extended(key_codes::up);
+    case KEY_DOWN: return Key::extended(key_codes::down);
+    case KEY_HOME: return Key::extended(key_codes::home);
+    case KEY_END: return Key::extended(key_codes::end);
+    case KEY_DC: return Key::extended(key_codes::del);
+    case KEY_IC: return Key::extended(key_codes::insert);
+    case KEY_BACKSPACE: return Key::character(key_codes::backspace);
+    case KEY_ENTER: return Key::character(key_codes::enter);
+    default: return Key::end();  // not a key of the dialogue
+  }
+}
+
+Key key_of_character(wint_t c) {
+  if (c == '\r' || c == '\n') return Key::character(key_codes::enter);
+  if (c == 127 || c == 8) return Key::character(key_codes::backspace);
+  if (c < 128) return Key::character(static_cast<std::uint8_t>(c));
+  return Key::character(pc_character_of_unicode(static_cast<char32_t>(c)));
+}
+
+}  // namespace
+
+CursesTerminal::CursesTerminal() {
+  std::setlocale(LC_ALL, "");
+  if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
+  initscr();
+  open_ = true;
+  raw();  // Ctrl+C comes as a key, for the dialogue's "*Break*"
+  noecho();
+  nonl();
+  keypad(stdscr, TRUE);
+  nodelay(stdscr, TRUE);
+  use_colour_ = has_colors() && std::getenv("NO_COLOR") == nullptr;
+  if (use_colour_) {
+    start_color();
+    sixteen_colours_ = COLORS >= 16;
+  }
+}
+
+CursesTerminal::~CursesTerminal() {
+  if (open_) endwin();
+}
+
+bool CursesTerminal::large_enough() const { return LINES >= TextScreen::rows && COLS >= TextScreen::columns; }
+
+void CursesTerminal::show_size_message() {
+  erase();
+  const std::string message = "This program needs a terminal of at least 80 columns and 25 rows; this one has " +
+                              std::to_string(COLS) + " by " + std::to_string(LINES) +
+                              ". Please make it larger: the program goes on when it fits.";
+  mvaddnstr(0, 0, message.c_str(), -1);
+  refresh();
+  drawn_valid_ = false;
+}
+
+int CursesTerminal::attributes_of(const Cell& cell) {
+  const int foreground = cell.foreground & 15;
+  const int background = cell.background & 7;
+  if (!use_colour_) {
+    int attributes = A_NORMAL;
+    if (background != 0) attributes |= A_REVERSE;
+    if (foreground >= 8) attributes |= A_BOLD;
+    return attributes;
+  }
+  int attributes = A_NORMAL;
+  short curses_foreground;
+  if (sixteen_colours_) {
+    curses_foreground = static_cast<short>(curses_colour_of_pc[foreground & 7] + (foreground >= 8 ? 8 : 0));
+  } else {
+    curses_foreground = curses_colour_of_pc[foreground & 7];
+    if (foreground >= 8) attributes |= A_BOLD;
+  }
+  const short curses_background = curses_colour_of_pc[background];
+  const auto key = std::make_pair(int{curses_foreground}, int{curses_background});
+  auto found = colour_pairs_.find(key);
+  if (found == colour_pairs_.end()) {
+    const int pair = static_cast<int>(colour_pairs_.size()) + 1;
+    if (pair >= COLOR_PAIRS) return attributes;
+    init_pair(static_cast<short>(pair), curses_foreground, curses_background);
+    found = colour_pairs_.emplace(key, pair).first;
+  }
+  return attributes | COLOR_PAIR(found->second);
+}
+
+void CursesTerminal::draw(const TextScreen& screen, bool everything) {
+  if (!large_enough()) {
+    show_size_message();
+    return;
+  }
+  if (everything || !drawn_valid_) {
+    clearok(curscr, TRUE);
+    drawn_valid_ = false;
+  }
+  for (int row = 1; row <= TextScreen::rows; ++row) {
+    for (int column = 1; column <= TextScreen::columns; ++column) {
+      const Cell& cell = screen.cell(row, column);
+      Cell& drawn = drawn_[row - 1][column - 1];
+      if (drawn_valid_ && drawn == cell) continue;
+      drawn = cell;
+      wchar_t text[2] = {static_cast<wchar_t>(unicode_of_pc_character(cell.character)), L'\0'};
+      cchar_t shown;
+      setcchar(&shown, text, static_cast<attr_t>(attributes_of(cell)), 0, nullptr);
+      mvadd_wch(row - 1, column - 1, &shown);
+    }
+  }
+  drawn_valid_ = true;
+  const int cursor_column = screen.cursor_column() > TextScreen::columns ? TextScreen::columns : screen.cursor_column();
+  move(screen.cursor_row() - 1, cursor_column - 1);
+  refresh();
+}
+
+Key CursesTerminal::read_key(const TextScreen& screen, Wait) {
+  draw(screen, false);
+  for (;;) {
+    stop_if_signalled();
+    wint_t c = 0;
+    const int got = get_wch(&c);
+    if (got == KEY_CODE_YES) {
+      if (c == KEY_RESIZE) {
+        draw(screen, true);
+        continue;
+      }
+      if (!large_enough()) continue;  // keys are not taken while the screen cannot be seen
+      const Key key = key_of_curses_code(static_cast<int>(c));
+      if (key.kind != Key::Kind::end_of_input) return key;
+      continue;
+    }
+    if (got == OK) {
+      if (!large_enough()) continue;
+      return key_of_character(c);
+    }
+    // Nothing typed yet: sleep until a key comes, a signal arrives or the line is dropped.
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    const int ready = ::poll(&input, 1, 250);
+    if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (input.revents & POLLIN) == 0)
+      return Key::end();
+  }
+}
+
+void CursesTerminal::beep() { ::beep(); }
+
+void CursesTerminal::tone(float, int) {
+  // A terminal has no speaker of its own pitch: the alert stands in for the tone.
+  ::beep();
+}
+
+void CursesTerminal::pause(int milliseconds) { napms(milliseconds); }
+
+void CursesTerminal::discard_typed_keys() { flushinp(); }
+
+void CursesTerminal::close(const TextScreen& screen, std::string_view last_words) {
+  if (!open_) return;
+  draw(screen, false);
+  endwin();
+  open_ = false;
+  if (!last_words.empty()) {
+    const std::string line = utf8_of_pc_text(std::string(last_words)) + "\n";
+    std::fputs(line.c_str(), stderr);
+  }
+}
+
+}  // namespace console

@@ -1,0 +1,40 @@
+// The real terminal, through curses: the 80 x 25 screen at the top left of the terminal in
+// Unicode, colours where the terminal has them (none when NO_COLOR is set), the keys decoded.
+#pragma once
+
+#include <array>
+#include <map>
+#include <utility>
+
+#include "console/terminal.hpp"
+#include "console/text_screen.hpp"
+
+namespace console {
+
+class CursesTerminal : public Terminal {
+ public:
+  CursesTerminal();
+  ~CursesTerminal() override;
+
+  Key read_key(const TextScreen& screen, Wait wait) override;
+  void beep() override;
+  void tone(float hertz, int milliseconds) override;
+  void pause(int milliseconds) override;
+  void discard_typed_keys() override;
+  void close(const TextScreen& screen, std::string_view last_words) override;
+
+ private:
+  void draw(const TextScreen& screen, bool everything);
+  bool large_enough() const;
+  void show_size_message();
+  int attributes_of(const Cell& cell);
+
+  bool open_ = false;
+  bool use_colour_ = false;
+  bool sixteen_colours_ = false;
+  std::map<std::pair<int, int>, int> colour_pairs_;
+  std::array<std::array<Cell, TextScreen::columns>, TextScreen::rows> drawn_{};
+  bool drawn_valid_ = false;
+};
+
+}  // namespace console

@@ -1,0 +1,252 @@
+// Questions, answers and the answer-line editor.
+#include "console/dialogue.hpp"
+
+#include <variant>
+
+#include "console/answer_split.hpp"
+#include "console/fatal_error.hpp"
+
+namespace console {
+
+Console::Console(Terminal& terminal) : terminal_(terminal) {}
+
+void Console::put_character(char character) { screen_.put(static_cast<std::uint8_t>(character)); }
+void Console::put_line_end() { screen_.line_end(); }
+
+void Console::write(std::string_view text) {
+  for (const char c : text) screen_.put(static_cast<std::uint8_t>(c));
+}
+
+std::string Console::row_text(int row) const {
+  std::string text = screen_.row_text(row);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+Key Console::next_key(Wait wait) {
+  if (!typed_ahead_.empty()) {
+    const Key key = typed_ahead_.front();
+    typed_ahead_.pop_front();
+    return key;
+  }
+  for (;;) {
+    const Key key = terminal_.read_key(screen_, wait);
+    const int number = function_key_number(key);
+    if (number == 0) return key;
+    // A function key types its text; one without a text is a key of its own.
+    const std::string& text = function_keys_.text(number);
+    if (text.empty()) return key;
+    for (const char c : text) typed_ahead_.push_back(Key::character(static_cast<std::uint8_t>(c)));
+    const Key first = typed_ahead_.front();
+    typed_ahead_.pop_front();
+    return first;
+  }
+}
+
+void Console::stop_on_break() {
+  write("*Break*");
+  screen_.line_end();
+  throw Break{};
+}
+
+// The answer line: typed characters go in at the cursor; Backspace, Delete, Left, Right,
+// Home and End edit as usual, Escape empties the line; Enter (or a CR from a function key)
+// ends it and puts the cursor at column 1 of the row after the answer.
+std::string Console::read_answer_line() {
+  std::string line;
+  std::size_t cursor = 0;
+  // The answer is drawn from a fixed place, counted in cells from the top of the screen,
+  // so that it may run over several rows; a scroll moves that place up one row.
+  long start = (screen_.cursor_row() - 1) * long{TextScreen::columns} + (screen_.cursor_column() - 1);
+  long scrolls_seen = screen_.scroll_count();
+
+  auto follow_scrolls = [&] {
+    start -= (screen_.scroll_count() - scrolls_seen) * TextScreen::columns;
+    scrolls_seen = screen_.scroll_count();
+  };
+  auto place_at = [&](std::size_t index) {
+    follow_scrolls();
+    const long cell = start + static_cast<long>(index);
+    int row = static_cast<int>(cell / TextScreen::columns) + 1;
+    int column = static_cast<int>(cell % TextScreen::columns) + 1;
+    if (row > screen_.text_area_bottom()) {
+      // Just past the last cell of a row: the cursor waits at the edge of the row before it.
+      --row;
+      column = TextScreen::columns + 1;
+    }
+    screen_.place_cursor(row, column);
+  };
+  // Draws the line from `index` on, blanks `erased` cells after it, and puts the cursor back.
+  auto redraw_from = [&](std::size_t index, std::size_t erased) {
+    place_at(index);
+    write(std::string_view(line).substr(index));
+    write(std::string(erased, ' '));
+    follow_scrolls();
+    place_at(cursor);
+  };
+
+  for (Wait wait = Wait::answer_begins;; wait = Wait::answer_goes_on) {
+    const Key key = next_key(wait);
+    if (key.kind == Key::Kind::end_of_input) {
+      place_at(line.size());
+      stop_on_break();
+    }
+    if (key.kind == Key::Kind::extended) {
+      switch (key.code) {
+        case key_codes::left:
+          if (cursor > 0) place_at(--cursor);
+          break;
+        case key_codes::right:
+          if (cursor < line.size()) place_at(++cursor);
+          break;
+        case key_codes::home:
+          place_at(cursor = 0);
+          break;
+        case key_codes::end:
+          place_at(cursor = line.size());
+          break;
+        case key_codes::del:
+          if (cursor < line.size()) {
+            line.erase(cursor, 1);
+            redraw_from(cursor, 1);
+          }
+          break;
+        default:
+          break;  // other keys have no meaning in an answer
+      }
+      continue;
+    }
+    switch (key.code) {
+      case key_codes::enter:
+        place_at(line.size());
+        screen_.line_end();
+        return line;
+      case key_codes::ctrl_c:
+        place_at(line.size());
+        stop_on_break();
+      case key_codes::backspace:
+        if (cursor > 0) {
+          line.erase(--cursor, 1);
+          redraw_from(cursor, 1);
+        }
+        break;
+      case key_codes::escape: {
+        const std::size_t erased = line.size();
+        line.clear();
+        cursor = 0;
+        redraw_from(0, erased);
+        break;
+      }
+      default:
+        if (key.code < 32) break;  // other control characters are not typed into answers
+        if (line.size() >= longest_answer) {
+          terminal_.beep();
+          break;
+        }
+        line.insert(cursor, 1, static_cast<char>(key.code));
+        ++cursor;
+        if (cursor == line.size()) {
+          place_at(cursor - 1);
+          screen_.put(key.code);
+        } else {
+          redraw_from(cursor - 1, 0);
+        }
+        break;
+    }
+  }
+}
+
+void Console::ask(std::string_view prompt, QuestionMark mark) {
+  write(prompt);
+  if (mark == QuestionMark::shown) write("? ");
+}
+
+void Console::refuse(bool overflow) {
+  if (overflow) {
+    write("Overflow");
+    screen_.line_end();
+  }
+  write("Redo from start");
+  screen_.line_end();
+}
+
+std::vector<float> Console::ask_numbers(std::string_view prompt, int count, QuestionMark mark) {
+  for (;;) {
+    ask(prompt, mark);
+    const auto split = split_numbers(read_answer_line(), count);
+    if (const auto* values = std::get_if<std::vector<float>>(&split)) return *values;
+    refuse(std::get<SplitFailure>(split) == SplitFailure::overflow);
+  }
+}
+
+float Console::ask_number(std::string_view prompt, QuestionMark mark) { return ask_numbers(prompt, 1, mark)[0]; }
+
+std::string Console::ask_text(std::string_view prompt, QuestionMark mark) {
+  for (;;) {
+    ask(prompt, mark);
+    if (auto text = split_text(read_answer_line())) return *text;
+    refuse(false);
+  }
+}
+
+std::string Console::ask_line(std::string_view prompt) {
+  write(prompt);
+  return read_answer_line();
+}
+
+std::string Console::wait_for_key() {
+  const Key key = next_key(Wait::key);
+  if (key.kind == Key::Kind::end_of_input) stop_on_break();
+  if (key.kind == Key::Kind::extended) return std::string{'\0', static_cast<char>(key.code)};
+  if (key.code == key_codes::ctrl_c) stop_on_break();
+  return std::string(1, static_cast<char>(key.code));
+}
+
+void Console::clear_screen() { screen_.clear(); }
+void Console::move_cursor(int row, int column) { screen_.move_cursor(row, column); }
+void Console::move_cursor(int row) { screen_.move_cursor(row, screen_.cursor_column()); }
+void Console::set_colours(int foreground, int background) { screen_.set_colours(foreground, background); }
+void Console::beep() { terminal_.beep(); }
+
+void Console::play_tone(float hertz, float ticks) {
+  terminal_.tone(hertz, static_cast<int>(ticks * 1000.0f / 18.2f + 0.5f));
+}
+
+void Console::set_function_key(int key, std::string_view text) {
+  function_keys_.set(key, text);
+  if (screen_.label_row_shown()) function_keys_.draw_labels(screen_);
+}
+
+void Console::show_key_labels(bool shown) {
+  screen_.set_label_row_shown(shown);
+  if (shown) function_keys_.draw_labels(screen_);
+}
+
+void Console::last_key_wait() {
+  terminal_.pause(700);
+  typed_ahead_.clear();
+  terminal_.discard_typed_keys();
+  // Any key ends the run, Ctrl+C and the end of the input included.
+  (void)terminal_.read_key(screen_, Wait::key);
+  screen_.line_end();
+}
+
+void Console::report_fatal_error(std::string_view message, std::string_view module, std::string_view address) {
+  screen_.line_end();
+  write(message);
+  write(" in module ");
+  write(module);
+  write(" at address ");
+  write(address);
+  screen_.line_end();
+  screen_.line_end();
+  write("Hit any key to return to system");
+  last_key_wait();
+}
+
+void Console::finish_break() {
+  write("Hit any key to return to system");
+  last_key_wait();
+}
+
+}  // namespace console

@@ -1,0 +1,57 @@
+// The ways a run ends besides returning from the menu: a failure that ends it with the fatal
+// error report, Ctrl+C, a signal from outside, and the exit option.
+#pragma once
+
+#include <source_location>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// The messages of the fatal error report, one table for both programs.
+namespace messages {
+inline constexpr std::string_view file_not_found = "File not found";
+inline constexpr std::string_view input_past_end = "Input past end of file";
+inline constexpr std::string_view bad_file_number = "Bad file name or number";
+inline constexpr std::string_view device_timeout = "Device timeout";
+inline constexpr std::string_view device_fault = "Device fault";
+inline constexpr std::string_view out_of_paper = "Out of paper";
+inline constexpr std::string_view device_io_error = "Device I/O error";
+inline constexpr std::string_view disk_full = "Disk full";
+inline constexpr std::string_view disk_not_ready = "Disk not ready";
+inline constexpr std::string_view permission_denied = "Permission denied";
+inline constexpr std::string_view division_by_zero = "Division by zero";
+inline constexpr std::string_view overflow = "Overflow";
+inline constexpr std::string_view out_of_memory = "Out of memory";
+}  // namespace messages
+
+// The report's message for a failed file or device operation, from its errno:
+// ENOENT -> "File not found"; EACCES -> "Permission denied"; ENOSPC -> "Disk full".
+std::string_view message_for_errno(int error_number);
+
+// A failure the programs do not handle themselves. The address names the place in the
+// program where it arose: the source file's hash and the line, as "XXXX:XXXX".
+class FatalError : public std::runtime_error {
+ public:
+  explicit FatalError(std::string_view message, std::source_location where = std::source_location::current());
+  const std::string& address() const { return address_; }
+
+ private:
+  std::string address_;
+};
+
+// Ctrl+C (or the end of batch input) during an answer or a key wait; "*Break*" has been shown.
+struct Break {};
+
+// A signal from outside (SIGTERM, SIGHUP, SIGINT): the run ends at once with 128 + signal.
+struct Interrupted {
+  int signal_number;
+};
+
+// The program's own exit option: the run ends normally with this status.
+struct ProgramEnd {
+  int status = 0;
+};
+
+}  // namespace console

@@ -1,0 +1,126 @@
+// Byte streams to keys.
+#include "console/keys.hpp"
+
+#include <string>
+
+#include "console/pc_characters.hpp"
+
+namespace console {
+
+int function_key_number(Key key) {
+  if (key.kind != Key::Kind::extended) return 0;
+  if (key.code >= key_codes::f1 && key.code < key_codes::f1 + 10) return key.code - key_codes::f1 + 1;
+  return 0;
+}
+
+int KeyDecoder::take() {
+  if (held_ != -2) {
+    const int byte = held_;
+    held_ = -2;
+    return byte;
+  }
+  return next_byte_();
+}
+
+Key KeyDecoder::next() {
+  for (;;) {
+    const int byte = take();
+    const bool lf_after_cr = after_cr_ && byte == '\n';
+    after_cr_ = byte == '\r';
+    if (byte < 0) return Key::end();
+    if (lf_after_cr) continue;
+    if (byte == '\r' || byte == '\n') return Key::character(key_codes::enter);
+    if (byte == 127 || byte == 8) return Key::character(key_codes::backspace);
+    if (byte == 27) {
+      if (const auto key = escape_sequence()) return *key;
+      continue;
+    }
+    if (byte >= 128) return utf8_character(byte);
+    return Key::character(static_cast<std::uint8_t>(byte));
+  }
+}
+
+std::optional<Key> KeyDecoder::escape_sequence() {
+  const int introducer = take();
+  if (introducer == 'O') {
+    const int final_byte = take();
+    switch (final_byte) {
+      case 'P': return Key::extended(key_codes::f1);
+      case 'Q': return Key::extended(key_codes::f1 + 1);
+      case 'R': return Key::extended(key_codes::f1 + 2);
+      case 'S': return Key::extended(key_codes::f1 + 3);
+      case 'H': return Key::extended(key_codes::home);
+      case 'F': return Key::extended(key_codes::end);
+      case 'A': return Key::extended(key_codes::up);
+      case 'B': return Key::extended(key_codes::down);
+      case 'C': return Key::extended(key_codes::right);
+      case 'D': return Key::extended(key_codes::left);
+      default:
+        if (final_byte < 0) return Key::end();
+        return std::nullopt;  // an unknown ESC O x is passed over
+    }
+  }
+  if (introducer != '[') {
+    // ESC alone (or before an ordinary byte) is the Escape key.
+    if (introducer >= 0) put_back(introducer);
+    return Key::character(key_codes::escape);
+  }
+
+  // CSI: parameter bytes, then one final byte from '@' to '~'.
+  std::string parameters;
+  int final_byte = take();
+  while (final_byte >= 0 && (final_byte < 0x40 || final_byte > 0x7E) && parameters.size() < 16) {
+    parameters += static_cast<char>(final_byte);
+    final_byte = take();
+  }
+  if (final_byte < 0) return Key::end();
+  switch (final_byte) {
+    case 'A': return Key::extended(key_codes::up);
+    case 'B': return Key::extended(key_codes::down);
+    case 'C': return Key::extended(key_codes::right);
+    case 'D': return Key::extended(key_codes::left);
+    case 'H': return Key::extended(key_codes::home);
+    case 'F': return Key::extended(key_codes::end);
+    case '~': {
+      static constexpr struct { std::string_view parameters; std::uint8_t scan; } tilde_keys[] = {
+          {"1", key_codes::home},     {"2", key_codes::insert},   {"3", key_codes::del},
+          {"4", key_codes::end},      {"7", key_codes::home},     {"8", key_codes::end},
+          {"15", key_codes::f1 + 4},  {"17", key_codes::f1 + 5},  {"18", key_codes::f1 + 6},
+          {"19", key_codes::f1 + 7},  {"20", key_codes::f1 + 8},  {"21", key_codes::f1 + 9},
+      };
+      for (const auto& k : tilde_keys)
+        if (k.parameters == parameters) return Key::extended(k.scan);
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;  // an unknown sequence is passed over
+  }
+}
+
+Key KeyDecoder::utf8_character(int first) {
+  int length = 0;
+  char32_t code_point = 0;
+  if ((first & 0xE0) == 0xC0) {
+    length = 1;
+    code_point = first & 0x1F;
+  } else if ((first & 0xF0) == 0xE0) {
+    length = 2;
+    code_point = first & 0x0F;
+  } else if ((first & 0xF8) == 0xF0) {
+    length = 3;
+    code_point = first & 0x07;
+  } else {
+    return Key::character('?');
+  }
+  for (int i = 0; i < length; ++i) {
+    const int byte = take();
+    if (byte < 0 || (byte & 0xC0) != 0x80) {
+      if (byte >= 0) put_back(byte);
+      return Key::character('?');
+    }
+    code_point = (code_point << 6) | static_cast<char32_t>(byte & 0x3F);
+  }
+  return Key::character(pc_character_of_unicode(code_point));
+}
+
+}  // namespace console

@@ -1,0 +1,74 @@
+// Keys as the dialogue sees them, and the decoding of a byte stream (batch input and test
+// scripts) into keys.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace console {
+
+struct Key {
+  enum class Kind : std::uint8_t { character, extended, end_of_input };
+  Kind kind = Kind::end_of_input;
+  std::uint8_t code = 0;  // the PC character, or the scan code of an extended key
+
+  static constexpr Key character(std::uint8_t c) { return {Kind::character, c}; }
+  static constexpr Key extended(std::uint8_t scan) { return {Kind::extended, scan}; }
+  static constexpr Key end() { return {Kind::end_of_input, 0}; }
+  bool operator==(const Key&) const = default;
+};
+
+// The characters and scan codes the dialogue acts on.
+namespace key_codes {
+inline constexpr std::uint8_t ctrl_c = 3;
+inline constexpr std::uint8_t backspace = 8;
+inline constexpr std::uint8_t enter = 13;
+inline constexpr std::uint8_t escape = 27;
+inline constexpr std::uint8_t f1 = 59;  // F1 to F10 are 59 to 68
+inline constexpr std::uint8_t home = 71;
+inline constexpr std::uint8_t up = 72;
+inline constexpr std::uint8_t left = 75;
+inline constexpr std::uint8_t right = 77;
+inline constexpr std::uint8_t end = 79;
+inline constexpr std::uint8_t down = 80;
+inline constexpr std::uint8_t insert = 82;
+inline constexpr std::uint8_t del = 83;
+}  // namespace key_codes
+
+// F1 to F10 give 1 to 10; any other key 0.
+int function_key_number(Key key);
+
+// The byte sequences of the keys, as xterm sends them, for batch input and test scripts.
+namespace key_bytes {
+inline constexpr std::string_view f1 = "\x1bOP", f2 = "\x1bOQ", f3 = "\x1bOR", f4 = "\x1bOS";
+inline constexpr std::string_view f5 = "\x1b[15~", f6 = "\x1b[17~", f7 = "\x1b[18~", f8 = "\x1b[19~";
+inline constexpr std::string_view f9 = "\x1b[20~", f10 = "\x1b[21~";
+inline constexpr std::string_view up = "\x1b[A", down = "\x1b[B", right = "\x1b[C", left = "\x1b[D";
+inline constexpr std::string_view home = "\x1b[H", end = "\x1b[F", del = "\x1b[3~", insert = "\x1b[2~";
+inline constexpr std::string_view ctrl_c = "\x03";
+}  // namespace key_bytes
+
+// Turns bytes into keys. CR, LF and CR LF are each one Enter; DEL and BS are Backspace;
+// ESC O P .. ESC [ 2 1 ~ are F1 to F10; the cursor keys come in their xterm forms; an
+// escape sequence not known here is passed over whole. Bytes of 128 and above are read as
+// UTF-8 and taken to the PC character set ('?' where it has no such character).
+class KeyDecoder {
+ public:
+  // `next_byte` gives the next byte, or -1 at the end of the input.
+  explicit KeyDecoder(std::function<int()> next_byte) : next_byte_(std::move(next_byte)) {}
+  Key next();
+
+ private:
+  int take();
+  void put_back(int byte) { held_ = byte; }
+  std::optional<Key> escape_sequence();  // nothing for a sequence passed over
+  Key utf8_character(int first);
+
+  std::function<int()> next_byte_;
+  int held_ = -2;  // a byte read ahead, or -2 for none
+  bool after_cr_ = false;
+};
+
+}  // namespace console

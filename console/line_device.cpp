@@ -1,0 +1,37 @@
+// Items, number items and columns on any line device.
+#include "console/line_device.hpp"
+
+#include "console/number_text.hpp"
+
+namespace console {
+
+void LineDevice::print(std::string_view text) {
+  const int room = width - (column() - 1);
+  if (static_cast<int>(text.size()) > room && column() != 1) put_line_end();
+  for (const char c : text) put_character(c);
+}
+
+void LineDevice::print(float number) { print(number_text(number) + " "); }
+
+void LineDevice::print_tab(int column_wanted) {
+  if (column_wanted < 1) column_wanted = 1;
+  if (column_wanted > width) column_wanted = width;
+  if (column() > column_wanted) put_line_end();
+  while (column() < column_wanted) put_character(' ');
+}
+
+void LineDevice::end_line() { put_line_end(); }
+
+void print_at(LineDevice& device, int column, std::string_view text) {
+  if (column > 0) {
+    device.print_tab(column);
+    device.print(text);
+  }
+  device.end_line();
+}
+
+void print_lines(LineDevice& device, std::span<const PlacedLine> lines) {
+  for (const PlacedLine& line : lines) print_at(device, line.column, line.text);
+}
+
+}  // namespace console

@@ -1,0 +1,45 @@
+// Output that keeps its own column: the screen and the printer place items and columns by
+// the same rules.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace console {
+
+class LineDevice {
+ public:
+  static constexpr int width = 80;
+
+  virtual ~LineDevice() = default;
+
+  // A text item. When it does not fit in the rest of the line and the line is not empty, a
+  // line end comes first; an item longer than a line then runs on from line to line.
+  void print(std::string_view text);
+  // A number item: its number_text and one blank, placed as a text item.
+  void print(float number);
+  // Moves to `column` with blanks; a line end first when the output is already past it.
+  void print_tab(int column);
+  void end_line();
+
+  // The column at which the next character goes, counted from 1.
+  virtual int column() const = 0;
+
+ protected:
+  virtual void put_character(char character) = 0;
+  virtual void put_line_end() = 0;
+};
+
+// A fixed line of a dialogue or printout: the text at a column, then the line end.
+// Column 0 stands for an empty line.
+struct PlacedLine {
+  int column;
+  std::string_view text;
+};
+
+// print_tab(column), the text, the line end.
+void print_at(LineDevice& device, int column, std::string_view text);
+// Each line of the table in order; {0, ""} prints an empty line.
+void print_lines(LineDevice& device, std::span<const PlacedLine> lines);
+
+}  // namespace console

@@ -1,0 +1,83 @@
+// The printer: a line device whose lines, each ended by CR LF, go to a sink as they are
+// printed: PRINTOUT.TXT, another file or device, or a command such as lp.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "console/line_device.hpp"
+
+namespace console {
+
+class PrinterSink {
+ public:
+  virtual ~PrinterSink() = default;
+  // Sends bytes to the paper; a failure throws FatalError with the fitting message.
+  virtual void send(std::string_view bytes) = 0;
+  // The end of the run: whatever the sink holds goes out, and a failure throws FatalError.
+  virtual void finish() {}
+};
+
+// Keeps the text, for tests.
+class MemoryPrinterSink : public PrinterSink {
+ public:
+  void send(std::string_view bytes) override { text_ += bytes; }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::string text_;
+};
+
+// Appends to a file or device, opened at the first line.
+class FilePrinterSink : public PrinterSink {
+ public:
+  explicit FilePrinterSink(std::string path) : path_(std::move(path)) {}
+  ~FilePrinterSink() override;
+  void send(std::string_view bytes) override;
+  void finish() override;
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+};
+
+// Feeds a command through the shell, started at the first line: the user's own printer
+// command, such as "lp".
+class CommandPrinterSink : public PrinterSink {
+ public:
+  explicit CommandPrinterSink(std::string command) : command_(std::move(command)) {}
+  ~CommandPrinterSink() override;
+  void send(std::string_view bytes) override;
+  void finish() override;
+
+ private:
+  std::string command_;
+  int fd_ = -1;
+  int child_ = -1;
+};
+
+// The sink the PRINTOUT setting names: unset or empty, PRINTOUT.TXT in the current
+// directory; "|command", that command; anything else, that file or device.
+std::unique_ptr<PrinterSink> printer_sink_from_environment();
+
+class Printer : public LineDevice {
+ public:
+  explicit Printer(PrinterSink& sink) : sink_(sink) {}
+
+  int column() const override { return column_; }
+  // Sends a line begun and not ended, then finishes the sink.
+  void finish();
+
+ protected:
+  // A character past column 80 starts a new line first, as the printer itself would.
+  void put_character(char character) override;
+  void put_line_end() override;
+
+ private:
+  PrinterSink& sink_;
+  std::string line_;
+  int column_ = 1;
+};
+
+}  // namespace console

@@ -1,0 +1,82 @@
+// The end of every run goes through here.
+#include "console/program.hpp"
+
+#include <unistd.h>
+
+#include <new>
+#include <string>
+
+#include "console/batch_terminal.hpp"
+#include "console/curses_terminal.hpp"
+#include "console/fatal_error.hpp"
+#include "console/signals.hpp"
+
+namespace console {
+
+std::unique_ptr<Terminal> open_terminal() {
+  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) return std::make_unique<CursesTerminal>();
+  return std::make_unique<BatchTerminal>(STDIN_FILENO, STDOUT_FILENO);
+}
+
+namespace {
+
+std::string report_line(std::string_view message, std::string_view module, std::string_view address) {
+  return std::string(message) + " in module " + std::string(module) + " at address " + std::string(address);
+}
+
+}  // namespace
+
+int run_program(std::string_view module, Console& screen, Printer& printer, const std::function<void()>& body) {
+  int status = 0;
+  std::string last_words;
+  auto report = [&](std::string_view message, const std::string& address) {
+    last_words = report_line(message, module, address);
+    status = fatal_error_status;
+    try {
+      screen.report_fatal_error(message, module, address);
+    } catch (const Interrupted&) {
+      // The report's last key wait was cut short; the run ends all the same.
+    }
+  };
+
+  try {
+    try {
+      body();
+      printer.finish();
+    } catch (const ProgramEnd& end) {
+      status = end.status;
+      printer.finish();
+    }
+  } catch (const FatalError& error) {
+    report(error.what(), error.address());
+  } catch (const Break&) {
+    status = break_status;
+    try {
+      screen.finish_break();
+    } catch (const Interrupted&) {
+    }
+  } catch (const Interrupted& signal) {
+    status = 128 + signal.signal_number;
+  } catch (const std::bad_alloc&) {
+    report(messages::out_of_memory, FatalError(messages::out_of_memory).address());
+  }
+  if (status != 0) {
+    try {
+      printer.finish();  // what was printed before the end still reaches the paper
+    } catch (const FatalError&) {
+    }
+  }
+  screen.terminal().close(screen.screen(), last_words);
+  return status;
+}
+
+int run_main(std::string_view module, const std::function<void(Console&, Printer&)>& program) {
+  install_signal_handlers();
+  std::unique_ptr<Terminal> terminal = open_terminal();
+  Console screen(*terminal);
+  std::unique_ptr<PrinterSink> sink = printer_sink_from_environment();
+  Printer printer(*sink);
+  return run_program(module, screen, printer, [&] { program(screen, printer); });
+}
+
+}  // namespace console

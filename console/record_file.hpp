@@ -1,0 +1,87 @@
+// The data files: record lines written and read back, one file open at a time per object.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace console {
+
+// One record line: texts in double quotes, numbers in their plain form without blanks,
+// separated by commas and ended by CR LF.
+//   RecordLine().text("NIL").text(" ").number(754).number(-60).number(0.5).str()
+//     -> "\"NIL\",\" \",754,-60,.5\r\n"
+class RecordLine {
+ public:
+  RecordLine& text(std::string_view value);
+  RecordLine& number(float value);
+  // The whole line, CR LF included.
+  std::string str() const { return line_ + "\r\n"; }
+
+ private:
+  void separate();
+  std::string line_;
+};
+
+// A double quote cannot be carried inside a text of a record line: it becomes an
+// apostrophe, so that the text reads back as typed otherwise. "SAM'S" stays; "A\"B" -> "A'B".
+std::string record_safe_text(std::string_view text);
+
+// The values of a record file, read in order. A Ctrl-Z byte (26) ends the file, as MS-DOS
+// wrote it, and a line may end in CR LF, LF or CR alone.
+class RecordReader {
+ public:
+  explicit RecordReader(std::string contents);
+
+  // True when nothing is left but blanks and line ends.
+  bool at_end() const;
+  // A text in double quotes runs to the closing quote (or the end of its line); any other
+  // text runs to the next comma or line end. Reading past the end throws FatalError
+  // "Input past end of file".
+  std::string read_text();
+  // A number runs to the next blank, comma or line end and is read as an answer is;
+  // one too large for a single throws FatalError "Overflow".
+  float read_number();
+
+ private:
+  void skip_to_value();
+  void pass_separator();
+  bool at_line_end() const;
+
+  std::string contents_;
+  std::size_t position_ = 0;
+};
+
+// A data file in the current directory, open for output, appending or input. Every failure
+// throws FatalError with the fitting message ("File not found", "Permission denied",
+// "Disk full", ...).
+class RecordFile {
+ public:
+  enum class Mode { output, append, input };
+
+  // Output creates the file or empties it; append creates it or goes to its end; input reads it whole.
+  RecordFile(std::string name, Mode mode);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  // Writes one whole record line. Should the write fail part-way, the file is cut back to
+  // what it held before, so that no partial record stays in it.
+  void write(const RecordLine& record);
+  RecordReader& reader() { return reader_; }
+  bool at_end() const { return reader_.at_end(); }
+  std::string read_text() { return reader_.read_text(); }
+  float read_number() { return reader_.read_number(); }
+  void close();
+
+ private:
+  std::string name_;
+  Mode mode_;
+  int fd_ = -1;
+  RecordReader reader_{""};
+};
+
+// Deletes a data file; one that does not exist is passed over.
+void delete_file_if_present(const std::string& name);
+
+}  // namespace console

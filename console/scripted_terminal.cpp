@@ -1,0 +1,40 @@
+// Scripted keys and recorded screens.
+#include "console/scripted_terminal.hpp"
+
+#include <cmath>
+
+namespace console {
+
+ScriptedTerminal::ScriptedTerminal(std::string keys)
+    : keys_(std::move(keys)), decoder_([this]() -> int {
+        if (next_ >= keys_.size()) return -1;
+        return static_cast<unsigned char>(keys_[next_++]);
+      }) {}
+
+ScriptedTerminal::Rows ScriptedTerminal::rows_of(const TextScreen& screen) {
+  Rows rows;
+  for (int r = 1; r <= TextScreen::rows; ++r) {
+    std::string text = screen.row_text(r);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    rows[r - 1] = std::move(text);
+  }
+  return rows;
+}
+
+Key ScriptedTerminal::read_key(const TextScreen& screen, Wait wait) {
+  if (wait != Wait::answer_goes_on) waits_.push_back(rows_of(screen));
+  const Key key = decoder_.next();
+  if (key.kind == Key::Kind::end_of_input) ran_out_ = true;
+  return key;
+}
+
+void ScriptedTerminal::tone(float hertz, int milliseconds) {
+  sounds_.push_back("tone " + std::to_string(static_cast<int>(std::lround(hertz))) + " " + std::to_string(milliseconds));
+}
+
+void ScriptedTerminal::close(const TextScreen& screen, std::string_view last_words) {
+  last_screen_ = rows_of(screen);
+  last_words_ = last_words;
+}
+
+}  // namespace console

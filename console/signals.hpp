@@ -1,0 +1,13 @@
+// Signals from outside the program: SIGTERM, SIGHUP (a dropped line) and SIGINT end the
+// run at the next key read, with the terminal restored; SIGPIPE is turned into EPIPE.
+#pragma once
+
+namespace console {
+
+void install_signal_handlers();
+// The signal that arrived, or 0.
+int pending_signal();
+// Throws Interrupted when a signal has arrived.
+void stop_if_signalled();
+
+}  // namespace console

@@ -1,0 +1,70 @@
+// The screen model: wrap, scroll, clear and the label row.
+#include "console/text_screen.hpp"
+
+#include <algorithm>
+
+namespace console {
+
+TextScreen::TextScreen() = default;
+
+void TextScreen::put(std::uint8_t character) {
+  if (character == '\t') {
+    do put(' ');
+    while ((column_ - 1) % 8 != 0 && column_ <= columns);
+    return;
+  }
+  if (column_ > columns) line_end();
+  cells_[row_ - 1][column_ - 1] = {character, foreground_, background_};
+  ++column_;
+}
+
+void TextScreen::line_end() {
+  column_ = 1;
+  if (row_ >= text_area_bottom()) {
+    scroll_text_area();
+  } else {
+    ++row_;
+  }
+}
+
+void TextScreen::scroll_text_area() {
+  const int bottom = text_area_bottom();
+  for (int r = 1; r < bottom; ++r) cells_[r - 1] = cells_[r];
+  cells_[bottom - 1].fill(current_colours());
+  ++scroll_count_;
+}
+
+void TextScreen::clear() {
+  for (int r = 1; r <= text_area_bottom(); ++r) cells_[r - 1].fill(current_colours());
+  row_ = 1;
+  column_ = 1;
+}
+
+void TextScreen::move_cursor(int row, int column) { place_cursor(row, std::clamp(column, 1, columns)); }
+
+void TextScreen::place_cursor(int row, int column) {
+  row_ = std::clamp(row, 1, text_area_bottom());
+  column_ = std::clamp(column, 1, columns + 1);
+}
+
+void TextScreen::set_colours(int foreground, int background) {
+  foreground_ = static_cast<std::uint8_t>(foreground & 15);
+  background_ = static_cast<std::uint8_t>(background & 7);
+}
+
+void TextScreen::set_label_row_shown(bool shown) {
+  if (shown == label_row_shown_) return;
+  label_row_shown_ = shown;
+  cells_[label_row - 1].fill(Cell{});
+  if (row_ > text_area_bottom()) place_cursor(text_area_bottom(), column_);
+}
+
+void TextScreen::set_label_cell(int column, Cell cell) { cells_[label_row - 1][column - 1] = cell; }
+
+std::string TextScreen::row_text(int row) const {
+  std::string text;
+  for (const Cell& c : cells_[row - 1]) text += static_cast<char>(c.character);
+  return text;
+}
+
+}  // namespace console

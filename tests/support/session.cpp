@@ -1,0 +1,82 @@
+// Scratch directories and scripted sessions.
+#include "support/session.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "console/program.hpp"
+
+namespace test_support {
+
+ScratchDirectory::ScratchDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "tidetables-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a scratch directory");
+  path_ = pattern;
+  previous_ = std::filesystem::current_path().string();
+  std::filesystem::current_path(path_);
+}
+
+ScratchDirectory::~ScratchDirectory() {
+  std::error_code ignored;
+  std::filesystem::current_path(previous_, ignored);
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+void ScratchDirectory::write_file(const std::string& name, std::string_view contents) const {
+  std::ofstream out(path_ + "/" + name, std::ios::binary);
+  out << contents;
+}
+
+std::string ScratchDirectory::read_file(const std::string& name) const {
+  std::ifstream in(path_ + "/" + name, std::ios::binary);
+  std::ostringstream contents;
+  contents << in.rdbuf();
+  return contents.str();
+}
+
+bool ScratchDirectory::exists(const std::string& name) const { return std::filesystem::exists(path_ + "/" + name); }
+
+std::vector<std::string> SessionResult::printer_lines() const {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < printout.size()) {
+    const std::size_t end = printout.find("\r\n", start);
+    if (end == std::string::npos) {
+      lines.push_back(printout.substr(start));
+      break;
+    }
+    lines.push_back(printout.substr(start, end - start));
+    start = end + 2;
+  }
+  return lines;
+}
+
+SessionResult run_session(std::string_view module, const Program& program, std::string script) {
+  console::ScriptedTerminal terminal(std::move(script));
+  console::Console screen(terminal);
+  console::MemoryPrinterSink sink;
+  console::Printer printer(sink);
+  SessionResult result;
+  result.status = console::run_program(module, screen, printer, [&] { program(screen, printer); });
+  result.waits = terminal.waits();
+  result.last_screen = terminal.last_screen();
+  result.printout = sink.text();
+  result.sounds = terminal.sounds();
+  result.ran_out = terminal.ran_out();
+  result.last_words = terminal.last_words();
+  return result;
+}
+
+std::string show_rows(const Rows& rows) {
+  std::string text;
+  for (std::size_t i = 0; i < rows.size(); ++i) text += std::to_string(i + 1) + "|" + rows[i] + "\n";
+  return text;
+}
+
+}  // namespace test_support

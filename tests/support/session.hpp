@@ -1,0 +1,57 @@
+// Whole programs run in-process on a scripted terminal, in a scratch directory of their own.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/dialogue.hpp"
+#include "console/printer.hpp"
+#include "console/scripted_terminal.hpp"
+
+namespace test_support {
+
+using Rows = console::ScriptedTerminal::Rows;
+
+// A fresh directory that is the current directory while the object lives, removed after.
+class ScratchDirectory {
+ public:
+  ScratchDirectory();
+  ~ScratchDirectory();
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+
+  const std::string& path() const { return path_; }
+  void write_file(const std::string& name, std::string_view contents) const;
+  // The file's bytes; "" when it does not exist.
+  std::string read_file(const std::string& name) const;
+  bool exists(const std::string& name) const;
+
+ private:
+  std::string path_;
+  std::string previous_;
+};
+
+struct SessionResult {
+  int status = 0;
+  std::vector<Rows> waits;  // the screen each time the program began to wait for input
+  Rows last_screen{};
+  std::string printout;  // every byte sent to the printer
+  std::vector<std::string> sounds;
+  bool ran_out = false;  // the program asked for more keys than the script held
+  std::string last_words;
+
+  // The printer's lines, each without its CR LF.
+  std::vector<std::string> printer_lines() const;
+};
+
+using Program = std::function<void(console::Console&, console::Printer&)>;
+
+// Runs `program` with the keys of `script` and collects what it showed and printed.
+SessionResult run_session(std::string_view module, const Program& program, std::string script);
+
+// Prints rows as a block, for readable failure messages.
+std::string show_rows(const Rows& rows);
+
+}  // namespace test_support
