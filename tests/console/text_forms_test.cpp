@@ -1,3 +1,112 @@
+// The text forms: plain numbers, templates, zero-padded fields and clock times.
 #include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/format_using.hpp"
 #include "console/number_text.hpp"
-TEST(Smoke, Builds) { EXPECT_EQ(console::number_text(5), " 5"); }
+
+namespace {
+
+using console::format_using;
+using console::hhmm_text;
+using console::number_text;
+using console::pad2;
+using console::pad3;
+
+struct NumberCase {
+  float value;
+  const char* text;
+};
+
+TEST(NumberText, FixedAndExponentForms) {
+  const NumberCase cases[] = {
+      {0.0f, " 0"},           {5.0f, " 5"},
+      {-2.0f, "-2"},          {0.5f, " .5"},
+      {-0.25f, "-.25"},       {12.5f, " 12.5"},
+      {100.0f, " 100"},       {1.0f / 3.0f, " .3333333"},
+      {2.0f / 3.0f, " .6666667"}, {0.03333333f, " 3.333333E-02"},
+      // The single nearest 1/30 is 0.0333333350718...: its eighth digit is a 5, so it reads one more.
+      {1.0f / 30.0f, " 3.333334E-02"},
+      {1e7f, " 1E+07"},       {0.00001f, " .00001"},
+      {754.0f, " 754"},       {-60.0f, "-60"},
+      {9999999.0f, " 9999999"}, {12345675.0f, " 1.234568E+07"},  // the eighth digit rounds up
+      {0.1f, " .1"},          {57.295776f, " 57.29578"},
+      {1e-8f, " 1E-08"},      {123456.7f, " 123456.7"},
+      {-1e20f, "-1E+20"},     {1.5e-7f, " 1.5E-07"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(number_text(c.value), c.text);
+  }
+}
+
+struct TemplateCase {
+  const char* picture;
+  float first;
+  float second;
+  const char* text;
+};
+
+TEST(FormatUsing, Templates) {
+  const TemplateCase cases[] = {
+      {"##.#", 2.4f, 0, " 2.4"},          {"##.#", 0.5f, 0, " 0.5"},
+      {"##.#", -1.5f, 0, "-1.5"},         {"##.#", 2.25f, 0, " 2.3"},
+      {"##.#", 100.0f, 0, "%100.0"},      {"##.#", 0.04f, 0, " 0.0"},
+      {"##.#", 99.96f, 0, "%100.0"},      {"##.#", -9.96f, 0, "%-10.0"},
+      {"##.# ft.", 5.67f, 0, " 5.7 ft."}, {"#.## kn.", 0.5f, 0, "0.50 kn."},
+      {"#.## kn.", 1.5f, 0, "1.50 kn."},  {"#.## kn.", 12.5f, 0, "%12.50 kn."},
+      {"##:##.#", 48, 37.3f, "48:37.3"},  {"##:##.#", 48, 5, "48: 5.0"},
+      {"###:##.#", 122, 50.2f, "122:50.2"}, {"##", 6, 0, " 6"},
+      {"##", 15, 0, "15"},                {"##", 6.5f, 0, " 7"},
+      {"##", -3, 0, "-3"},                {"##.#", -0.5f, 0, "-0.5"},
+      {"#.## kn.", 1.005f, 0, "1.01 kn."},  // 1.005 as it reads, not as its binary 1.00499999
+      {"##.#", -0.04f, 0, " 0.0"},        // a value that rounds to nothing has no sign
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.picture) + " -> " + c.text);
+    EXPECT_EQ(format_using(c.picture, {c.first, c.second}), c.text);
+  }
+}
+
+struct PadCase {
+  float value;
+  const char* two;
+  const char* three;
+};
+
+TEST(ZeroPaddedFields, Pad2AndPad3) {
+  const PadCase cases[] = {
+      {5, "05", "005"},   {45, "45", "045"}, {0, "00", "000"},  {99, "99", "099"},
+      {123, "23", "123"}, {-1, "99", "999"}, {-30, "70", "970"}, {5.5f, ".5", "5.5"},
+      {65, "65", "065"},  {245, "45", "245"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(pad2(c.value), c.two);
+    EXPECT_EQ(pad3(c.value), c.three);
+  }
+  EXPECT_EQ(pad2(-100), " 0");
+}
+
+TEST(ClockTime, HoursAndMinutes) {
+  const NumberCase cases[] = {
+      {570, "0930"},  {735, "1215"},  {0, "0000"},    {1439, "2359"},
+      {1470, "2430"}, {1500, "2500"}, {-30, "9970"},  {25, "0025"},
+      {60, "0100"},   {1304, "2144"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(hhmm_text(c.value), c.text);
+  }
+}
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+  EXPECT_EQ(console::round_half_even(1.5f), 2.0f);
+  EXPECT_EQ(console::round_half_even(2.5f), 2.0f);
+  EXPECT_EQ(console::round_half_even(7.5f), 8.0f);
+  EXPECT_EQ(console::round_half_even(-0.5f), -0.0f);
+  EXPECT_EQ(console::round_half_even(6.6f), 7.0f);
+}
+
+}  // namespace

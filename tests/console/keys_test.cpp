@@ -1,0 +1,55 @@
+// Bytes from a pipe or a script turned into keys.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "console/keys.hpp"
+
+namespace {
+
+using console::Key;
+using console::KeyDecoder;
+namespace codes = console::key_codes;
+
+std::vector<Key> decode(const std::string& bytes) {
+  std::size_t next = 0;
+  KeyDecoder decoder([&]() -> int { return next < bytes.size() ? static_cast<unsigned char>(bytes[next++]) : -1; });
+  std::vector<Key> keys;
+  for (Key key = decoder.next(); key.kind != Key::Kind::end_of_input; key = decoder.next()) keys.push_back(key);
+  return keys;
+}
+
+TEST(KeyDecoder, Table) {
+  struct Case {
+    std::string bytes;
+    std::vector<Key> keys;
+  };
+  const auto ch = Key::character;
+  const auto ext = Key::extended;
+  const Case cases[] = {
+      {"a\r\nb\nc\rd", {ch('a'), ch(codes::enter), ch('b'), ch(codes::enter), ch('c'), ch(codes::enter), ch('d')}},
+      {"\r\r\n", {ch(codes::enter), ch(codes::enter)}},
+      {"\x1bOP\x1bOQ\x1bOR\x1bOS", {ext(59), ext(60), ext(61), ext(62)}},
+      {"\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", {ext(63), ext(64), ext(65), ext(66), ext(67), ext(68)}},
+      {"\x1b[D\x1b[C\x1b[H\x1b[F\x1b[3~\x1bOH", {ext(codes::left), ext(codes::right), ext(codes::home), ext(codes::end), ext(codes::del), ext(codes::home)}},
+      {"\x7f\b\x03", {ch(codes::backspace), ch(codes::backspace), ch(codes::ctrl_c)}},
+      {"\x1b" "x", {ch(codes::escape), ch('x')}},
+      {"\x1b[99;5Xq", {ch('q')}},  // an unknown sequence is passed over whole
+      {"\xc3\xa9\xe2\x96\x80", {ch(130), ch(223)}},
+      {"\xff\xc3(", {ch('?'), ch('?'), ch('(')}},
+      {"\x1b", {ch(codes::escape)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    EXPECT_EQ(decode(c.bytes), c.keys);
+  }
+}
+
+TEST(KeyDecoder, ManyUnknownSequencesDoNotDeepenTheStack) {
+  std::string bytes;
+  for (int i = 0; i < 200000; ++i) bytes += "\x1b[Z";
+  EXPECT_EQ(decode(bytes + "a"), std::vector<Key>{Key::character('a')});
+}
+
+}  // namespace

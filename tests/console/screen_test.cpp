@@ -1,0 +1,158 @@
+// The screen model and the item and column rules on the screen and the printer.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "console/dialogue.hpp"
+#include "console/printer.hpp"
+#include "console/scripted_terminal.hpp"
+#include "console/text_screen.hpp"
+
+namespace {
+
+using console::TextScreen;
+
+void write(TextScreen& screen, const std::string& text) {
+  for (const char c : text) screen.put(static_cast<std::uint8_t>(c));
+}
+
+std::string trimmed_row(const TextScreen& screen, int row) {
+  std::string text = screen.row_text(row);
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+TEST(TextScreen, WrapsAtColumn80AndAFullRowWithALineEndIsOneRow) {
+  TextScreen screen;
+  write(screen, std::string(80, 'a'));
+  EXPECT_EQ(screen.cursor_row(), 1);
+  EXPECT_EQ(screen.cursor_column(), 81);
+  screen.line_end();
+  EXPECT_EQ(screen.cursor_row(), 2);
+  EXPECT_EQ(screen.cursor_column(), 1);
+
+  write(screen, std::string(81, 'b'));
+  EXPECT_EQ(trimmed_row(screen, 2), std::string(80, 'b'));
+  EXPECT_EQ(trimmed_row(screen, 3), "b");
+  EXPECT_EQ(screen.cursor_column(), 2);
+}
+
+TEST(TextScreen, PrintedTextLeavesTheTailOfLongerText) {
+  TextScreen screen;
+  write(screen, "NO SUNRISE OR SUNSET and more");
+  screen.move_cursor(1, 1);
+  write(screen, "Sunrise:");
+  EXPECT_EQ(trimmed_row(screen, 1), "Sunrise:SE OR SUNSET and more");
+}
+
+TEST(TextScreen, ScrollsTheTextAreaWithAndWithoutTheLabelRow) {
+  for (const bool labels : {false, true}) {
+    SCOPED_TRACE(labels);
+    TextScreen screen;
+    screen.set_label_row_shown(labels);
+    if (labels) screen.set_label_cell(1, {'1', 7, 0});
+    const int bottom = labels ? 24 : 25;
+    for (int row = 1; row <= bottom; ++row) {
+      write(screen, "row " + std::to_string(row));
+      screen.line_end();
+    }
+    EXPECT_EQ(screen.scroll_count(), 1);
+    EXPECT_EQ(screen.cursor_row(), bottom);
+    EXPECT_EQ(trimmed_row(screen, 1), "row 2");
+    EXPECT_EQ(trimmed_row(screen, bottom - 1), "row " + std::to_string(bottom));
+    EXPECT_EQ(trimmed_row(screen, bottom), "");
+    if (labels) {
+      EXPECT_EQ(trimmed_row(screen, 25), "1");
+    }
+  }
+}
+
+TEST(TextScreen, ClearKeepsTheLabelRowAndUsesTheBackground) {
+  TextScreen screen;
+  screen.set_label_row_shown(true);
+  screen.set_label_cell(1, {'1', 7, 0});
+  write(screen, "text");
+  screen.set_colours(10, 0);
+  screen.clear();
+  EXPECT_EQ(trimmed_row(screen, 1), "");
+  EXPECT_EQ(screen.cell(1, 1).foreground, 10);
+  EXPECT_EQ(trimmed_row(screen, 25), "1");
+  EXPECT_EQ(screen.cursor_row(), 1);
+  EXPECT_EQ(screen.cursor_column(), 1);
+}
+
+TEST(TextScreen, TabMovesToTheNextStopOfEight) {
+  TextScreen screen;
+  write(screen, "at the BASE station.\tOption 6)");
+  EXPECT_EQ(trimmed_row(screen, 1), "at the BASE station.    Option 6)");
+  EXPECT_EQ(screen.cell(1, 25).character, 'O');
+}
+
+// The item and column rules hold on the screen and the printer alike, each on its own column.
+class ItemRules : public ::testing::Test {
+ protected:
+  console::ScriptedTerminal terminal{""};
+  console::Console screen{terminal};
+  console::MemoryPrinterSink sink;
+  console::Printer printer{sink};
+};
+
+TEST_F(ItemRules, ANumberThatDoesNotFitStartsANewLine) {
+  for (console::LineDevice* device : {static_cast<console::LineDevice*>(&screen), static_cast<console::LineDevice*>(&printer)}) {
+    device->print_tab(75);
+    device->print(123456.0f);  // " 123456 " needs 8 places, 6 are left
+    EXPECT_EQ(device->column(), 9);
+    device->end_line();
+    device->print_tab(75);
+    device->print("ABCDEF");  // exactly reaches column 80
+    EXPECT_EQ(device->column(), 81);
+    device->end_line();
+  }
+  EXPECT_EQ(screen.row_text(1), "");  // blanks only
+  EXPECT_EQ(screen.row_text(2), " 123456");
+  EXPECT_EQ(screen.row_text(3), std::string(74, ' ') + "ABCDEF");
+  EXPECT_EQ(screen.row_text(4), "");
+  EXPECT_EQ(sink.text(), std::string(74, ' ') + "\r\n 123456 \r\n" + std::string(74, ' ') + "ABCDEF\r\n");
+}
+
+TEST_F(ItemRules, PrintTabBehindTheColumnStartsANewLine) {
+  for (console::LineDevice* device : {static_cast<console::LineDevice*>(&screen), static_cast<console::LineDevice*>(&printer)}) {
+    device->print_tab(41);
+    device->print("1215");
+    device->print_tab(35);
+    device->print("0930");
+    device->end_line();
+    device->print_tab(36);  // already there: nothing is printed
+    device->print_tab(36);
+    device->print("X");
+    device->end_line();
+  }
+  EXPECT_EQ(screen.row_text(1), std::string(40, ' ') + "1215");
+  EXPECT_EQ(screen.row_text(2), std::string(34, ' ') + "0930");
+  EXPECT_EQ(screen.row_text(3), std::string(35, ' ') + "X");
+  EXPECT_EQ(sink.text(), std::string(40, ' ') + "1215\r\n" + std::string(34, ' ') + "0930\r\n" +
+                             std::string(35, ' ') + "X\r\n");
+}
+
+TEST_F(ItemRules, ATextLongerThanALineRunsOn) {
+  printer.print("12345");
+  printer.print(std::string(100, 'x'));
+  printer.end_line();
+  EXPECT_EQ(sink.text(), "12345\r\n" + std::string(80, 'x') + "\r\n" + std::string(20, 'x') + "\r\n");
+}
+
+TEST_F(ItemRules, SecondTextOfAQuestionMovesToTheNextLine) {
+  screen.print(std::string(60, '-'));
+  screen.print("Is Daylight Saving Time in use?");
+  screen.end_line();
+  EXPECT_EQ(screen.row_text(1), std::string(60, '-'));
+  EXPECT_EQ(screen.row_text(2), "Is Daylight Saving Time in use?");
+}
+
+TEST_F(ItemRules, PrinterSendsPcCharactersAsUtf8) {
+  printer.print("\xDF\xDF");
+  printer.end_line();
+  EXPECT_EQ(sink.text(), "\u2580\u2580\r\n");
+}
+
+}  // namespace
