@@ -1,0 +1,36 @@
+// A small program on the real terminal for the tmux tests: text at known places, a
+// function key that answers a question, a refused answer, and the ways a run ends.
+#include <string>
+
+#include "console/fatal_error.hpp"
+#include "console/program.hpp"
+
+int main(int argc, char** argv) {
+  const std::string mode = argc > 1 ? argv[1] : "answers";
+  return console::run_main("driver", [&](console::Console& screen, console::Printer&) {
+    screen.clear_screen();
+    screen.end_line();
+    screen.end_line();
+    console::print_at(screen, 29, "{-- EBBFLOOD --}");
+    screen.set_function_key(1, "12,30\r");
+    screen.set_function_key(2, "F2 TEXT");
+    screen.show_key_labels(true);
+    if (mode == "fatal") {
+      screen.print("Press a key for a fatal error.");
+      screen.wait_for_key();
+      throw console::FatalError(console::messages::file_not_found);
+    }
+    for (int question = 1; question <= 2; ++question) {
+      screen.print("Enter time of SLACK");
+      const auto time = screen.ask_numbers("", 2);
+      screen.print("Got " + std::to_string(static_cast<int>(time[0])) + " " + std::to_string(static_cast<int>(time[1])));
+      screen.end_line();
+    }
+    const std::string text = screen.ask_line("Name: ");
+    screen.print("Name is [" + text + "]");
+    screen.end_line();
+    screen.print("Press any key.");
+    screen.wait_for_key();
+    throw console::ProgramEnd{0};
+  });
+}

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# The real terminal: a program under tmux, its screen read back with capture-pane, keys and a
+# function key sent, a resize, and the terminal checked to be as it was after the program ends.
+set -euo pipefail
+driver=$1
+command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
+
+work=$(mktemp -d)
+run=0
+socket="tidetables-$$-$run"
+cleanup() { tmux -L "$socket" kill-server 2>/dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+pane() { tmux -L "$socket" capture-pane -p -t t; }
+# Waits until the pane shows the text, or fails after 10 seconds.
+wait_for() {
+  for _ in $(seq 100); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  fail "the pane never showed: $1"
+  pane
+  return 1
+}
+# The text at a row and column (1-based) of the pane.
+text_at() { pane | sed -n "${1}p" | cut -c "${2}-$(($2 + ${#3} - 1))"; }
+expect_at() {
+  local got
+  got=$(text_at "$1" "$2" "$3")
+  [ "$got" = "$3" ] || fail "row $1 column $2: expected [$3], got [$got]"
+}
+keys() { tmux -L "$socket" send-keys -t t "$@"; }
+
+start() {
+  rm -f "$work"/before "$work"/after "$work"/status
+  tmux -L "$socket" kill-server 2>/dev/null || true
+  run=$((run + 1))
+  socket="tidetables-$$-$run"
+  tmux -L "$socket" -f /dev/null new-session -d -x 100 -y 30 -s t \
+    "cd '$work'; stty -g > before; '$driver' $1; echo \$? > status; stty -g > after; exec sleep 600"
+}
+wait_for_end() {
+  for _ in $(seq 100); do
+    [ -s "$work/status" ] && [ -s "$work/after" ] && return 0
+    sleep 0.1
+  done
+  fail "the program did not end"
+  return 1
+}
+check_restored() {
+  cmp -s "$work/before" "$work/after" || fail "stty settings differ after the run"
+  local alternate
+  alternate=$(tmux -L "$socket" display -p -t t '#{alternate_on}')
+  [ "$alternate" = "0" ] || fail "the alternate screen is still on"
+  local cursor
+  cursor=$(tmux -L "$socket" display -p -t t '#{cursor_flag}')
+  [ "$cursor" = "1" ] || fail "the cursor is still hidden"
+}
+
+echo "== answers, a function key, Redo from start, a resize"
+start answers
+wait_for "Enter time of SLACK?"
+expect_at 3 29 "{-- EBBFLOOD --}"
+expect_at 4 1 "Enter time of SLACK?"
+expect_at 25 1 "112,30"
+keys F1
+wait_for "Got 12 30"
+expect_at 4 22 "12,30"
+expect_at 5 1 "Got 12 30"
+keys "9.30" Enter
+wait_for "Redo from start"
+expect_at 6 1 "Enter time of SLACK? 9.30"
+expect_at 7 1 "Redo from start"
+expect_at 8 1 "?"
+
+tmux -L "$socket" resize-window -t t -x 60 -y 20
+wait_for "needs a terminal of at least 80 columns"
+tmux -L "$socket" resize-window -t t -x 100 -y 30
+wait_for "{-- EBBFLOOD --}"
+expect_at 7 1 "Redo from start"
+
+keys "1,2" Enter
+wait_for "Got 1 2"
+keys F2 Left Left BSpace Home Delete Enter
+wait_for "Name is ["
+expect_at 10 1 "Name: 2 TXT"
+expect_at 11 1 "Name is [2 TXT]"
+keys x
+wait_for_end
+[ "$(cat "$work/status")" = "0" ] || fail "exit status $(cat "$work/status"), expected 0"
+check_restored
+
+echo "== Ctrl+C"
+start answers
+wait_for "Enter time of SLACK?"
+keys "12,3" C-c
+wait_for "Hit any key to return to system"
+expect_at 4 1 "Enter time of SLACK? 12,3*Break*"
+keys x
+wait_for_end
+[ "$(cat "$work/status")" = "130" ] || fail "exit status $(cat "$work/status") after Ctrl+C, expected 130"
+check_restored
+
+echo "== a fatal error stays readable in the shell"
+start fatal
+wait_for "Press a key for a fatal error."
+keys x
+wait_for "Hit any key to return to system"
+keys y
+wait_for_end
+[ "$(cat "$work/status")" = "1" ] || fail "exit status $(cat "$work/status") after a fatal error, expected 1"
+check_restored
+pane | grep -qE "^File not found in module driver at address [0-9A-F]{4}:[0-9A-F]{4}$" ||
+  fail "the report is not in the shell after the run"
+
+echo "== SIGHUP restores the terminal"
+start answers
+wait_for "Enter time of SLACK?"
+pkill -HUP -f "$driver answers" || true
+wait_for_end
+[ "$(cat "$work/status")" = "129" ] || fail "exit status $(cat "$work/status") after SIGHUP, expected 129"
+check_restored
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failures"
+  exit 1
+fi
+echo "all terminal checks passed"
