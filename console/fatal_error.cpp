@@ -42,20 +42,19 @@ std::string_view message_for_errno(int error_number) {
 
 namespace {
 
-std::string address_of(const std::source_location& where) {
+std::string address_of(std::string_view file, int line) {
   // The file's base name only, so that the address does not depend on where it was built.
-  std::string_view file = where.file_name();
   if (const auto slash = file.rfind('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
   unsigned hash = 0x811C;
   for (const char c : file) hash = (hash * 31u + static_cast<unsigned char>(c)) & 0xFFFFu;
   char text[16];
-  std::snprintf(text, sizeof text, "%04X:%04X", hash, static_cast<unsigned>(where.line()) & 0xFFFFu);
+  std::snprintf(text, sizeof text, "%04X:%04X", hash, static_cast<unsigned>(line) & 0xFFFFu);
   return text;
 }
 
 }  // namespace
 
-FatalError::FatalError(std::string_view message, std::source_location where)
-    : std::runtime_error(std::string(message)), address_(address_of(where)) {}
+FatalError::FatalError(std::string_view message, const char* file, int line)
+    : std::runtime_error(std::string(message)), address_(address_of(file, line)) {}
 
 }  // namespace console

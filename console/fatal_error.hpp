@@ -2,7 +2,6 @@
 // error report, Ctrl+C, a signal from outside, and the exit option.
 #pragma once
 
-#include <source_location>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -31,10 +30,12 @@ inline constexpr std::string_view out_of_memory = "Out of memory";
 std::string_view message_for_errno(int error_number);
 
 // A failure the programs do not handle themselves. The address names the place in the
-// program where it arose: the source file's hash and the line, as "XXXX:XXXX".
+// program where it arose: the source file's hash and the line, as "XXXX:XXXX". (The
+// compilers' __builtin_FILE and __builtin_LINE stand in for std::source_location, which
+// clang 14 cannot give with this standard library.)
 class FatalError : public std::runtime_error {
  public:
-  explicit FatalError(std::string_view message, std::source_location where = std::source_location::current());
+  explicit FatalError(std::string_view message, const char* file = __builtin_FILE(), int line = __builtin_LINE());
   const std::string& address() const { return address_; }
 
  private:
