@@ -1,0 +1,188 @@
+#!/usr/bin/env python3
+"""Measures both programs side by side with their yardsticks, in one run, and prints ratios.
+
+- A whole scripted day of each program in batch mode: wall time against a C++ program that
+  only starts and exits, and peak memory against a C++ program that starts and ends curses.
+- The same day on a pseudo-terminal: the bytes sent to the terminal, against the characters
+  that changed on the screen from one wait to the next and against a full redraw of every
+  screen.
+"""
+import os
+import pty
+import select
+import shutil
+import statistics
+import struct
+import subprocess
+import sys
+import tempfile
+import termios
+import fcntl
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROWS, COLUMNS = 25, 80
+
+
+def scratch_with_fixtures(program):
+    scratch = tempfile.mkdtemp(prefix="tidetables-bench-")
+    fixtures = os.path.join(HERE, "days", program + ".files")
+    if os.path.isdir(fixtures):
+        for name in os.listdir(fixtures):
+            shutil.copy(os.path.join(fixtures, name), scratch)
+    return scratch
+
+
+def peak_kilobytes(command, keys, cwd):
+    """The peak resident memory of one run, as GNU time reads it (a fork of Python would count
+    Python's own pages)."""
+    with tempfile.NamedTemporaryFile() as report:
+        subprocess.run(["/usr/bin/time", "-f", "%M", "-o", report.name] + command, cwd=cwd, input=keys,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        return int(open(report.name).read().split()[-1])
+
+
+def timed_runs(command, keys, program, times):
+    """The median wall time of `times` runs, and the peak memory of one."""
+    seconds = []
+    for _ in range(times):
+        scratch = scratch_with_fixtures(program)
+        with open(os.path.join(scratch, ".keys"), "wb") as f:
+            f.write(keys)
+        with open(os.path.join(scratch, ".keys"), "rb") as stdin:
+            start = time.perf_counter()
+            subprocess.run(command, cwd=scratch, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            seconds.append(time.perf_counter() - start)
+        shutil.rmtree(scratch)
+    scratch = scratch_with_fixtures(program)
+    peak = peak_kilobytes(command, keys, scratch)
+    shutil.rmtree(scratch)
+    return statistics.median(seconds), peak
+
+
+def on_pty(command, keys, cwd, settle=0.05):
+    """Runs the command on a pseudo-terminal of 80 x 25, typing one key at a time and waiting
+    for the screen to settle; returns (bytes sent to the terminal, peak resident kilobytes)."""
+    pid, master = pty.fork()
+    if pid == 0:
+        os.chdir(cwd)
+        os.environ["TERM"] = "xterm-256color"
+        os.execv("/usr/bin/time", ["/usr/bin/time", "-f", "%M", "-o", os.path.join(cwd, ".peak")] + command)
+    fcntl.ioctl(master, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
+    received = 0
+
+    def drain(wait):
+        nonlocal received
+        while True:
+            ready, _, _ = select.select([master], [], [], wait)
+            if not ready:
+                return True
+            try:
+                data = os.read(master, 65536)
+            except OSError:
+                return False
+            if not data:
+                return False
+            received += len(data)
+
+    drain(0.3)
+    for key in split_keys(keys):
+        try:
+            os.write(master, key)
+        except OSError:
+            break
+        if not drain(settle):
+            break
+    drain(0.3)
+    os.waitpid(pid, 0)
+    os.close(master)
+    with open(os.path.join(cwd, ".peak")) as f:
+        return received, int(f.read().split()[-1])
+
+
+def split_keys(keys):
+    """The key script as the terminal would send it: escape sequences kept whole."""
+    i = 0
+    while i < len(keys):
+        if keys[i] == 0x1B and i + 1 < len(keys) and keys[i + 1] in (ord("["), ord("O")):
+            j = i + 2
+            while j < len(keys) and not (0x40 <= keys[j] <= 0x7E):
+                j += 1
+            yield keys[i:j + 1]
+            i = j + 1
+        else:
+            yield keys[i:i + 1]
+            i += 1
+
+
+def screens_of(batch_output):
+    """The screens a batch run wrote: lists of 25 rows padded to 80 characters."""
+    screens = []
+    rows = []
+    for line in batch_output.decode("utf-8", "replace").split("\n"):
+        if line == "=" * COLUMNS:
+            screens.append([r.ljust(COLUMNS) for r in rows[:ROWS]])
+            rows = []
+        else:
+            rows.append(line)
+    return screens
+
+
+def changed_characters(screens):
+    previous = [" " * COLUMNS] * ROWS
+    changed = 0
+    for screen in screens:
+        for old, new in zip(previous, screen):
+            changed += sum(1 for a, b in zip(old, new) if a != b)
+        previous = screen
+    return changed
+
+
+def main():
+    build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release")
+    times = int(os.environ.get("BENCH_RUNS", "15"))
+    bare = [os.path.join(build, "bench", "baseline_bare")]
+    curses_baseline = [os.path.join(build, "bench", "baseline_curses")]
+    programs = {"setdrift": os.path.join(build, "currents", "setdrift"),
+                "skylevel": os.path.join(build, "tides", "skylevel")}
+
+    bare_seconds, bare_peak = timed_runs(bare, b"", "bare", times)
+    scratch = tempfile.mkdtemp()
+    _, curses_peak = on_pty(curses_baseline, b"", scratch)
+    shutil.rmtree(scratch)
+    print(f"yardsticks: bare start and exit {bare_seconds * 1000:.2f} ms; curses start and end peak {curses_peak} KiB")
+
+    failures = 0
+    for program, binary in programs.items():
+        with open(os.path.join(HERE, "days", program + ".keys"), "rb") as f:
+            keys = f.read()
+        seconds, peak = timed_runs([binary], keys, program, times)
+        scratch = scratch_with_fixtures(program)
+        child = subprocess.run([binary], cwd=scratch, input=keys, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+        shutil.rmtree(scratch)
+        screens = screens_of(child.stdout)
+        changed = changed_characters(screens)
+        full_redraws = len(screens) * ROWS * COLUMNS
+        scratch = scratch_with_fixtures(program)
+        sent, pty_peak = on_pty([binary], keys, scratch)
+        shutil.rmtree(scratch)
+
+        time_ratio = seconds / bare_seconds
+        memory_ratio = peak / curses_peak
+        pty_memory_ratio = pty_peak / curses_peak
+        bytes_ratio = sent / max(changed, 1)
+        print(f"{program}: a whole day in batch mode {seconds * 1000:.2f} ms = {time_ratio:.2f} x bare (target 1.5)")
+        print(f"{program}: peak memory {peak} KiB in batch mode = {memory_ratio:.2f} x curses baseline, "
+              f"{pty_peak} KiB on a terminal = {pty_memory_ratio:.2f} x (target 1.5)")
+        print(f"{program}: {sent} bytes to the terminal for {changed} changed characters over {len(screens)} screens "
+              f"= {bytes_ratio:.2f} (target 1.3); a full redraw of every screen would be {full_redraws} "
+              f"= {sent / max(full_redraws, 1):.3f} of it; exit status {child.returncode}")
+        failures += time_ratio > 1.5
+        failures += max(memory_ratio, pty_memory_ratio) > 1.5
+        failures += bytes_ratio > 1.3
+    print("all targets met" if failures == 0 else f"{failures} targets missed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
