@@ -100,6 +100,17 @@ float RecordReader::read_number() {
   return number.value;
 }
 
+namespace {
+long system_write(int fd, const void* bytes, unsigned long count) { return ::write(fd, bytes, count); }
+WriteFunction data_file_write = system_write;
+}  // namespace
+
+WriteFunction set_data_file_write(WriteFunction write_function) {
+  const WriteFunction previous = data_file_write;
+  data_file_write = write_function ? write_function : system_write;
+  return previous;
+}
+
 RecordFile::RecordFile(std::string name, Mode mode) : name_(std::move(name)), mode_(mode) {
   int flags = O_CLOEXEC | O_NOCTTY;
   switch (mode) {
@@ -139,7 +150,7 @@ void RecordFile::write(const RecordLine& record) {
   const bool size_known = ::fstat(fd_, &before) == 0;
   std::string_view rest = line;
   while (!rest.empty()) {
-    const ssize_t written = ::write(fd_, rest.data(), rest.size());
+    const long written = data_file_write(fd_, rest.data(), rest.size());
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) {
       const int error = written < 0 ? errno : ENOSPC;

@@ -84,4 +84,9 @@ class RecordFile {
 // Deletes a data file; one that does not exist is passed over.
 void delete_file_if_present(const std::string& name);
 
+// The seam through which every data-file write goes, so that tests can make a disk fill
+// part-way through a record. It is ::write unless a test puts another in.
+using WriteFunction = long (*)(int fd, const void* bytes, unsigned long count);
+WriteFunction set_data_file_write(WriteFunction write_function);
+
 }  // namespace console

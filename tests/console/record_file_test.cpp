@@ -1,6 +1,10 @@
 // Record lines written and read back, and the data files under them.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
 #include <string>
 
 #include "console/fatal_error.hpp"
@@ -137,6 +141,29 @@ TEST(RecordFile, FailuresGiveTheReportsMessage) {
     EXPECT_EQ(fatal_message([] { RecordFile("/proc/version", RecordFile::Mode::output); }), "Permission denied");
   }
   EXPECT_EQ(fatal_message([] { RecordFile("NO_SUCH_DIR/X.DAT", RecordFile::Mode::output); }), "File not found");
+}
+
+// A disk that fills after a few bytes of the record.
+long write_part_then_fill(int fd, const void* bytes, unsigned long count) {
+  static bool wrote_part = false;
+  if (!wrote_part) {
+    wrote_part = true;
+    return ::write(fd, bytes, count < 7 ? count : 7);
+  }
+  wrote_part = false;
+  errno = ENOSPC;
+  return -1;
+}
+
+TEST(RecordFile, ADiskThatFillsMidRecordLeavesOnlyWholeRecords) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("STATIONS.DAT", "\"GULL PASSAGE\",25\r\n");
+  RecordFile file("STATIONS.DAT", RecordFile::Mode::append);
+  const auto previous = console::set_data_file_write(write_part_then_fill);
+  const std::string message = fatal_message([&] { file.write(RecordLine().text("KELP REACH").number(40)); });
+  console::set_data_file_write(previous);
+  EXPECT_EQ(message, "Disk full");
+  EXPECT_EQ(scratch.read_file("STATIONS.DAT"), "\"GULL PASSAGE\",25\r\n");
 }
 
 TEST(RecordSafeText, DoubleQuotesBecomeApostrophes) {
