@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "console/fatal_error.hpp"
 #include "console/number_text.hpp"
 
 namespace sun {
@@ -64,6 +65,11 @@ SunCalculation calculate_sun_times(const SunSettings& settings) {
   // Hours; positive when the place lies west of the zone's meridian.
   const float longitude_correction =
       (settings.lon_minutes / 60 - settings.zone_meridian + settings.lon_degrees) / 15;
+  // Nothing limits the typed degrees and minutes: a sum past the largest float would carry
+  // Inf and NaN into the times, so it ends the run as any other overflow does.
+  if (!std::isfinite(latitude) || !std::isfinite(longitude_correction)) {
+    throw console::FatalError(console::messages::overflow);
+  }
   const float theta = radians_per_week * weeks;
   const float declination = declination_at(theta);
   const float equation_of_time = equation_of_time_at(theta);
