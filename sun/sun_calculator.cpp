@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "console/format_using.hpp"
+#include "console/number_text.hpp"
 #include "sun/sun_printout.hpp"
 #include "sun/sun_settings.hpp"
 #include "sun/sun_times.hpp"
@@ -50,8 +51,16 @@ void clear_command_row(console::Console& screen) {
   screen.move_cursor(command_row, 1);
 }
 
-// Rows 8 to 15: the heading in black on white, the values in the normal colours. The value
-// columns are fixed by the labels' blanks, so the two colons stand in column 40.
+// One line of the panel: at column 1 of `row`, the label (blanks included), then the value.
+void show_panel_line(console::Console& screen, int row, std::string_view label, std::string_view value) {
+  screen.move_cursor(row);
+  screen.print(label);
+  screen.print(value);
+  screen.end_line();
+}
+
+// Rows 8 to 15: the heading in black on white, the values in the normal colours. The labels'
+// blanks fix the value columns, so that the two colons stand in column 40.
 void show_present_values(console::Console& screen, const SunSettings& settings) {
   screen.move_cursor(8, 25);
   screen.set_colours(black, white);
@@ -64,35 +73,18 @@ void show_present_values(console::Console& screen, const SunSettings& settings) 
   screen.move_cursor(10, 30);
   screen.print(std::string(49, ' '));
   screen.end_line();
-  screen.move_cursor(10);
-  screen.print("Location name: ");
-  screen.print(settings.location_name);
-  screen.end_line();
 
-  screen.move_cursor(11);
-  screen.print("North Latitude:                      ");
-  screen.print(console::format_using("##:##.#", {settings.lat_degrees, settings.lat_minutes}));
-  screen.end_line();
-
-  screen.move_cursor(12);
-  screen.print("West Longitude:                     ");
-  screen.print(console::format_using("###:##.#", {settings.lon_degrees, settings.lon_minutes}));
-  screen.end_line();
-
-  screen.move_cursor(13);
-  screen.print("Time Zone description              ");
-  screen.print(settings.zone_meridian * zone_hours_per_degree);
-  screen.end_line();
-
-  screen.move_cursor(14);
-  screen.print("Month:                             ");
-  screen.print(console::format_using("##", {settings.month}));
-  screen.end_line();
-
-  screen.move_cursor(15);
-  screen.print("Day:                               ");
-  screen.print(console::format_using("##", {settings.day_of_month}));
-  screen.end_line();
+  show_panel_line(screen, 10, "Location name: ", settings.location_name);
+  show_panel_line(screen, 11, "North Latitude:                      ",
+                  console::format_using("##:##.#", {settings.lat_degrees, settings.lat_minutes}));
+  show_panel_line(screen, 12, "West Longitude:                     ",
+                  console::format_using("###:##.#", {settings.lon_degrees, settings.lon_minutes}));
+  // A number item: sign blank (or "-"), digits, one blank.
+  show_panel_line(screen, 13, "Time Zone description              ",
+                  console::number_text(settings.zone_meridian * zone_hours_per_degree) + " ");
+  show_panel_line(screen, 14, "Month:                             ", console::format_using("##", {settings.month}));
+  show_panel_line(screen, 15, "Day:                               ",
+                  console::format_using("##", {settings.day_of_month}));
 }
 
 // The calculator's screen from scratch: cleared without the labels, the command words on the
