@@ -25,11 +25,11 @@ constexpr int command_row = 5;
 
 // What F1 to F10 type while the calculator runs; F8 types only the Enter.
 // clang-format off
-constexpr std::array<std::string_view, 10> command_keys = {
+constexpr std::array<std::string_view, console::FunctionKeys::count> command_keys = {
     "NLAT\r", "WLON\r", "ZONE\r", "MONTH\r", "DAY\r", "CALC\r", "LOC\r", "\r", "PRTDA\r", "END\r"};
 
 // What F1 to F10 type again after END.
-constexpr std::array<std::string_view, 10> restored_keys = {
+constexpr std::array<std::string_view, console::FunctionKeys::count> restored_keys = {
     "LIST", "RUN\r", "LOAD\"", "SAVE\"", "CONT\r", "LPT1", "TRON\r", "TROFF\r", "KEY", "SCREEN"};
 // clang-format on
 
@@ -40,8 +40,8 @@ constexpr float unknown_word_ticks = 8;
 // -1/15 as a single-precision constant: minus the zone's offset from Greenwich in hours.
 constexpr float zone_hours_per_degree = -0.06666667f;
 
-void load_function_keys(console::Console& screen, const std::array<std::string_view, 10>& texts) {
-  for (int key = 1; key <= 10; ++key) screen.set_function_key(key, texts[key - 1]);
+void load_function_keys(console::Console& screen, const std::array<std::string_view, console::FunctionKeys::count>& texts) {
+  for (int key = 1; key <= console::FunctionKeys::count; ++key) screen.set_function_key(key, texts[key - 1]);
 }
 
 // Blanks row 5 in the current colours and leaves the cursor at its start.
