@@ -128,7 +128,10 @@ void CursesTerminal::draw(const TextScreen& screen, bool everything) {
       drawn = cell;
       wchar_t text[2] = {static_cast<wchar_t>(unicode_of_pc_character(cell.character)), L'\0'};
       cchar_t shown;
-      setcchar(&shown, text, static_cast<attr_t>(attributes_of(cell)), 0, nullptr);
+      // setcchar takes the colour pair as its own argument and drops one held in the attributes.
+      const int attributes = attributes_of(cell);
+      setcchar(&shown, text, static_cast<attr_t>(attributes & ~A_COLOR), static_cast<short>(PAIR_NUMBER(attributes)),
+               nullptr);
       mvadd_wch(row - 1, column - 1, &shown);
     }
   }

@@ -1,8 +1,207 @@
-// Placeholder calculator until its commands are built: it ends at once.
+// The sun calculator: the present-values panel, the command words on the function keys, and
+// the dialogue of every command, asked on row 5.
 #include "sun/sun_calculator.hpp"
 
-namespace sun {
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-void sun_calculator(console::Console& screen, console::Printer&) { screen.clear_screen(); }
+#include "console/format_using.hpp"
+#include "console/number_text.hpp"
+#include "sun/sun_printout.hpp"
+#include "sun/sun_settings.hpp"
+#include "sun/sun_times.hpp"
+
+namespace sun {
+namespace {
+
+constexpr int black = 0;
+constexpr int white = 7;
+constexpr int light_green = 10;
+
+constexpr int command_row = 5;
+
+// What F1 to F10 type while the calculator runs; F8 types only the Enter.
+// clang-format off
+constexpr std::array<std::string_view, console::FunctionKeys::count> command_keys = {
+    "NLAT\r", "WLON\r", "ZONE\r", "MONTH\r", "DAY\r", "CALC\r", "LOC\r", "\r", "PRTDA\r", "END\r"};
+
+// What F1 to F10 type again after END.
+constexpr std::array<std::string_view, console::FunctionKeys::count> restored_keys = {
+    "LIST", "RUN\r", "LOAD\"", "SAVE\"", "CONT\r", "LPT1", "TRON\r", "TROFF\r", "KEY", "SCREEN"};
+// clang-format on
+
+// The speaker's answer to a word the calculator does not know: 350 Hz for 8 clock ticks.
+constexpr float unknown_word_hertz = 350;
+constexpr float unknown_word_ticks = 8;
+
+// -1/15 as a single-precision constant: minus the zone's offset from Greenwich in hours.
+constexpr float zone_hours_per_degree = -0.06666667f;
+
+void load_function_keys(console::Console& screen, const std::array<std::string_view, console::FunctionKeys::count>& texts) {
+  for (int key = 1; key <= console::FunctionKeys::count; ++key) screen.set_function_key(key, texts[key - 1]);
+}
+
+// Blanks row 5 in the current colours and leaves the cursor at its start.
+void clear_command_row(console::Console& screen) {
+  screen.move_cursor(command_row, 1);
+  screen.print(std::string(79, ' '));
+  screen.move_cursor(command_row, 1);
+}
+
+// One line of the panel: at column 1 of `row`, the label (blanks included), then the value.
+void show_panel_line(console::Console& screen, int row, std::string_view label, std::string_view value) {
+  screen.move_cursor(row);
+  screen.print(label);
+  screen.print(value);
+  screen.end_line();
+}
+
+// Rows 8 to 15: the heading in black on white, the values in the normal colours. The labels'
+// blanks fix the value columns, so that the two colons stand in column 40.
+void show_present_values(console::Console& screen, const SunSettings& settings) {
+  screen.move_cursor(8, 25);
+  screen.set_colours(black, white);
+  screen.print(" Present values ");
+  screen.end_line();
+  screen.set_colours(white, black);
+  screen.end_line();
+
+  // Blanks over the tail of an earlier, longer name (columns 30 to 78).
+  screen.move_cursor(10, 30);
+  screen.print(std::string(49, ' '));
+  screen.end_line();
+
+  show_panel_line(screen, 10, "Location name: ", settings.location_name);
+  show_panel_line(screen, 11, "North Latitude:                      ",
+                  console::format_using("##:##.#", {settings.lat_degrees, settings.lat_minutes}));
+  show_panel_line(screen, 12, "West Longitude:                     ",
+                  console::format_using("###:##.#", {settings.lon_degrees, settings.lon_minutes}));
+  // A number item: sign blank (or "-"), digits, one blank.
+  show_panel_line(screen, 13, "Time Zone description              ",
+                  console::number_text(settings.zone_meridian * zone_hours_per_degree) + " ");
+  show_panel_line(screen, 14, "Month:                             ", console::format_using("##", {settings.month}));
+  show_panel_line(screen, 15, "Day:                               ",
+                  console::format_using("##", {settings.day_of_month}));
+}
+
+// The calculator's screen from scratch: cleared without the labels, the command words on the
+// function keys, the labels on row 25 again, and the panel.
+void set_up_screen(console::Console& screen, const SunSettings& settings) {
+  screen.show_key_labels(false);
+  screen.clear_screen();
+  screen.end_line();
+  load_function_keys(screen, command_keys);
+  screen.show_key_labels(true);
+  show_present_values(screen, settings);
+}
+
+// Row 5 in light green, a beep, "Select function" (no "? "), another beep, row 5 blank again
+// for the command's own question. Returns the word as answered.
+std::string select_function(console::Console& screen) {
+  screen.set_colours(light_green, black);
+  clear_command_row(screen);
+  screen.beep();
+  std::string word = screen.ask_text("Select function", console::QuestionMark::none);
+  screen.set_colours(light_green, black);
+  screen.beep();
+  clear_command_row(screen);
+  return word;
+}
+
+// NLAT: degrees and minutes, which need a comma between them whatever the prompt suggests.
+void ask_latitude(console::Console& screen, SunSettings& settings) {
+  const std::vector<float> answer = screen.ask_numbers("NORTH LATITUDE (deg min)", 2);
+  settings.lat_degrees = answer[0];
+  settings.lat_minutes = answer[1];
+  show_present_values(screen, settings);
+}
+
+// WLON: degrees and minutes.
+void ask_longitude(console::Console& screen, SunSettings& settings) {
+  const std::vector<float> answer = screen.ask_numbers("WEST LONGITUDE (deg,min)", 2);
+  settings.lon_degrees = answer[0];
+  settings.lon_minutes = answer[1];
+  show_present_values(screen, settings);
+}
+
+// The meridian of a zone letter, upper case only; nothing for any other answer.
+std::optional<float> zone_meridian_of(std::string_view zone) {
+  if (zone == "E") return 75;
+  if (zone == "C") return 90;
+  if (zone == "M") return 105;
+  if (zone == "P") return 120;
+  return std::nullopt;
+}
+
+// ZONE: the zone letter and daylight saving time. An unknown letter keeps the meridian as it
+// was, yet a "Y" still takes 15 off it, so each such answer moves the clock an hour on. An
+// empty zone answer asks both questions again, after any "Y" has taken its 15 off.
+void ask_zone(console::Console& screen, SunSettings& settings) {
+  std::string zone;
+  do {
+    zone = screen.ask_text("TIME ZONE (E, C, M, P)");
+    const std::string saving = screen.ask_text("Is Daylight Saving Time in effect (Y/N)");
+    if (const std::optional<float> meridian = zone_meridian_of(zone)) settings.zone_meridian = *meridian;
+    if (saving == "Y" || saving == "y") settings.zone_meridian = settings.zone_meridian - 15;
+  } while (zone.empty());
+  // The rows of an earlier CALC go with the old zone.
+  screen.clear_screen();
+  show_present_values(screen, settings);
+}
+
+// MONTH: taken as typed; the month tables are only read through month_index.
+void ask_month(console::Console& screen, SunSettings& settings) {
+  settings.month = screen.ask_number("MONTH (1-12) ", console::QuestionMark::none);
+  show_present_values(screen, settings);
+}
+
+void ask_day(console::Console& screen, SunSettings& settings) {
+  settings.day_of_month = screen.ask_number("DAY OF MONTH (1-31) ", console::QuestionMark::none);
+  show_present_values(screen, settings);
+}
+
+// LOC: the whole line as typed, commas and blanks included.
+void ask_location(console::Console& screen, SunSettings& settings) {
+  settings.location_name = screen.ask_line("LOCATION (city,state)");
+  show_present_values(screen, settings);
+}
+
+}  // namespace
+
+void sun_calculator(console::Console& screen, console::Printer& printer) {
+  SunSettings settings;
+  set_up_screen(screen, settings);
+  for (;;) {
+    const std::string word = select_function(screen);
+    if (word == "NLAT") {
+      ask_latitude(screen, settings);
+    } else if (word == "WLON") {
+      ask_longitude(screen, settings);
+    } else if (word == "ZONE") {
+      ask_zone(screen, settings);
+    } else if (word == "MONTH") {
+      ask_month(screen, settings);
+    } else if (word == "DAY") {
+      ask_day(screen, settings);
+    } else if (word == "CALC") {
+      sun_times(screen, settings);
+    } else if (word == "LOC") {
+      ask_location(screen, settings);
+    } else if (word == "PRTDA") {
+      print_sun_line(printer, settings);
+      set_up_screen(screen, settings);
+    } else if (word == "END") {
+      load_function_keys(screen, restored_keys);
+      screen.clear_screen();
+      return;
+    } else {
+      // Lower-case words and the empty answer of F8 included.
+      screen.play_tone(unknown_word_hertz, unknown_word_ticks);
+    }
+  }
+}
 
 }  // namespace sun

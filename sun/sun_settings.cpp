@@ -1,0 +1,20 @@
+// The month index that every use of the month tables goes through.
+#include "sun/sun_settings.hpp"
+
+#include "console/number_text.hpp"
+
+namespace sun {
+
+std::optional<int> month_index(float month) {
+  const float rounded = console::round_half_even(month);
+  // Compared as a float first, so that a month of 1E+30 never reaches the int conversion.
+  if (!(rounded >= 0 && rounded < months_in_tables)) return std::nullopt;
+  return static_cast<int>(rounded);
+}
+
+std::string_view month_name(float month) {
+  const std::optional<int> index = month_index(month);
+  return index ? month_names[*index] : std::string_view{};
+}
+
+}  // namespace sun

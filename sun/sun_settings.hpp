@@ -1,0 +1,52 @@
+// The sun calculator's place, date and last results, and the month tables it reads.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace sun {
+
+// One place and one date, with the sunrise and sunset of the last CALC. The member
+// initialisers are the values the calculator starts with: Tesk, WA in zone P, no date yet.
+struct SunSettings {
+  std::string location_name = "Tesk, WA";
+  float lat_degrees = 48;    // north latitude, whole degrees as typed
+  float lat_minutes = 37.3f;
+  float lon_degrees = 122;   // west longitude, whole degrees as typed
+  float lon_minutes = 50.2f;
+  // Degrees west of the standard meridian of the clock time: 75, 90, 105, 120 for E, C, M, P,
+  // 15 less while daylight saving time is in effect.
+  float zone_meridian = 120;
+  float month = 0;
+  float day_of_month = 0;
+  float sunrise_hours = 0;
+  float sunrise_minutes = 0;
+  float sunset_hours = 0;  // counted from noon; 12 is added when shown
+  float sunset_minutes = 0;
+};
+
+// The months 0 to 12 of the tables; 0 is no month at all (the start value).
+inline constexpr int months_in_tables = 13;
+
+// Days of the year before the first of each month, no leap years; index 0 holds 0.
+// clang-format off
+inline constexpr std::array<float, months_in_tables> month_start_days = {
+    0, 0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+inline constexpr std::array<std::string_view, months_in_tables> month_names = {
+    "",        "January",  "February", "March",    "April",
+    "May",     "June",     "July",     "August",   "September",
+    "October", "November", "December"};
+// clang-format on
+
+// The table index of a month: the month rounded to the nearest whole number, a half to the
+// even neighbour, when that lies in 0 to 12; nothing otherwise, for nothing checks the month
+// when it is typed. 6 -> 6; 12.5 -> 12; 12.6 -> nothing; -0.5 -> 0; -1 -> nothing.
+std::optional<int> month_index(float month);
+
+// The month's name, or the empty text for month 0 and for a month outside the tables.
+std::string_view month_name(float month);
+
+}  // namespace sun

@@ -1,0 +1,301 @@
+// Whole sun calculator dialogues on a scripted terminal: the panel, the commands on the
+// function keys, CALC's rows, PRTDA's printer line and END.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "console/fatal_error.hpp"
+#include "console/keys.hpp"
+#include "console/scripted_terminal.hpp"
+#include "sun/sun_calculator.hpp"
+#include "support/session.hpp"
+
+namespace {
+
+namespace key = console::key_bytes;
+using test_support::Rows;
+using test_support::SessionResult;
+
+std::string keys(std::initializer_list<std::string_view> parts) {
+  std::string script;
+  for (const std::string_view part : parts) script += part;
+  return script;
+}
+
+// Runs the calculator from its start; the script should end with END (F10).
+SessionResult run_calculator(const std::string& script) {
+  test_support::ScratchDirectory scratch;
+  return test_support::run_session(
+      "skylevel", [](console::Console& screen, console::Printer& printer) { sun::sun_calculator(screen, printer); },
+      script);
+}
+
+// The screen at the last "Select function", just before END.
+const Rows& before_end(const SessionResult& result) {
+  EXPECT_FALSE(result.waits.empty());
+  return result.waits.back();
+}
+
+void expect_ended_by_end(const SessionResult& result) {
+  EXPECT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(result.last_words, "");
+}
+
+// The printer line begins at column 15.
+std::string at_column_15(std::string_view text) { return std::string(14, ' ') + std::string(text); }
+
+// Row 25 while the calculator runs: each key's number and six characters of its word (five
+// for F10), the carriage return shown as a left arrow (PC character 27).
+const std::string command_labels =
+    "1NLAT\x1b  2WLON\x1b  3ZONE\x1b  4MONTH\x1b 5DAY\x1b   6CALC\x1b  7LOC\x1b   8\x1b      9PRTDA\x1b 10END\x1b";
+
+TEST(SunCalculator, StartsWithTheDefaultPlaceAndTheCommandsOnTheKeys) {
+  const SessionResult result = run_calculator(keys({key::f10}));
+  expect_ended_by_end(result);
+  ASSERT_EQ(result.waits.size(), 1u);
+  const Rows& screen = result.waits[0];
+  SCOPED_TRACE(test_support::show_rows(screen));
+  EXPECT_EQ(screen[4], "Select function");
+  EXPECT_EQ(screen[7], "                         Present values");
+  EXPECT_EQ(screen[9], "Location name: Tesk, WA");
+  EXPECT_EQ(screen[10], "North Latitude:                      48:37.3");
+  EXPECT_EQ(screen[11], "West Longitude:                     122:50.2");
+  EXPECT_EQ(screen[12], "Time Zone description              -8");
+  EXPECT_EQ(screen[13], "Month:                              0");
+  EXPECT_EQ(screen[14], "Day:                                0");
+  EXPECT_EQ(screen[24], command_labels);
+  for (const int empty_row : {1, 2, 3, 4, 6, 7, 9, 16, 17, 18, 24}) EXPECT_EQ(screen[empty_row - 1], "") << empty_row;
+  // One beep before the question and one after the answer.
+  EXPECT_EQ(result.sounds, (std::vector<std::string>{"beep", "beep"}));
+}
+
+TEST(SunCalculator, ColoursOfTheCommandRowThePanelAndTheResults) {
+  console::ScriptedTerminal terminal(keys({key::f4, "6\r", key::f5, "21\r", key::f6}));
+  console::Console screen(terminal);
+  console::MemoryPrinterSink sink;
+  console::Printer printer(sink);
+  // The script runs out at the next "Select function", with the results still on the screen.
+  EXPECT_THROW(sun::sun_calculator(screen, printer), console::Break);
+
+  const console::TextScreen& cells = screen.screen();
+  const auto expect_colours = [&](int row, int column, int foreground, int background) {
+    SCOPED_TRACE(testing::Message() << "row " << row << " column " << column);
+    EXPECT_EQ(cells.cell(row, column).foreground, foreground);
+    EXPECT_EQ(cells.cell(row, column).background, background);
+  };
+  expect_colours(5, 1, 10, 0);   // "Select function" in light green
+  expect_colours(8, 24, 7, 0);   // the heading is black on white only under its text
+  expect_colours(8, 25, 0, 7);
+  expect_colours(8, 40, 0, 7);
+  expect_colours(8, 41, 7, 0);
+  expect_colours(10, 1, 7, 0);   // the values in the normal colours
+  expect_colours(14, 37, 7, 0);
+  expect_colours(16, 1, 10, 0);  // the results in light green
+  expect_colours(17, 1, 10, 0);
+  expect_colours(18, 1, 10, 0);
+  EXPECT_EQ(cells.cell(16, 1).character, 223);
+  EXPECT_EQ(cells.cell(16, 79).character, 223);
+  EXPECT_EQ(cells.cell(16, 80).character, ' ');
+}
+
+TEST(SunCalculator, SunriseAndSunsetForPlacesAndDates) {
+  struct Row {
+    const char* what;
+    std::string script;  // the commands before CALC
+    std::string place_row;
+    std::string result_row;
+  };
+  const Row rows[] = {
+      {"June 21 at the default place", keys({key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June",
+       "Sunrise: 0413   Sunset: 2013"},
+      {"December 21 at the default place", keys({key::f4, "12\r", key::f5, "21\r"}), "Tesk, WA  21 December",
+       "Sunrise: 0804   Sunset: 1615"},
+      {"zone P with daylight saving time, an hour later",
+       keys({key::f3, "P\r", "y\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June",
+       "Sunrise: 0513   Sunset: 2113"},
+      {"latitude 66 on December 21, a short day", keys({key::f1, "66,0\r", key::f4, "12\r", key::f5, "21\r"}),
+       "Tesk, WA  21 December", "Sunrise: 1109   Sunset: 1311"},
+      {"September 21: 5 h 59.7 min carries into the hour", keys({key::f4, "9\r", key::f5, "21\r"}),
+       "Tesk, WA  21 September", "Sunrise: 0600   Sunset: 1809"},
+      {"the start values: day 0 and no month name", "", "Tesk, WA  0", "Sunrise: 0807   Sunset: 1621"},
+      {"a month of 13 has no row in the tables", keys({key::f4, "13\r", key::f5, "2\r"}), "Tesk, WA  2",
+       "MONTH OUT OF RANGE"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const SessionResult result = run_calculator(row.script + keys({key::f6, key::f10}));
+    expect_ended_by_end(result);
+    const Rows& screen = before_end(result);
+    SCOPED_TRACE(test_support::show_rows(screen));
+    EXPECT_EQ(screen[15], std::string(79, '\xDF'));
+    EXPECT_EQ(screen[16], row.place_row);
+    EXPECT_EQ(screen[17], row.result_row);
+    EXPECT_EQ(screen[18], "");
+  }
+}
+
+TEST(SunCalculator, NoSunriseOrSunsetLeavesTheEarlierTimesOnTheScreenAndForThePrinter) {
+  const SessionResult result = run_calculator(
+      keys({key::f4, "6\r", key::f5, "21\r", key::f6, key::f1, "70,0\r", key::f6, key::f9, key::f10}));
+  expect_ended_by_end(result);
+  // The screen at the "Select function" after the second CALC, before PRTDA redraws it.
+  const Rows& screen = result.waits[result.waits.size() - 2];
+  SCOPED_TRACE(test_support::show_rows(screen));
+  EXPECT_EQ(screen[10], "North Latitude:                      70: 0.0");
+  EXPECT_EQ(screen[16], "Tesk, WA  21 June");
+  // Only the first 20 characters of the earlier result are covered.
+  EXPECT_EQ(screen[17], "NO SUNRISE OR SUNSETet: 2013");
+  EXPECT_EQ(result.printer_lines(),
+            (std::vector<std::string>{at_column_15("Tesk, WA,  21 June--  Sunrise: 0413  Sunset: 2013")}));
+}
+
+TEST(SunCalculator, PrintsTheLineBeforeAndAfterCalcAndRedrawsTheScreen) {
+  const SessionResult result =
+      run_calculator(keys({key::f9, key::f4, "6\r", key::f5, "21\r", key::f6, key::f9, key::f10}));
+  expect_ended_by_end(result);
+  EXPECT_EQ(result.printer_lines(),
+            (std::vector<std::string>{at_column_15("Tesk, WA,  0 --  Sunrise: 0000  Sunset: 1200"),
+                                      at_column_15("Tesk, WA,  21 June--  Sunrise: 0413  Sunset: 2013")}));
+  // After PRTDA the screen is drawn from scratch: the results are gone, the values stay.
+  const Rows& screen = before_end(result);
+  SCOPED_TRACE(test_support::show_rows(screen));
+  EXPECT_EQ(screen[4], "Select function");
+  EXPECT_EQ(screen[13], "Month:                              6");
+  EXPECT_EQ(screen[14], "Day:                               21");
+  EXPECT_EQ(screen[16], "");
+  EXPECT_EQ(screen[17], "");
+  EXPECT_EQ(screen[24], command_labels);
+}
+
+TEST(SunCalculator, LongLocationNameOnThePanelAndThePrinter) {
+  const std::string long_name = "PORT TOWNSEND, WA, USA";  // 22 characters, a comma inside
+  const SessionResult result = run_calculator(keys({key::f7, std::string(40, 'X') + "\r", key::f7, long_name + "\r",
+                                                    key::f4, "9\r", key::f5, "15\r", key::f9, key::f10}));
+  expect_ended_by_end(result);
+  // The second name is shorter than the first, whose tail the panel blanks out.
+  const Rows& screen = before_end(result);
+  EXPECT_EQ(screen[9], "Location name: " + long_name);
+  // A name of more than 20 characters with September and a two-digit day makes the line longer
+  // than 80 columns: the piece that does not fit begins the next printer line.
+  EXPECT_EQ(result.printer_lines(),
+            (std::vector<std::string>{at_column_15(long_name + ",  15 September--  Sunrise: 0000  Sunset: 12"), "00"}));
+}
+
+TEST(SunCalculator, LatitudeTooLargeForAFloatEndsTheRunWithOverflow) {
+  // Each number fits in a float; degrees plus minutes / 60 does not.
+  const SessionResult result = run_calculator(keys({key::f1, "3.4E38,3.4E38\r", key::f6, "\r"}));
+  EXPECT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.last_words.rfind("Overflow in module skylevel at address ", 0), 0u) << result.last_words;
+}
+
+TEST(SunCalculator, UnknownWordsGetTheToneAndNothingElse) {
+  const SessionResult result = run_calculator(keys({"nlat\r", "HELLO\r", key::f8, key::f10}));
+  expect_ended_by_end(result);
+  const std::vector<std::string> command = {"beep", "beep"};
+  const std::vector<std::string> unknown = {"beep", "beep", "tone 350 440"};
+  std::vector<std::string> expected;
+  for (int word = 0; word < 3; ++word) expected.insert(expected.end(), unknown.begin(), unknown.end());
+  expected.insert(expected.end(), command.begin(), command.end());
+  EXPECT_EQ(result.sounds, expected);
+  // Every "Select function" shows the same screen.
+  for (const Rows& screen : result.waits) EXPECT_EQ(screen, result.waits.front());
+}
+
+TEST(SunCalculator, LatitudeNeedsACommaBetweenDegreesAndMinutes) {
+  const SessionResult result = run_calculator(keys({key::f1, "50 10\r", "50,5\r", key::f10}));
+  expect_ended_by_end(result);
+  ASSERT_EQ(result.waits.size(), 4u);
+  const Rows& refused = result.waits[2];
+  EXPECT_EQ(refused[4], "NORTH LATITUDE (deg min)? 50 10");
+  EXPECT_EQ(refused[5], "Redo from start");
+  EXPECT_EQ(refused[6], "NORTH LATITUDE (deg min)?");
+  EXPECT_EQ(result.waits[3][10], "North Latitude:                      50: 5.0");
+}
+
+TEST(SunCalculator, LongitudeMonthAndDayOnThePanel) {
+  const SessionResult result = run_calculator(keys({key::f2, "75,30\r", key::f4, "11\r", key::f5, "3\r", key::f10}));
+  expect_ended_by_end(result);
+  // The questions as they stand on row 5, each waiting for its answer.
+  EXPECT_EQ(result.waits[1][4], "WEST LONGITUDE (deg,min)?");
+  EXPECT_EQ(result.waits[3][4], "MONTH (1-12)");
+  EXPECT_EQ(result.waits[5][4], "DAY OF MONTH (1-31)");
+  const Rows& screen = before_end(result);
+  EXPECT_EQ(screen[11], "West Longitude:                      75:30.0");
+  EXPECT_EQ(screen[13], "Month:                             11");
+  EXPECT_EQ(screen[14], "Day:                                3");
+}
+
+TEST(SunCalculator, ZoneLettersAndDaylightSavingTime) {
+  struct Row {
+    const char* what;
+    std::string answers;  // to the zone questions
+    std::string zone_row;
+  };
+  const Row rows[] = {
+      {"P with saving time", "P\ry\r", "Time Zone description              -7"},
+      {"E without", "E\rN\r", "Time Zone description              -5"},
+      {"a lower-case letter keeps the zone", "p\rN\r", "Time Zone description              -8"},
+      {"another letter with Y takes 15 off each time", "X\rY\r", "Time Zone description              -7"},
+      {"an empty zone asks again, after Y has taken its 15 off", "\rY\rp\rN\r",
+       "Time Zone description              -7"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const SessionResult result = run_calculator(keys({key::f3, row.answers, key::f10}));
+    expect_ended_by_end(result);
+    EXPECT_EQ(before_end(result)[12], row.zone_row);
+  }
+
+  const SessionResult twice = run_calculator(keys({key::f3, "X\rY\r", key::f3, "X\rY\r", key::f10}));
+  EXPECT_EQ(before_end(twice)[12], "Time Zone description              -6");
+}
+
+TEST(SunCalculator, EmptyZoneAnswerAsksBothQuestionsAgain) {
+  const SessionResult result = run_calculator(keys({key::f3, "\r", "N\r", "M\r", "N\r", key::f10}));
+  expect_ended_by_end(result);
+  ASSERT_EQ(result.waits.size(), 6u);
+  const Rows& again = result.waits[3];
+  SCOPED_TRACE(test_support::show_rows(again));
+  EXPECT_EQ(again[4], "TIME ZONE (E, C, M, P)?");
+  EXPECT_EQ(again[5], "Is Daylight Saving Time in effect (Y/N)? N");
+  EXPECT_EQ(again[6], "TIME ZONE (E, C, M, P)?");
+  EXPECT_EQ(before_end(result)[12], "Time Zone description              -7");
+}
+
+TEST(SunCalculator, ZoneClearsTheResultsOfAnEarlierCalc) {
+  const SessionResult result = run_calculator(keys({key::f4, "6\r", key::f5, "21\r", key::f6, key::f3, "P\rN\r", key::f10}));
+  expect_ended_by_end(result);
+  const Rows& screen = before_end(result);
+  SCOPED_TRACE(test_support::show_rows(screen));
+  EXPECT_EQ(screen[4], "Select function");
+  for (const int row : {6, 7, 16, 17, 18}) EXPECT_EQ(screen[row - 1], "") << row;
+  EXPECT_EQ(screen[13], "Month:                              6");
+  EXPECT_EQ(screen[24], command_labels);
+}
+
+TEST(SunCalculator, EndRestoresTheFunctionKeysAndClearsTheScreen) {
+  std::string typed_after_end;
+  test_support::ScratchDirectory scratch;
+  const SessionResult result = test_support::run_session(
+      "skylevel",
+      [&](console::Console& screen, console::Printer& printer) {
+        sun::sun_calculator(screen, printer);
+        // F2 now types "RUN" and Enter.
+        typed_after_end = screen.ask_line("");
+      },
+      keys({key::f4, "6\r", key::f5, "21\r", key::f6, key::f10, key::f2}));
+  EXPECT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(typed_after_end, "RUN");
+  EXPECT_EQ(result.printout, "");
+  const Rows& after_end = result.waits.back();
+  SCOPED_TRACE(test_support::show_rows(after_end));
+  for (int row = 1; row <= 24; ++row) EXPECT_EQ(after_end[row - 1], "") << row;
+  EXPECT_EQ(after_end[24], "1LIST   2RUN\x1b   3LOAD\"  4SAVE\"  5CONT\x1b  6LPT1   7TRON\x1b  8TROFF\x1b 9KEY    10SCREE");
+}
+
+}  // namespace
