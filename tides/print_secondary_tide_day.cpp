@@ -72,13 +72,14 @@ void print_secondary_tide_day(TidesProgram& program) {
       continue;
     }
     program.station = *found;
-    if (height_correction_of(program.station) == HeightCorrection::unknown) {
+    read_tide_day(program.base_day);
+    const std::optional<SecondaryTideDay> corrected = correct_tide_day(program.base_day, program.station);
+    if (!corrected) {
       report_unknown_height_sign(screen, program.station);
       continue;
     }
 
-    read_tide_day(program.base_day);
-    program.secondary_day = *correct_tide_day(program.base_day, program.station);
+    program.secondary_day = *corrected;
     show_and_print(program, program.secondary_day);
     write_secondary_tide_day(program.secondary_day);
 
