@@ -1,0 +1,152 @@
+// Option 1, the base day typed and stored in BASESTAT.DAT, and option 2, its printout.
+#include <gtest/gtest.h>
+
+#include "tides_session.hpp"
+
+namespace {
+
+using tides_test::at;
+using tides_test::leave;
+using tides_test::run_skylevel;
+using tides_test::to_menu;
+
+// Stands typed as hours,minutes and height; "-1,0" with height 0 is a stand that does not occur.
+std::string stands(const char* first, const char* second, const char* third, const char* fourth) {
+  return std::string(first) + "\r" + second + "\r" + third + "\r" + fourth + "\r";
+}
+
+TEST(BaseDayEntry, DaylightSavingDayWithoutThirdStandIsStoredAndPrinted) {
+  test_support::ScratchDirectory scratch;
+  const std::string keys = to_menu + "1\rJUNE 15, 1991\rY\rSEATTLE \"PIER 5\"\r" +
+                           stands("3,10\r9.8", "9,45\r1.2", "-1,0\r0", "23,30\r.4") + "\r" + "2\r " + leave;
+  const auto result = run_skylevel(keys);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_FALSE(result.ran_out);
+
+  // The hour is added to every stand that occurs, and nothing wraps: 23:30 becomes 2430.
+  // The double quote typed in the name became an apostrophe, so the record reads back.
+  EXPECT_EQ(result.waits.size(), 19u);
+  // The last stand question, just before the day is confirmed.
+  const test_support::Rows& before_confirming = result.waits[14];
+  EXPECT_EQ(before_confirming[18], "? 23,30");
+  EXPECT_EQ(before_confirming[19], "");
+  EXPECT_EQ(before_confirming[20], at(10, "Enter HEIGHT of 4th stand (ft. or '0')"));
+  EXPECT_EQ(before_confirming[21], "? .4");
+  EXPECT_EQ(before_confirming[22], "");
+  EXPECT_EQ(before_confirming[23], "");
+  EXPECT_EQ(before_confirming[24], "        ARE THESE DATA CORRECT (Y/N) ?");
+
+  const test_support::Rows expected_screen = {
+      at(23, "--={  BASE Station Tides  }=--"),
+      "",
+      at(30, "SEATTLE 'PIER 5'"),
+      at(30, "JUNE 15, 1991"),
+      at(30, "TIME   Ht. ft."),
+      at(30, "0410     9.8"),
+      at(30, "1045     1.2"),
+      "",
+      at(30, "2430     0.4"),
+      "",
+      at(25, "Press any key to continue."),
+  };
+  EXPECT_EQ(result.waits[16], expected_screen) << test_support::show_rows(result.waits[16]);
+  const std::vector<std::string> expected_paper = {
+      "",
+      at(35, "SEATTLE 'PIER 5'"),
+      at(33, "JUNE 15, 1991"),
+      at(35, "TIME   Ht. ft."),
+      at(35, "0410     9.8"),
+      at(35, "1045     1.2"),
+      "",
+      at(35, "2430     0.4"),
+      at(15, "REMEMBER: DEPTH = charted depth plus predicted height!"),
+      at(29, "Y'all BE CAREFUL out there!"),
+  };
+  EXPECT_EQ(tides_test::after_header(result), expected_paper);
+}
+
+TEST(BaseDayEntry, RecordLineOfTheDay) {
+  struct Case {
+    const char* name;
+    std::string keys;
+    const char* record;
+  };
+  const Case cases[] = {
+      {"fourth stand absent, standard time", "N\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "15,30\r10.6", "-1,0\r0"),
+       "\"D\",\"N\",\"BAY\",190,9.8,585,1.2,930,10.6,-60,0,\" \",\"NIL\"\r\n"},
+      {"both absent, daylight saving", "Y\rBAY\r" + stands("0,5\r-.5", "6,40\r7", "-1,0\r0", "-1,0\r0"),
+       "\"D\",\"Y\",\"BAY\",65,-.5,460,7,-60,0,-60,0,\"NIL\",\"NIL\"\r\n"},
+      // All three of hours < 0, minutes < 1 and height < 1 are needed to mark a stand absent.
+      {"-1,0 with a height and -1,30 occur", "Y\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "-1,0\r2.5", "-1,30\r0"),
+       "\"D\",\"Y\",\"BAY\",250,9.8,645,1.2,0,2.5,30,0,\" \",\" \"\r\n"},
+      {"stands 1 and 2 are never absent", "N\rBAY\r" + stands("-1,0\r0", "-1,0\r0", "-1,0\r0", "-1,0\r0"),
+       "\"D\",\"N\",\"BAY\",-60,0,-60,0,-60,0,-60,0,\"NIL\",\"NIL\"\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::ScratchDirectory scratch;
+    // Stop before leaving, so that the file stays to be read.
+    const auto result = run_skylevel(to_menu + "1\rD\r" + c.keys + "Y\r");
+    EXPECT_TRUE(result.ran_out);
+    EXPECT_EQ(result.waits.back()[0], at(28, "-={  MAIN MENU  }=-"));
+    EXPECT_EQ(scratch.read_file("BASESTAT.DAT"), c.record);
+  }
+}
+
+TEST(BaseDayEntry, DaylightSavingAnswerAndConfirmationLoops) {
+  test_support::ScratchDirectory scratch;
+  // "y" is refused and asks the date again; "n" at the end asks the stands again only;
+  // "X" accepts the day.
+  const std::string keys = to_menu + "1\rFIRST DATE\ry\rMAY 1\rN\rPORT\r" +
+                           stands("1,0\r1", "7,0\r9", "13,0\r1", "19,0\r9") + "n\r" +
+                           stands("2,0\r2", "8,0\r8", "14,0\r2", "20,0\r8") + "X\r";
+  const auto result = run_skylevel(keys);
+  EXPECT_TRUE(result.ran_out);
+
+  const test_support::Rows& date_again = result.waits[5];
+  EXPECT_EQ(date_again[0], "                 ENTER DATE");
+  EXPECT_EQ(date_again[2], "");
+  const test_support::Rows& stands_again = result.waits[17];
+  EXPECT_EQ(stands_again[0], "");
+  EXPECT_EQ(stands_again[1], "Enter TIME of 1st STAND (hours, min.).  Use comma between");
+  EXPECT_EQ(stands_again[2], "hours and minutes. e.g. 0230 is entered as '2,30'?");
+  EXPECT_EQ(scratch.read_file("BASESTAT.DAT"),
+            "\"MAY 1\",\"N\",\"PORT\",120,2,480,8,840,2,1200,8,\" \",\" \"\r\n");
+}
+
+TEST(BaseDayEntry, ChoosingTheOptionEmptiesTheFileAtOnce) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+  const auto result = run_skylevel(to_menu + "1\rHALF WAY\r");
+  EXPECT_TRUE(result.ran_out);
+  EXPECT_TRUE(scratch.exists("BASESTAT.DAT"));
+  EXPECT_EQ(scratch.read_file("BASESTAT.DAT"), "");
+}
+
+TEST(BaseDayPrintout, AbsentStandsLeaveEmptyRows) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASESTAT.DAT",
+                     "\"OCT 2\",\"N\",\"PORT\",190,9.8,585,-1.2,-60,0,-60,0,\"NIL\",\"NIL\"\r\n");
+  const auto result = run_skylevel(to_menu + "2\r " + leave);
+  EXPECT_EQ(result.status, 0);
+  const std::vector<std::string> expected_paper = {
+      "", at(35, "PORT"), at(33, "OCT 2"), at(35, "TIME   Ht. ft."), at(35, "0310     9.8"), at(35, "0945    -1.2"),
+      "", "",
+  };
+  const std::vector<std::string> paper = tides_test::after_header(result);
+  ASSERT_GE(paper.size(), expected_paper.size());
+  EXPECT_EQ(std::vector<std::string>(paper.begin(), paper.begin() + 8), expected_paper);
+  EXPECT_EQ(result.waits[3][7], "");
+  EXPECT_EQ(result.waits[3][8], "");
+  EXPECT_EQ(result.waits[3][10], at(25, "Press any key to continue."));
+}
+
+TEST(BaseDayPrintout, WithoutBaseFileTheRunEndsWithFileNotFound) {
+  test_support::ScratchDirectory scratch;
+  const auto result = run_skylevel(to_menu + "2\r ");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_FALSE(result.ran_out);
+  EXPECT_TRUE(result.last_words.starts_with("File not found in module skylevel at address "));
+}
+
+}  // namespace

@@ -1,0 +1,243 @@
+// Options 5 and 6: the range test, the rule of cosine and the dialogues around them.
+#include <gtest/gtest.h>
+
+#include "tides/tide_height.hpp"
+#include "tides_session.hpp"
+
+namespace {
+
+using tides::PairWhenUnbracketed;
+using tides_test::at;
+using tides_test::leave;
+using tides_test::run_skylevel;
+using tides_test::to_menu;
+
+// A day of up to four stands; a stand given no time does not occur.
+tides::TideStands day_of(std::initializer_list<std::pair<float, float>> stands) {
+  tides::TideStands day;
+  day.stand_time[3] = day.stand_time[4] = -60;
+  day.stand_mark[3] = day.stand_mark[4] = tides::no_stand;
+  std::size_t n = 1;
+  for (const auto& [time, height] : stands) {
+    day.stand_time[n] = time;
+    day.stand_height[n] = height;
+    if (n >= 3) day.stand_mark[n] = " ";
+    ++n;
+  }
+  return day;
+}
+
+TEST(RangeTest, FromTheFirstStandToTheLastThatOccurs) {
+  struct Case {
+    const char* name;
+    tides::TideStands day;
+    float time;
+    bool in_range;
+  };
+  const auto two_stands = day_of({{190, 9.8f}, {585, 1.2f}});
+  auto fourth_without_third = day_of({{190, 9.8f}, {585, 1.2f}, {930, 10.6f}, {1300, 0.4f}});
+  fourth_without_third.stand_mark[3] = tides::no_stand;
+  const auto three_stands = day_of({{190, 9.8f}, {585, 1.2f}, {930, 10.6f}});
+  const auto four_stands = day_of({{190, 9.8f}, {585, 1.2f}, {930, 10.6f}, {1300, 0.4f}});
+  const Case cases[] = {
+      {"two stands: before the first", two_stands, 189, false},
+      {"two stands: the first", two_stands, 190, true},
+      {"two stands: the second", two_stands, 585, true},
+      {"two stands: after the second", two_stands, 586, false},
+      {"no third stand ends the day at the second", fourth_without_third, 600, false},
+      {"no third stand, at the second", fourth_without_third, 585, true},
+      {"three stands: the third", three_stands, 930, true},
+      {"three stands: after the third", three_stands, 931, false},
+      {"four stands: the fourth", four_stands, 1300, true},
+      {"four stands: after the fourth", four_stands, 1301, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(tides::time_in_range(c.time, c.day), c.in_range);
+  }
+}
+
+TEST(TideHeightAt, HalfACosineFromLowToHighWater) {
+  struct Case {
+    const char* name;
+    tides::TideStands day;
+    float time;
+    float feet;
+  };
+  const auto example = day_of({{360, 8.0f}, {720, 2.0f}});
+  const Case cases[] = {
+      {"the worked example at 1000", example, 600, 3.5f},
+      {"at the high water", example, 360, 8.0f},
+      {"at the low water", example, 720, 2.0f},
+      {"half way gives the mean", example, 540, 5.0f},
+      {"equal heights hold all the interval", day_of({{100, 4}, {500, 4}}), 300, 4.0f},
+      {"a low water below the datum", day_of({{0, 7}, {400, -1}}), 200, 3.0f},
+      {"the third interval", day_of({{0, 1}, {360, 9}, {720, 1}, {1080, 9}}), 900, 5.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<float> feet = tides::tide_height_at(c.time, c.day, PairWhenUnbracketed::first_pair);
+    ASSERT_TRUE(feet.has_value());
+    EXPECT_NEAR(*feet, c.feet, 2e-5f);
+  }
+}
+
+TEST(TideHeightAt, TwoStandsAtOneTimeGiveNoHeight) {
+  struct Case {
+    const char* name;
+    tides::TideStands day;
+    float time;
+  };
+  const Case cases[] = {
+      {"at the shared time", day_of({{360, 8}, {360, 2}, {720, 8}}), 360},
+      {"past them, taking the first pair", day_of({{360, 8}, {360, 2}}), 361},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(tides::tide_height_at(c.time, c.day, PairWhenUnbracketed::first_pair).has_value());
+  }
+}
+
+TEST(TideHeightAt, UnbracketedTimesTakeTheOptionsOwnPair) {
+  // Stands out of order hold 600 in no interval: the base option takes stands 1 and 2
+  // (heights 1 to 9), the secondary option stands 3 and 4 (heights 10 to 20).
+  const auto day = day_of({{500, 9}, {400, 1}, {300, 20}, {200, 10}});
+  const std::optional<float> base = tides::tide_height_at(600, day, PairWhenUnbracketed::first_pair);
+  const std::optional<float> secondary = tides::tide_height_at(600, day, PairWhenUnbracketed::by_third_stand);
+  ASSERT_TRUE(base && secondary);
+  EXPECT_LE(*base, 9.0f);
+  EXPECT_GE(*secondary, 10.0f);
+}
+
+constexpr std::string_view two_stand_day = "\"DAY 1\",\"N\",\"BASE\",360,8,720,2,-60,0,-60,0,\"NIL\",\"NIL\"\r\n";
+
+TEST(BaseHeight, HeightOnScreenAndPaperThenARefusedTime) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASESTAT.DAT", two_stand_day);
+  const auto result = run_skylevel(to_menu + "5\r10,00\ry\r13,00\rx\rN\r" + leave);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_FALSE(result.ran_out);
+
+  const test_support::Rows first_answer = {
+      at(25, "-=| BASE height at hh,mm |=-"),
+      "",
+      at(20, "For what time do you want the height of tide?"),
+      at(25, "Enter 24 hr clock time e.g. 14,35."),
+      "",
+      "? 10,00",
+      at(25, "Ht. at 1000 = 3.5 ft."),
+      "",
+      at(14, "Do you want height another time at this station(Y/N) ?"),
+      "",
+      "?",
+  };
+  EXPECT_EQ(result.waits[4], first_answer) << test_support::show_rows(result.waits[4]);
+
+  // "y" asks for another time below, without clearing; 13,00 is past the last stand.
+  const test_support::Rows& refused = result.waits[6];
+  EXPECT_EQ(refused[10], "? y");
+  EXPECT_EQ(refused[11], at(20, "For what time do you want the height of tide?"));
+  EXPECT_EQ(refused[14], "? 13,00");
+  EXPECT_EQ(refused[15], at(15, "SORRY! That time is outside the range for DAY 1"));
+  EXPECT_EQ(refused[16], "");
+  EXPECT_EQ(refused[17], "");
+  EXPECT_EQ(refused[18], at(14, "Do you want height another time at this station(Y/N) ?"));
+  EXPECT_EQ(refused[19], "");
+  EXPECT_EQ(refused[20], "?");
+  EXPECT_EQ(result.sounds, std::vector<std::string>{"beep"});
+  // "x" only asks "?" again.
+  EXPECT_EQ(result.waits[7][21], "?");
+  EXPECT_EQ(result.waits[8][0], at(28, "-={  MAIN MENU  }=-"));
+
+  const std::vector<std::string> paper = tides_test::after_header(result);
+  ASSERT_FALSE(paper.empty());
+  EXPECT_EQ(paper[0], at(32, "Ht. at 1000 = 3.5 ft."));
+  EXPECT_EQ(paper.size(), 3u);  // the height and the two farewell lines
+}
+
+TEST(BaseHeight, StandsAtOneTimeGiveAMessageInsteadOfAHeight) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASESTAT.DAT", "\"DAY 2\",\"N\",\"BASE\",360,8,360,2,-60,0,-60,0,\"NIL\",\"NIL\"\r\n");
+  const auto result = run_skylevel(to_menu + "5\r6,00\rn\r" + leave);
+  EXPECT_EQ(result.status, 0);
+  const test_support::Rows& told = result.waits[4];
+  EXPECT_EQ(told[6], at(15, "SORRY! Two stands of this day are at the same time there,"));
+  EXPECT_EQ(told[7], at(15, "so no height of tide can be worked out between them."));
+  EXPECT_EQ(told[9], at(14, "Do you want height another time at this station(Y/N) ?"));
+  EXPECT_EQ(result.sounds, std::vector<std::string>{"beep"});
+  EXPECT_EQ(tides_test::after_header(result).size(), 2u);  // no height on the paper
+}
+
+TEST(SecondaryHeight, AcrossMidnightThenARefusedTime) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+  // The fourth stand was moved past midnight and is stored as 0030.
+  const std::string stored = "\"PORT BRAVO\",146,8.4,641,1.1,886,9.1,30,.4,\" \",\" \"\r\n";
+  scratch.write_file("SECSTAT.DAT", stored);
+
+  // Option 2 first, so that the base date is known to option 6's refusal.
+  const auto result = run_skylevel(to_menu + "2\r " + "6\r23,50\r\rY\r2,00\ry\r" + leave);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_FALSE(result.ran_out);
+
+  const test_support::Rows first_answer = {
+      at(20, "-=* 2ndary Station height at time hh,mm *=-"),
+      "",
+      at(20, "For what time do you want the height of tide?"),
+      at(25, "Enter 24 hr clock time e.g., 14,35."),
+      "",
+      "? 23,50",
+      at(25, "Ht. at 2350 = 0.5 ft."),
+      "",
+      at(14, "Do you want height another time at this station (Y/N) ?"),
+      "?",
+  };
+  EXPECT_EQ(result.waits[6], first_answer) << test_support::show_rows(result.waits[6]);
+  // An empty answer asks again.
+  EXPECT_EQ(result.waits[7][10], "");
+  EXPECT_EQ(result.waits[7][11], at(14, "Do you want height another time at this station (Y/N) ?"));
+
+  // "Y" starts afresh from a cleared screen; 02,00 is before the first stand.
+  const test_support::Rows refused = {
+      at(20, "-=* 2ndary Station height at time hh,mm *=-"),
+      "",
+      at(20, "For what time do you want the height of tide?"),
+      at(25, "Enter 24 hr clock time e.g., 14,35."),
+      "",
+      "? 2,00",
+      "",
+      at(25, "SORRY! That     does not compute!"),
+      at(19, " Choose a time within the range for   JULY 4, 1991"),
+      "",
+      "",
+      at(14, "Do you want height another time at this station (Y/N) ?"),
+      "?",
+  };
+  EXPECT_EQ(result.waits[9], refused) << test_support::show_rows(result.waits[9]);
+  EXPECT_EQ(result.sounds, std::vector<std::string>{"beep"});
+  // "y" goes back to the menu.
+  EXPECT_EQ(result.waits[10][0], at(28, "-={  MAIN MENU  }=-"));
+
+  const std::vector<std::string> paper = tides_test::after_header(result);
+  ASSERT_GE(paper.size(), 9u);
+  EXPECT_EQ(paper[8], at(32, "Ht. at 2350 = 0.5 ft."));
+  EXPECT_FALSE(scratch.exists("SECSTAT.DAT"));  // scrubbed at the exit, never rewritten before
+}
+
+TEST(SecondaryHeight, TheStoredFourthStandKeepsItsValue) {
+  test_support::ScratchDirectory scratch;
+  const std::string stored = "\"PORT BRAVO\",146,8.4,641,1.1,886,9.1,30,.4,\" \",\" \"\r\n";
+  scratch.write_file("SECSTAT.DAT", stored);
+  const auto result = run_skylevel(to_menu + "6\r23,50\rN\r");
+  EXPECT_TRUE(result.ran_out);
+  EXPECT_EQ(scratch.read_file("SECSTAT.DAT"), stored);
+}
+
+TEST(SecondaryHeight, WithoutSecondaryFileTheRunEndsWithFileNotFound) {
+  test_support::ScratchDirectory scratch;
+  const auto result = run_skylevel(to_menu + "6\r ");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_TRUE(result.last_words.starts_with("File not found in module skylevel"));
+}
+
+}  // namespace

@@ -1,0 +1,41 @@
+// Menu option 5: the height of the tide at a chosen time at the BASE station, for as many
+// times as the user asks.
+#include "console/line_device.hpp"
+#include "tides/height_lines.hpp"
+#include "tides/options.hpp"
+#include "tides/tide_files.hpp"
+#include "tides/tide_height.hpp"
+
+namespace tides {
+
+void base_height_at_time(TidesProgram& program) {
+  console::Console& screen = program.screen;
+  const TideBaseDay& day = program.base_day;
+  screen.clear_screen();
+  console::print_at(screen, 25, "-=| BASE height at hh,mm |=-");
+  read_tide_day(program.base_day);
+  screen.end_line();
+
+  for (;;) {
+    const float time = ask_clock_time(screen, "Enter 24 hr clock time e.g. 14,35.");
+    if (!time_in_range(time, day)) {
+      screen.beep();
+      console::print_at(screen, 15, "SORRY! That time is outside the range for " + day.date_text);
+      screen.end_line();
+    } else if (const std::optional<float> height = tide_height_at(time, day, PairWhenUnbracketed::first_pair)) {
+      show_and_print_height(program, time, *height);
+    } else {
+      report_stands_at_one_time(screen);
+    }
+
+    screen.end_line();
+    console::print_at(screen, 14, "Do you want height another time at this station(Y/N) ?");
+    screen.end_line();
+    std::string answer;
+    do answer = screen.ask_text("");
+    while (answer != "Y" && answer != "y" && answer != "N" && answer != "n");
+    if (answer == "N" || answer == "n") return;
+  }
+}
+
+}  // namespace tides

@@ -1,0 +1,107 @@
+// Menu option 1: one day of the BASE station's tide stands, copied from the tide table and
+// stored as the one record of BASESTAT.DAT.
+#include "console/line_device.hpp"
+#include "console/record_file.hpp"
+#include "tides/options.hpp"
+#include "tides/tide_files.hpp"
+
+namespace tides {
+
+namespace {
+
+// clang-format off
+constexpr console::PlacedLine third_stand_question[] = {
+  {1,  "Enter TIME of 3rd STAND (hours, min.)"},
+  {18, "If there was no third stand on this date,"},
+  {21, "Enter '-1,00' for time and '0' for height."},
+};
+constexpr console::PlacedLine fourth_stand_question[] = {
+  {10, "Enter time of 4th stand.  If there was no 4th stand,"},
+  {15, "Enter '-1,00' for time and '0' for height."},
+};
+// clang-format on
+
+// Minutes of the day on the local clock: with daylight saving the hour is added here, once.
+//   (3, 10, no DST) -> 190; (23, 15, DST) -> 1455; (23, 30, DST) -> 1470 (nothing wraps).
+float clock_minutes(float hours, float minutes, bool daylight_saving) {
+  return daylight_saving ? (hours + 1) * 60 + minutes : hours * 60 + minutes;
+}
+
+// A third or fourth stand typed as -1,00 with height 0 does not occur on the date: all three
+// of hours below 0, minutes below 1 and height below 1 mark it "NIL". Its time keeps the
+// typed value without the daylight-saving hour.
+void set_optional_stand(TideBaseDay& day, std::size_t n, const std::vector<float>& time, bool daylight_saving) {
+  const bool absent = time[0] < 0 && time[1] < 1 && day.stand_height[n] < 1;
+  day.stand_mark[n] = absent ? no_stand : " ";
+  day.stand_time[n] = clock_minutes(time[0], time[1], daylight_saving && !absent);
+}
+
+void ask_date_and_daylight_saving(console::Console& screen, TideBaseDay& day) {
+  do {
+    screen.clear_screen();
+    day.date_text = console::record_safe_text(screen.ask_line("                 ENTER DATE  "));
+    screen.end_line();
+    day.dst_answer = screen.ask_text("      Is Daylight Saving Time in use on this date? (Y/N)");
+  } while (day.dst_answer != "Y" && day.dst_answer != "N");
+}
+
+void ask_stands(console::Console& screen, TideBaseDay& day) {
+  const bool daylight_saving = day.dst_answer == "Y";
+
+  screen.clear_screen();
+  screen.end_line();
+  screen.print("Enter TIME of 1st STAND (hours, min.).  Use comma between");
+  screen.print("hours and minutes. e.g. 0230 is entered as '2,30'");
+  const std::vector<float> first = screen.ask_numbers("", 2);
+  day.stand_time[1] = clock_minutes(first[0], first[1], daylight_saving);
+  screen.end_line();
+  day.stand_height[1] = screen.ask_number(" HEIGHT of 1st STAND (ft.) ");
+
+  screen.end_line();
+  console::print_at(screen, 1, "Enter TIME of 2nd STAND (hours, min.). e.g. '6,40'.");
+  const std::vector<float> second = screen.ask_numbers("", 2);
+  day.stand_time[2] = clock_minutes(second[0], second[1], daylight_saving);
+  screen.end_line();
+  day.stand_height[2] = screen.ask_number("HEIGHT of 2nd STAND  (ft.)");
+
+  screen.end_line();
+  console::print_lines(screen, third_stand_question);
+  const std::vector<float> third = screen.ask_numbers("", 2);
+  screen.end_line();
+  day.stand_height[3] = screen.ask_number("HEIGHT of 3rd STAND (ft. or '0') ");
+  set_optional_stand(day, 3, third, daylight_saving);
+
+  screen.end_line();
+  console::print_lines(screen, fourth_stand_question);
+  const std::vector<float> fourth = screen.ask_numbers("", 2);
+  screen.end_line();
+  console::print_at(screen, 10, "Enter HEIGHT of 4th stand (ft. or '0')");
+  day.stand_height[4] = screen.ask_number("");
+  screen.end_line();
+  set_optional_stand(day, 4, fourth, daylight_saving);
+}
+
+}  // namespace
+
+void enter_tide_day(TidesProgram& program) {
+  console::Console& screen = program.screen;
+  TideBaseDay& day = program.base_day;
+  screen.clear_screen();
+  // Opened before the first question: the previous day is gone from the file from here on.
+  console::RecordFile file(base_day_file, console::RecordFile::Mode::output);
+
+  ask_date_and_daylight_saving(screen, day);
+  screen.end_line();
+  day.station_name = console::record_safe_text(screen.ask_line("       ENTER NAME OF STATION PROVIDING BASE DATA "));
+
+  std::string answer;
+  do {
+    ask_stands(screen, day);
+    screen.end_line();
+    answer = screen.ask_text("        ARE THESE DATA CORRECT (Y/N) ");
+  } while (answer == "N" || answer == "n");
+
+  write_tide_day(file, day);
+}
+
+}  // namespace tides

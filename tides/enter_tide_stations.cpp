@@ -1,0 +1,84 @@
+// Menu option 4: secondary tide stations typed one after another, each appended to
+// TIDESTAT.DAT as soon as its last answer is given.
+#include <fstream>
+
+#include "console/line_device.hpp"
+#include "console/record_file.hpp"
+#include "tides/options.hpp"
+#include "tides/tide_files.hpp"
+
+namespace tides {
+
+namespace {
+
+// True when the file's last line has no line end, as after an edit by hand: a record
+// appended straight after it would run into that line and spoil both.
+bool last_line_is_open(const char* name) {
+  std::ifstream file(name, std::ios::binary | std::ios::ate);
+  if (!file || file.tellg() <= 0) return false;
+  file.seekg(-1, std::ios::end);
+  const int last = file.get();
+  return last != '\n' && last != '\r';
+}
+
+// Hours and minutes as typed, in minutes: (0, 44) -> 44; (-0, 44) -> 44; (-1, 20) -> -40.
+float time_difference(const std::vector<float>& typed) { return typed[0] * 60 + typed[1]; }
+
+void ask_high_water(console::Console& screen, TideStationCorrection& station) {
+  screen.end_line();
+  console::print_at(screen, 25, "__/^-  HIGH TIDE CORRECTION  -^\\__");
+  screen.end_line();
+  station.high_time_sign =
+      console::record_safe_text(screen.ask_text("    Enter + or - for Time Corr. for HI tide", console::QuestionMark::none));
+  screen.end_line();
+  console::print_at(screen, 1, "Enter hours, minutes of HI Tide time correction, e.g. 0,44.");
+  station.high_time_corr = time_difference(screen.ask_numbers("", 2));
+  screen.end_line();
+  station.high_height_sign = console::record_safe_text(
+      screen.ask_text("  Enter sign (+ or * or -) of HI Tide ht. Corr.  ", console::QuestionMark::none));
+  screen.end_line();
+  station.high_height_corr =
+      screen.ask_number("  Enter numeric value of HI Tide ht. Corr. (ft.) ", console::QuestionMark::none);
+}
+
+void ask_low_water(console::Console& screen, TideStationCorrection& station) {
+  screen.clear_screen();
+  console::print_at(screen, 27, station.station_name);
+  console::print_at(screen, 25, "--\\__  LOW TIDE CORRECTION  __/--");
+  screen.end_line();
+  station.low_time_sign = console::record_safe_text(
+      screen.ask_text("   Enter sign + or - for Time Corr. for LO Tide ", console::QuestionMark::none));
+  screen.end_line();
+  console::print_at(screen, 1, "   Enter hours, minutes for LO Tide time Corr., e.g. 0,56");
+  station.low_time_corr = time_difference(screen.ask_numbers("", 2));
+  screen.end_line();
+  station.low_height_sign = console::record_safe_text(
+      screen.ask_text("  Enter sign (+ or * or -) of LO Tide ht. Corr. ", console::QuestionMark::none));
+  screen.end_line();
+  station.low_height_corr = screen.ask_number("  Enter value of LO Tide ht. Corr.(ft.)", console::QuestionMark::none);
+}
+
+}  // namespace
+
+void enter_tide_stations(TidesProgram& program) {
+  console::Console& screen = program.screen;
+  TideStationCorrection& station = program.station;
+  for (;;) {
+    screen.clear_screen();
+    // Only ever appended to: the stations already in the file are never rewritten.
+    console::RecordFile file(station_file, console::RecordFile::Mode::append);
+    station.station_name = console::record_safe_text(
+        screen.ask_text("    Enter name of 2ndary Tide Station (0 to end) ", console::QuestionMark::none));
+    if (station.station_name == "0") {
+      file.close();
+      return;
+    }
+    ask_high_water(screen, station);
+    ask_low_water(screen, station);
+    if (last_line_is_open(station_file)) file.write(console::RecordLine());
+    file.write(station_record(station));
+    file.close();
+  }
+}
+
+}  // namespace tides

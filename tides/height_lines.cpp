@@ -1,0 +1,40 @@
+// The time question and the height line of options 5 and 6.
+#include "tides/height_lines.hpp"
+
+#include "console/format_using.hpp"
+#include "console/line_device.hpp"
+#include "console/number_text.hpp"
+
+namespace tides {
+
+namespace {
+
+// clang-format off
+constexpr console::PlacedLine stands_at_one_time[] = {
+  {15, "SORRY! Two stands of this day are at the same time there,"},
+  {15, "so no height of tide can be worked out between them."},
+};
+// clang-format on
+
+}  // namespace
+
+float ask_clock_time(console::Console& screen, const char* example_line) {
+  console::print_at(screen, 20, "For what time do you want the height of tide?");
+  console::print_at(screen, 25, example_line);
+  screen.end_line();
+  const std::vector<float> typed = screen.ask_numbers("", 2);
+  return typed[0] * 60 + typed[1];
+}
+
+void show_and_print_height(TidesProgram& program, float time, float height) {
+  const std::string line = "Ht. at " + console::hhmm_text(time) + " =" + console::format_using("##.# ft.", {height});
+  console::print_at(program.screen, 25, line);
+  console::print_at(program.printer, 32, line);
+}
+
+void report_stands_at_one_time(console::Console& screen) {
+  screen.beep();
+  console::print_lines(screen, stands_at_one_time);
+}
+
+}  // namespace tides

@@ -1,0 +1,93 @@
+// Menu option 3: a named secondary station's day, worked out from its corrections in
+// TIDESTAT.DAT and the base day in BASESTAT.DAT, shown, printed and kept in SECSTAT.DAT.
+#include "console/line_device.hpp"
+#include "console/record_file.hpp"
+#include "tides/options.hpp"
+#include "tides/stand_rows.hpp"
+#include "tides/tide_corrections.hpp"
+#include "tides/tide_files.hpp"
+
+namespace tides {
+
+namespace {
+
+// clang-format off
+constexpr console::PlacedLine name_question[] = {
+  {20, "Enter the NAME of 2ndary station in CAPS."},
+  {25, "Enter 'M' to return to Menu."},
+};
+// clang-format on
+
+// A record whose high-water height sign is none of "+", "-", "*" says neither how much nor
+// in which way its heights change; the user is told so instead of being shown heights.
+void report_unknown_height_sign(console::Console& screen, const TideStationCorrection& station) {
+  console::print_at(screen, 10,
+                    station.station_name + ": HI Tide ht. Corr. sign is \"" + station.high_height_sign + "\",");
+  console::print_at(screen, 10, "not + or * or -, so its heights cannot be worked out.");
+  console::print_at(screen, 10, "Enter the station again under a new name with option 4.");
+}
+
+void show_and_print(TidesProgram& program, const SecondaryTideDay& day) {
+  console::Console& screen = program.screen;
+  console::Printer& printer = program.printer;
+  const TideBaseDay& base = program.base_day;
+
+  console::print_at(screen, 30, base.date_text);
+  printer.end_line();
+  console::print_at(printer, 33, "On " + base.station_name);
+  console::print_at(screen, 28, "On " + base.station_name);
+  console::print_at(screen, 33, day.station_name);
+  console::print_at(printer, 35, day.station_name);
+  console::print_at(printer, 35, base.date_text);
+
+  screen.print_tab(30);
+  screen.print("TIME");
+  console::print_at(screen, 38, "Ht. ft.");
+  printer.print_tab(35);
+  printer.print("TIME");
+  console::print_at(printer, 42, "HT. FT.");
+
+  for (std::size_t n = 1; n <= 4; ++n) {
+    print_stand_row(printer, day, n, 35, 43);
+    print_stand_row(screen, day, n, 30, 38);
+  }
+}
+
+}  // namespace
+
+void print_secondary_tide_day(TidesProgram& program) {
+  console::Console& screen = program.screen;
+  screen.clear_screen();
+  for (;;) {
+    screen.move_cursor(5, 20);
+    console::print_lines(screen, name_question);
+    // A stored name never holds a double quote; the asked one is made alike.
+    const std::string asked = console::record_safe_text(screen.ask_text(""));
+    if (asked == "M") return;
+
+    screen.clear_screen();
+    const std::optional<TideStationCorrection> found = find_tide_station(asked);
+    if (!found) {
+      console::print_at(screen, 25, "THAT ONE NOT ON FILE!");
+      continue;
+    }
+    program.station = *found;
+    read_tide_day(program.base_day);
+    const std::optional<SecondaryTideDay> corrected = correct_tide_day(program.base_day, program.station);
+    if (!corrected) {
+      report_unknown_height_sign(screen, program.station);
+      continue;
+    }
+
+    program.secondary_day = *corrected;
+    show_and_print(program, program.secondary_day);
+    write_secondary_tide_day(program.secondary_day);
+
+    screen.end_line();
+    console::print_at(screen, 25, "Press any key to continue.");
+    screen.wait_for_key();
+    return;
+  }
+}
+
+}  // namespace tides

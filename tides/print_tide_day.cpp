@@ -1,0 +1,42 @@
+// Menu option 2: the BASE station's day from BASESTAT.DAT, on the screen and on the paper.
+#include "console/line_device.hpp"
+#include "tides/options.hpp"
+#include "tides/stand_rows.hpp"
+#include "tides/tide_files.hpp"
+
+namespace tides {
+
+void print_tide_day(TidesProgram& program) {
+  console::Console& screen = program.screen;
+  console::Printer& printer = program.printer;
+  TideBaseDay& day = program.base_day;
+  screen.clear_screen();
+  read_tide_day(day);
+
+  console::print_at(screen, 23, "--={  BASE Station Tides  }=--");
+  screen.end_line();
+  printer.end_line();
+
+  console::print_at(screen, 30, day.station_name);
+  console::print_at(screen, 30, day.date_text);
+  console::print_at(printer, 35, day.station_name);
+  console::print_at(printer, 33, day.date_text);
+
+  screen.print_tab(30);
+  screen.print("TIME");
+  console::print_at(screen, 37, "Ht. ft.");
+  printer.print_tab(35);
+  printer.print("TIME");
+  console::print_at(printer, 42, "Ht. ft.");
+
+  for (std::size_t n = 1; n <= 4; ++n) {
+    print_stand_row(screen, day, n, 30, 38);
+    print_stand_row(printer, day, n, 35, 43);
+  }
+
+  screen.end_line();
+  console::print_at(screen, 25, "Press any key to continue.");
+  screen.wait_for_key();
+}
+
+}  // namespace tides

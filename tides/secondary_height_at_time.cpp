@@ -1,0 +1,55 @@
+// Menu option 6: the height of the tide at a chosen time at the secondary station that
+// option 3 printed last, from SECSTAT.DAT.
+#include "console/line_device.hpp"
+#include "tides/height_lines.hpp"
+#include "tides/options.hpp"
+#include "tides/tide_files.hpp"
+#include "tides/tide_height.hpp"
+
+namespace tides {
+
+namespace {
+
+// A fourth stand before 0300 is one the correction moved past midnight: counted as the
+// next day's (30 -> 1470), the last interval reaches across midnight. Only in memory.
+void carry_fourth_stand_past_midnight(SecondaryTideDay& day) {
+  if (day.stand_exists(4) && day.stand_time[4] < 180) day.stand_time[4] += 1440;
+}
+
+}  // namespace
+
+void secondary_height_at_time(TidesProgram& program) {
+  console::Console& screen = program.screen;
+  SecondaryTideDay& day = program.secondary_day;
+  std::string answer = "Y";
+  while (answer == "Y") {
+    screen.clear_screen();
+    console::print_at(screen, 20, "-=* 2ndary Station height at time hh,mm *=-");
+    screen.end_line();
+    read_secondary_tide_day(day);
+    carry_fourth_stand_past_midnight(day);
+
+    const float time = ask_clock_time(screen, "Enter 24 hr clock time e.g., 14,35.");
+    if (!time_in_range(time, day)) {
+      screen.end_line();
+      screen.beep();
+      console::print_at(screen, 25, "SORRY! That\tdoes not compute!");
+      console::print_at(screen, 19, " Choose a time within the range for\t" + program.base_day.date_text);
+      screen.end_line();
+    } else if (const std::optional<float> height = tide_height_at(time, day, PairWhenUnbracketed::by_third_stand)) {
+      show_and_print_height(program, time, *height);
+    } else {
+      report_stands_at_one_time(screen);
+    }
+
+    // Only "Y" asks again (from the top); an empty answer repeats the question; any other
+    // answer, "y" included, goes back to the menu.
+    do {
+      screen.end_line();
+      console::print_at(screen, 14, "Do you want height another time at this station (Y/N) ?");
+      answer = screen.ask_text("");
+    } while (answer.empty());
+  }
+}
+
+}  // namespace tides

@@ -1,0 +1,30 @@
+// A secondary station's day worked out from the base day and the station's corrections.
+#pragma once
+
+#include <optional>
+
+#include "tides/tide_records.hpp"
+
+namespace tides {
+
+// How a station's heights are corrected, read from its high-water height sign.
+enum class HeightCorrection { ratio, additive, unknown };
+
+// "*" -> ratio; "+" or "-" -> additive; anything else (a mistyped sign) -> unknown.
+HeightCorrection height_correction_of(const TideStationCorrection& station);
+
+// True when stand `n` of the base day is a high water. The first two base heights decide
+// for all four stands: stands 1 and 3 are high waters when the first is higher than the
+// second, else (equal heights too) stands 2 and 4 are.
+bool is_high_water(const TideBaseDay& base, std::size_t n);
+
+// The base day moved and scaled for the station: each high water gets the high-water time
+// difference and height correction, each low water the low-water ones. A first stand moved
+// before 0000 gets 1440 added and a fourth stand moved past 2359 loses 1440; no other stand
+// is wrapped. The markers are copied; absent stands are corrected like the rest.
+// Example: stands 190 9.8, 585 1.2, 930 10.6, 1300 0.4 with "-" 44 "*" 0.86 "+" 56 "*" 0.9
+//   -> 146 8.428, 641 1.08, 886 9.116, 1356 0.36.
+// None when the station's height sign is unknown: no heights are made up for it.
+std::optional<SecondaryTideDay> correct_tide_day(const TideBaseDay& base, const TideStationCorrection& station);
+
+}  // namespace tides

@@ -1,0 +1,41 @@
+// The range test and the rule of cosine for the height of tide.
+#include "tides/tide_height.hpp"
+
+#include <cmath>
+
+namespace tides {
+
+bool time_in_range(float time, const TideStands& day) {
+  if (time < day.stand_time[1]) return false;
+  if (!day.stand_exists(3)) return time <= day.stand_time[2];
+  if (!day.stand_exists(4)) return time <= day.stand_time[3];
+  return time <= day.stand_time[4];
+}
+
+std::optional<float> tide_height_at(float time, const TideStands& day, PairWhenUnbracketed unbracketed) {
+  std::size_t a = 0;
+  for (std::size_t n = 1; n <= 3 && a == 0; ++n)
+    if (time >= day.stand_time[n] && time <= day.stand_time[n + 1]) a = n;
+  if (a == 0) a = unbracketed == PairWhenUnbracketed::by_third_stand && time >= day.stand_time[3] ? 3 : 1;
+  const std::size_t b = a + 1;
+
+  const bool a_is_high = day.stand_height[a] > day.stand_height[b];
+  const std::size_t high = a_is_high ? a : b;
+  const std::size_t low = a_is_high ? b : a;
+  const float high_height = day.stand_height[high];
+  const float low_height = day.stand_height[low];
+  const float high_time = day.stand_time[high];
+  const float low_time = day.stand_time[low];
+
+  // Two stands at one time leave no interval to spread the rise over.
+  const float interval = std::fabs(high_time - low_time);
+  if (interval == 0) return std::nullopt;
+
+  const float range = high_height - low_height;
+  const float angle = std::fabs(time - low_time) / (interval * 57.2958f) * 180.0f;
+  const float height = (high_height + low_height) / 2.0f - (range * std::cos(angle)) / 2.0f;
+  if (!std::isfinite(height)) return std::nullopt;
+  return height;
+}
+
+}  // namespace tides
