@@ -115,11 +115,12 @@ RecordFile::RecordFile(std::string name, Mode mode) : name_(std::move(name)), mo
   int flags = O_CLOEXEC | O_NOCTTY;
   switch (mode) {
     case Mode::output: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
-    case Mode::append: flags |= O_WRONLY | O_CREAT | O_APPEND; break;
+    case Mode::append: flags |= O_RDWR | O_CREAT | O_APPEND; break;  // read too, to see how the file ends
     case Mode::input: flags |= O_RDONLY; break;
   }
   fd_ = ::open(name_.c_str(), flags, 0644);
   if (fd_ < 0) throw FatalError(message_for_errno(errno));
+  if (mode == Mode::append) prepare_to_append();
   if (mode != Mode::input) return;
 
   std::string contents;
@@ -139,13 +140,23 @@ RecordFile::RecordFile(std::string name, Mode mode) : name_(std::move(name)), mo
   reader_ = RecordReader(std::move(contents));
 }
 
+void RecordFile::prepare_to_append() {
+  struct stat status {};
+  if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) return;
+  off_t size = status.st_size;
+  char last = 0;
+  while (size > 0 && ::pread(fd_, &last, 1, size - 1) == 1 && last == '\x1a') --size;
+  if (size != status.st_size && ::ftruncate(fd_, size) != 0) throw FatalError(message_for_errno(errno));
+  line_end_owed_ = size > 0 && last != '\n' && last != '\r';
+}
+
 RecordFile::~RecordFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
 void RecordFile::write(const RecordLine& record) {
   if (fd_ < 0 || mode_ == Mode::input) throw FatalError(messages::bad_file_number);
-  const std::string line = record.str();
+  const std::string line = (line_end_owed_ ? "\r\n" : "") + record.str();
   struct stat before {};
   const bool size_known = ::fstat(fd_, &before) == 0;
   std::string_view rest = line;
@@ -161,6 +172,7 @@ void RecordFile::write(const RecordLine& record) {
     }
     rest.remove_prefix(static_cast<std::size_t>(written));
   }
+  line_end_owed_ = false;
   // A station file is years of work: each record is on the disk before the next question.
   if (mode_ == Mode::append) ::fsync(fd_);
 }

@@ -59,7 +59,10 @@ class RecordFile {
  public:
   enum class Mode { output, append, input };
 
-  // Output creates the file or empties it; append creates it or goes to its end; input reads it whole.
+  // Output creates the file or empties it; input reads it whole. Append creates it or goes to
+  // its end: an MS-DOS end-of-file mark (Ctrl-Z) there is taken off, so that the records
+  // appended after it can be read, and a last line left without its line end (after an
+  // edit by hand) gets one before the first record, so that the two do not run together.
   RecordFile(std::string name, Mode mode);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
@@ -75,9 +78,12 @@ class RecordFile {
   void close();
 
  private:
+  void prepare_to_append();
+
   std::string name_;
   Mode mode_;
   int fd_ = -1;
+  bool line_end_owed_ = false;
   RecordReader reader_{""};
 };
 

@@ -1,7 +1,5 @@
 // Menu option 4: secondary tide stations typed one after another, each appended to
 // TIDESTAT.DAT as soon as its last answer is given.
-#include <fstream>
-
 #include "console/line_device.hpp"
 #include "console/record_file.hpp"
 #include "tides/options.hpp"
@@ -10,16 +8,6 @@
 namespace tides {
 
 namespace {
-
-// True when the file's last line has no line end, as after an edit by hand: a record
-// appended straight after it would run into that line and spoil both.
-bool last_line_is_open(const char* name) {
-  std::ifstream file(name, std::ios::binary | std::ios::ate);
-  if (!file || file.tellg() <= 0) return false;
-  file.seekg(-1, std::ios::end);
-  const int last = file.get();
-  return last != '\n' && last != '\r';
-}
 
 // Hours and minutes as typed, in minutes: (0, 44) -> 44; (-0, 44) -> 44; (-1, 20) -> -40.
 float time_difference(const std::vector<float>& typed) { return typed[0] * 60 + typed[1]; }
@@ -75,7 +63,6 @@ void enter_tide_stations(TidesProgram& program) {
     }
     ask_high_water(screen, station);
     ask_low_water(screen, station);
-    if (last_line_is_open(station_file)) file.write(console::RecordLine());
     file.write(station_record(station));
     file.close();
   }

@@ -166,6 +166,17 @@ TEST(RecordFile, ADiskThatFillsMidRecordLeavesOnlyWholeRecords) {
   EXPECT_EQ(scratch.read_file("STATIONS.DAT"), "\"GULL PASSAGE\",25\r\n");
 }
 
+TEST(RecordFile, AppendingAfterAnEndOfFileMarkOrAnOpenLastLine) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("DOS.DAT", "\"GULL\",25\r\n\x1a");
+  scratch.write_file("EDITED.DAT", "\"GULL\",25");
+  for (const char* name : {"DOS.DAT", "EDITED.DAT"}) {
+    SCOPED_TRACE(name);
+    RecordFile(name, RecordFile::Mode::append).write(RecordLine().text("KELP").number(40));
+    EXPECT_EQ(scratch.read_file(name), "\"GULL\",25\r\n\"KELP\",40\r\n");
+  }
+}
+
 TEST(RecordSafeText, DoubleQuotesBecomeApostrophes) {
   EXPECT_EQ(console::record_safe_text("THE \"NARROWS\""), "THE 'NARROWS'");
   const std::string line = RecordLine().text(console::record_safe_text("A\"B")).number(1).str();

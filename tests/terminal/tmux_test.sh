@@ -3,6 +3,7 @@
 # function key sent, a resize, and the terminal checked to be as it was after the program ends.
 set -euo pipefail
 driver=$1
+skylevel=${2:-}
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 
 work=$(mktemp -d)
@@ -122,6 +123,50 @@ pkill -HUP -f "$driver answers" || true
 wait_for_end
 [ "$(cat "$work/status")" = "129" ] || fail "exit status $(cat "$work/status") after SIGHUP, expected 129"
 check_restored
+
+if [ -n "$skylevel" ]; then
+  echo "== the sun calculator on the function keys"
+  driver=$skylevel
+  start ""
+  wait_for "Do you want Location, Sunrise and Sunset on printout (Y/N)?"
+  keys Y Enter
+  wait_for "Present values"
+  expect_at 25 1 "1NLAT←  2WLON←  3ZONE←  4MONTH← 5DAY←   6CALC←  7LOC←   8←      9PRTDA← 10END←"
+  expect_at 10 1 "Location name: Tesk, WA"
+  coloured=$(tmux -L "$socket" capture-pane -e -p -t t | sed -n 8p)
+  grep -qE $'\e\\[[0-9;]*(30;47|7)[0-9;]*m Present values' <<<"$coloured" ||
+    grep -qE $'\e\\[[0-9;]*(7|30;47|47;30)m' <<<"$coloured" || fail "the panel heading is not black on white: $coloured"
+  keys F4
+  wait_for "MONTH (1-12)"
+  keys 6 Enter
+  wait_for "Month:                              6"
+  keys F5
+  wait_for "DAY OF MONTH (1-31)"
+  keys 21 Enter
+  wait_for "Day:                               21"
+  keys F6
+  wait_for "Sunrise: 0413   Sunset: 2013"
+  expect_at 17 1 "Tesk, WA  21 June"
+  coloured=$(tmux -L "$socket" capture-pane -e -p -t t | sed -n 18p)
+  grep -qE $'\e\\[[0-9;]*(92|1;32|32;1)[0-9;]*m' <<<"$coloured" || fail "the sun times are not light green: $coloured"
+  keys F9
+  wait_for "Present values"
+  keys F10
+  wait_for "WATER LEVELS"
+  keys x
+  wait_for "MAIN MENU"
+  keys 7 Enter
+  wait_for "Is this OK? (Y/N)"
+  keys Y
+  wait_for_end
+  [ "$(cat "$work/status")" = "0" ] || fail "skylevel exited $(cat "$work/status"), expected 0"
+  check_restored
+  grep -q "Tesk, WA,  21 June--  Sunrise: 0413  Sunset: 2013" "$work/PRINTOUT.TXT" || fail "no sun line on the paper"
+  sun_line=$(grep -n "Sunrise:" "$work/PRINTOUT.TXT" | cut -d: -f1 | head -1)
+  header_line=$(grep -n "TIDE DATA" "$work/PRINTOUT.TXT" | cut -d: -f1 | head -1)
+  [ -n "$sun_line" ] && [ -n "$header_line" ] && [ "$sun_line" -lt "$header_line" ] ||
+    fail "the sun line is not ahead of the tide header"
+fi
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures failures"
