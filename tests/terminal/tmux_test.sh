@@ -131,7 +131,9 @@ if [ -n "$skylevel" ]; then
   wait_for "Do you want Location, Sunrise and Sunset on printout (Y/N)?"
   keys Y Enter
   wait_for "Present values"
-  expect_at 25 1 "1NLAT←  2WLON←  3ZONE←  4MONTH← 5DAY←   6CALC←  7LOC←   8←      9PRTDA← 10END←"
+  labels=$(pane | sed -n 25p)
+  [ "$labels" = "1NLAT←  2WLON←  3ZONE←  4MONTH← 5DAY←   6CALC←  7LOC←   8←      9PRTDA← 10END←" ] ||
+    fail "the label row reads [$labels]"
   expect_at 10 1 "Location name: Tesk, WA"
   coloured=$(tmux -L "$socket" capture-pane -e -p -t t | sed -n 8p)
   grep -qE $'\e\\[[0-9;]*(30;47|7)[0-9;]*m Present values' <<<"$coloured" ||
