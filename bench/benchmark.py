@@ -42,22 +42,39 @@ def peak_kilobytes(command, keys, cwd):
         return int(open(report.name).read().split()[-1])
 
 
-def timed_runs(command, keys, program, times):
-    """The median wall time of `times` runs, and the peak memory of one."""
-    seconds = []
+def spawn_and_wait(command, keys_path, cwd):
+    """One run with the keys file on standard input and the screen thrown away: its seconds."""
+    actions = [(os.POSIX_SPAWN_OPEN, 0, keys_path, os.O_RDONLY, 0),
+               (os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+               (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)]
+    previous = os.getcwd()
+    os.chdir(cwd)
+    try:
+        start = time.perf_counter()
+        pid = os.posix_spawn(command[0], command, os.environ, file_actions=actions)
+        os.waitpid(pid, 0)
+        return time.perf_counter() - start
+    finally:
+        os.chdir(previous)
+
+
+def timed_day(command, keys, program, bare, times):
+    """The median wall time of the day and of the bare process, run in turns so that both see
+    the same machine, and the peak memory of one day."""
+    day_seconds, bare_seconds = [], []
+    keys_file = tempfile.NamedTemporaryFile(delete=False)
+    keys_file.write(keys)
+    keys_file.close()
     for _ in range(times):
         scratch = scratch_with_fixtures(program)
-        with open(os.path.join(scratch, ".keys"), "wb") as f:
-            f.write(keys)
-        with open(os.path.join(scratch, ".keys"), "rb") as stdin:
-            start = time.perf_counter()
-            subprocess.run(command, cwd=scratch, stdin=stdin, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            seconds.append(time.perf_counter() - start)
+        bare_seconds.append(spawn_and_wait(bare, os.devnull, scratch))
+        day_seconds.append(spawn_and_wait(command, keys_file.name, scratch))
         shutil.rmtree(scratch)
+    os.unlink(keys_file.name)
     scratch = scratch_with_fixtures(program)
     peak = peak_kilobytes(command, keys, scratch)
     shutil.rmtree(scratch)
-    return statistics.median(seconds), peak
+    return statistics.median(day_seconds), statistics.median(bare_seconds), peak
 
 
 def on_pty(command, keys, cwd, settle=0.05):
@@ -140,23 +157,22 @@ def changed_characters(screens):
 
 def main():
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release")
-    times = int(os.environ.get("BENCH_RUNS", "15"))
+    times = int(os.environ.get("BENCH_RUNS", "101"))
     bare = [os.path.join(build, "bench", "baseline_bare")]
     curses_baseline = [os.path.join(build, "bench", "baseline_curses")]
     programs = {"setdrift": os.path.join(build, "currents", "setdrift"),
                 "skylevel": os.path.join(build, "tides", "skylevel")}
 
-    bare_seconds, bare_peak = timed_runs(bare, b"", "bare", times)
     scratch = tempfile.mkdtemp()
     _, curses_peak = on_pty(curses_baseline, b"", scratch)
     shutil.rmtree(scratch)
-    print(f"yardsticks: bare start and exit {bare_seconds * 1000:.2f} ms; curses start and end peak {curses_peak} KiB")
+    print(f"yardstick: a C++ program that starts and ends curses peaks at {curses_peak} KiB")
 
     failures = 0
     for program, binary in programs.items():
         with open(os.path.join(HERE, "days", program + ".keys"), "rb") as f:
             keys = f.read()
-        seconds, peak = timed_runs([binary], keys, program, times)
+        seconds, bare_seconds, peak = timed_day([binary], keys, program, bare, times)
         scratch = scratch_with_fixtures(program)
         child = subprocess.run([binary], cwd=scratch, input=keys, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         shutil.rmtree(scratch)
@@ -171,7 +187,8 @@ def main():
         memory_ratio = peak / curses_peak
         pty_memory_ratio = pty_peak / curses_peak
         bytes_ratio = sent / max(changed, 1)
-        print(f"{program}: a whole day in batch mode {seconds * 1000:.2f} ms = {time_ratio:.2f} x bare (target 1.5)")
+        print(f"{program}: a whole day in batch mode {seconds * 1000:.2f} ms, a bare start and exit "
+              f"{bare_seconds * 1000:.2f} ms: {time_ratio:.2f} x (target 1.5)")
         print(f"{program}: peak memory {peak} KiB in batch mode = {memory_ratio:.2f} x curses baseline, "
               f"{pty_peak} KiB on a terminal = {pty_memory_ratio:.2f} x (target 1.5)")
         print(f"{program}: {sent} bytes to the terminal for {changed} changed characters over {len(screens)} screens "

@@ -1,6 +1,7 @@
 // Batch input and screen text on standard output.
 #include "console/batch_terminal.hpp"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,13 @@ BatchTerminal::BatchTerminal(int input_fd, int output_fd)
 int BatchTerminal::next_byte() {
   if (next_ < buffered_) return static_cast<unsigned char>(buffer_[next_++]);
   if (input_ended_) return -1;
+  // About to wait for more keys: the screens and printer lines so far go out first. Keys
+  // already in the pipe are read without that, so a script runs without a write per screen.
+  pollfd input{input_fd_, POLLIN, 0};
+  if (::poll(&input, 1, 0) == 0) {
+    send_output();
+    idle();
+  }
   for (;;) {
     stop_if_signalled();
     const ssize_t got = ::read(input_fd_, buffer_, sizeof buffer_);
@@ -31,24 +39,36 @@ int BatchTerminal::next_byte() {
 }
 
 void BatchTerminal::write_screen(const TextScreen& screen) {
+  if (written_once_ && screen.generation() == written_generation_) return;
   std::string text;
+  text.reserve(TextScreen::rows * (TextScreen::columns + 1));
   for (int r = 1; r <= TextScreen::rows; ++r) {
     std::string row = screen.row_text(r);
-    while (!row.empty() && row.back() == ' ') row.pop_back();
+    row.erase(row.find_last_not_of(' ') + 1);
     text += utf8_of_pc_text(row);
     text += '\n';
   }
-  if (text == last_written_) return;
+  // A screen changed and changed back is not written again.
+  const bool same_as_written = written_once_ && text == last_written_;
+  written_once_ = true;
+  written_generation_ = screen.generation();
+  if (same_as_written) return;
   last_written_ = text;
-  text += std::string(TextScreen::columns, '=');
-  text += '\n';
-  std::string_view rest = text;
+  pending_output_ += text;
+  pending_output_ += std::string(TextScreen::columns, '=');
+  pending_output_ += '\n';
+  if (pending_output_.size() >= 64 * 1024) send_output();
+}
+
+void BatchTerminal::send_output() {
+  std::string_view rest = pending_output_;
   while (!rest.empty()) {
     const ssize_t written = ::write(output_fd_, rest.data(), rest.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) return;  // nobody reads the screen any more; the run goes on
+    if (written <= 0) break;  // nobody reads the screen any more; the run goes on
     rest.remove_prefix(static_cast<std::size_t>(written));
   }
+  pending_output_.clear();
 }
 
 Key BatchTerminal::read_key(const TextScreen& screen, Wait wait) {
@@ -58,6 +78,7 @@ Key BatchTerminal::read_key(const TextScreen& screen, Wait wait) {
 
 void BatchTerminal::close(const TextScreen& screen, std::string_view last_words) {
   write_screen(screen);
+  send_output();
   if (!last_words.empty()) {
     std::string line = utf8_of_pc_text(std::string(last_words)) + "\n";
     (void)!::write(STDERR_FILENO, line.data(), line.size());

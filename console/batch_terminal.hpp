@@ -2,6 +2,8 @@
 // and the screen goes to standard output as text.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 #include "console/keys.hpp"
@@ -26,6 +28,7 @@ class BatchTerminal : public Terminal {
  private:
   int next_byte();
   void write_screen(const TextScreen& screen);
+  void send_output();
 
   int input_fd_;
   int output_fd_;
@@ -34,7 +37,11 @@ class BatchTerminal : public Terminal {
   std::size_t buffered_ = 0;
   std::size_t next_ = 0;
   bool input_ended_ = false;
+  // The screen as last written out.
   std::string last_written_;
+  unsigned long written_generation_ = 0;
+  bool written_once_ = false;
+  std::string pending_output_;
 };
 
 }  // namespace console

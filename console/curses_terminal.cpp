@@ -62,6 +62,7 @@ CursesTerminal::CursesTerminal() {
   use_colour_ = has_colors() && std::getenv("NO_COLOR") == nullptr;
   if (use_colour_) {
     start_color();
+    use_default_colors();  // black backgrounds are the terminal's own background
     sixteen_colours_ = COLORS >= 16;
   }
 }
@@ -91,6 +92,9 @@ int CursesTerminal::attributes_of(const Cell& cell) {
     if (foreground >= 8) attributes |= A_BOLD;
     return attributes;
   }
+  // The normal colours, white on black, are the terminal's own: text in them needs no colour
+  // codes at all, which keeps what is sent down a slow line small.
+  if (foreground == 7 && background == 0) return A_NORMAL;
   int attributes = A_NORMAL;
   short curses_foreground;
   if (sixteen_colours_) {
@@ -99,7 +103,7 @@ int CursesTerminal::attributes_of(const Cell& cell) {
     curses_foreground = curses_colour_of_pc[foreground & 7];
     if (foreground >= 8) attributes |= A_BOLD;
   }
-  const short curses_background = curses_colour_of_pc[background];
+  const short curses_background = background == 0 ? short{-1} : curses_colour_of_pc[background];
   const auto key = std::make_pair(int{curses_foreground}, int{curses_background});
   auto found = colour_pairs_.find(key);
   if (found == colour_pairs_.end()) {
@@ -162,6 +166,7 @@ Key CursesTerminal::read_key(const TextScreen& screen, Wait) {
       return key_of_character(c);
     }
     // Nothing typed yet: sleep until a key comes, a signal arrives or the line is dropped.
+    idle();
     pollfd input{STDIN_FILENO, POLLIN, 0};
     const int ready = ::poll(&input, 1, 250);
     if (ready > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (input.revents & POLLIN) == 0)

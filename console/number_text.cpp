@@ -1,6 +1,7 @@
 // Plain number text and the zero-padded fields.
 #include "console/number_text.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,10 +12,11 @@ DecimalDigits seven_digits(float value) {
   const double magnitude = std::fabs(static_cast<double>(value));
   if (magnitude == 0.0 || !std::isfinite(magnitude)) return {"0", 0};
 
-  // Forty places hold every digit that can reach the eighth place; the float's exact
-  // expansion is cut there, not rounded, so the eighth digit decides alone.
+  // Thirty places of the float's exact expansion: no rounding that far out can reach back to
+  // the eighth digit, which alone decides the seventh.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.40e", magnitude);
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 30);
+  *written.ptr = '\0';
   std::string all_digits;
   const char* p = buffer;
   for (; *p != 'e'; ++p)
@@ -49,19 +51,19 @@ std::string number_text(float value) {
   if (e >= -7 && n + e <= 7) {
     if (n + e > 0) {
       if (e >= 0) {
-        text += d.digits + std::string(e, '0');
+        text.append(d.digits).append(e, '0');
       } else {
-        text += d.digits.substr(0, n + e) + "." + d.digits.substr(n + e);
+        text.append(d.digits, 0, n + e).append(1, '.').append(d.digits, n + e);
       }
     } else {
-      text += "." + std::string(-(n + e), '0') + d.digits;
+      text.append(1, '.').append(-(n + e), '0').append(d.digits);
     }
     return text;
   }
 
   // Exponent form: <first digit>[.<other digits>]E<sign><two or more digits>
-  text += d.digits.substr(0, 1);
-  if (n > 1) text += "." + d.digits.substr(1);
+  text.append(d.digits, 0, 1);
+  if (n > 1) text.append(1, '.').append(d.digits, 1);
   const int shown_exponent = e + n - 1;
   char exponent[16];
   std::snprintf(exponent, sizeof exponent, "E%c%02d", shown_exponent < 0 ? '-' : '+', std::abs(shown_exponent));

@@ -85,7 +85,14 @@ void append_utf8(std::string& out, char32_t c) {
 std::string utf8_of_pc_text(const std::string& pc_text) {
   std::string out;
   out.reserve(pc_text.size());
-  for (const char c : pc_text) append_utf8(out, unicode_of_pc_character(static_cast<std::uint8_t>(c)));
+  for (const char c : pc_text) {
+    const auto code = static_cast<std::uint8_t>(c);
+    if (code >= 32 && code < 127) {
+      out += c;
+    } else {
+      append_utf8(out, unicode_of_pc_character(code));
+    }
+  }
   return out;
 }
 

@@ -114,17 +114,22 @@ void Printer::put_character(char character) {
 void Printer::put_line_end() {
   line_ += "\r\n";
   column_ = 1;
-  std::string line;
-  line.swap(line_);
-  sink_.send(line);
+  ended_lines_ += line_;
+  line_.clear();
+  if (!held_ || ended_lines_.size() >= 16 * 1024) flush();
+}
+
+void Printer::flush() {
+  if (ended_lines_.empty()) return;
+  std::string lines;
+  lines.swap(ended_lines_);
+  sink_.send(lines);
 }
 
 void Printer::finish() {
-  if (!line_.empty()) {
-    std::string line;
-    line.swap(line_);
-    sink_.send(line);
-  }
+  ended_lines_ += line_;
+  line_.clear();
+  flush();
   sink_.finish();
 }
 

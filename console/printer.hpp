@@ -66,6 +66,10 @@ class Printer : public LineDevice {
   explicit Printer(PrinterSink& sink) : sink_(sink) {}
 
   int column() const override { return column_; }
+  // Lines are sent one by one as they end, unless held: then they wait for flush(), which
+  // the program's terminal calls whenever it waits for the person.
+  void hold_lines(bool held) { held_ = held; }
+  void flush();
   // Sends a line begun and not ended, then finishes the sink.
   void finish();
 
@@ -77,6 +81,8 @@ class Printer : public LineDevice {
  private:
   PrinterSink& sink_;
   std::string line_;
+  std::string ended_lines_;
+  bool held_ = false;
   int column_ = 1;
 };
 

@@ -76,6 +76,8 @@ int run_main(std::string_view module, const std::function<void(Console&, Printer
   Console screen(*terminal);
   std::unique_ptr<PrinterSink> sink = printer_sink_from_environment();
   Printer printer(*sink);
+  printer.hold_lines(true);
+  terminal->set_idle_action([&printer] { printer.flush(); });
   return run_program(module, screen, printer, [&] { program(screen, printer); });
 }
 

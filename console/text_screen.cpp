@@ -15,6 +15,7 @@ void TextScreen::put(std::uint8_t character) {
   }
   if (column_ > columns) line_end();
   cells_[row_ - 1][column_ - 1] = {character, foreground_, background_};
+  ++generation_;
   ++column_;
 }
 
@@ -32,10 +33,12 @@ void TextScreen::scroll_text_area() {
   for (int r = 1; r < bottom; ++r) cells_[r - 1] = cells_[r];
   cells_[bottom - 1].fill(current_colours());
   ++scroll_count_;
+  ++generation_;
 }
 
 void TextScreen::clear() {
   for (int r = 1; r <= text_area_bottom(); ++r) cells_[r - 1].fill(current_colours());
+  ++generation_;
   row_ = 1;
   column_ = 1;
 }
@@ -56,14 +59,19 @@ void TextScreen::set_label_row_shown(bool shown) {
   if (shown == label_row_shown_) return;
   label_row_shown_ = shown;
   cells_[label_row - 1].fill(Cell{});
+  ++generation_;
   if (row_ > text_area_bottom()) place_cursor(text_area_bottom(), column_);
 }
 
-void TextScreen::set_label_cell(int column, Cell cell) { cells_[label_row - 1][column - 1] = cell; }
+void TextScreen::set_label_cell(int column, Cell cell) {
+  cells_[label_row - 1][column - 1] = cell;
+  ++generation_;
+}
 
 std::string TextScreen::row_text(int row) const {
-  std::string text;
-  for (const Cell& c : cells_[row - 1]) text += static_cast<char>(c.character);
+  std::string text(columns, ' ');
+  const auto& cells = cells_[row - 1];
+  for (int c = 0; c < columns; ++c) text[c] = static_cast<char>(cells[c].character);
   return text;
 }
 

@@ -51,6 +51,8 @@ class TextScreen {
   int text_area_bottom() const { return label_row_shown_ ? rows - 1 : rows; }
   // How many times the text area has scrolled since the screen was made.
   long scroll_count() const { return scroll_count_; }
+  // Grows with every change of a cell, so that a terminal can tell a screen it has shown.
+  unsigned long generation() const { return generation_; }
 
   const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
   Cell current_colours() const { return {' ', foreground_, background_}; }
@@ -72,6 +74,7 @@ class TextScreen {
   std::uint8_t background_ = 0;
   bool label_row_shown_ = false;
   long scroll_count_ = 0;
+  unsigned long generation_ = 0;
 };
 
 }  // namespace console

@@ -149,8 +149,10 @@ if [ -n "$skylevel" ]; then
   keys F6
   wait_for "Sunrise: 0413   Sunset: 2013"
   expect_at 17 1 "Tesk, WA  21 June"
-  coloured=$(tmux -L "$socket" capture-pane -e -p -t t | sed -n 18p)
-  grep -qE $'\e\\[[0-9;]*(92|1;32|32;1)[0-9;]*m' <<<"$coloured" || fail "the sun times are not light green: $coloured"
+  # capture-pane -e carries colours from row to row: the green starts on row 16 and holds.
+  coloured=$(tmux -L "$socket" capture-pane -e -p -t t | sed -n 16,18p)
+  grep -qE $'^\e\\[(92|1;32|32;1)m' <<<"$coloured" || fail "the sun times are not light green: $coloured"
+  grep -qE $'\e\\[39m' <<<"$coloured" && fail "the sun times are not light green throughout: $coloured"
   keys F9
   wait_for "Present values"
   keys F10
