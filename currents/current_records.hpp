@@ -77,4 +77,24 @@ void write_base_day(console::RecordFile& file, const CurrentBaseDay& day);
 // what it held. A missing file ends the run with "File not found".
 void read_base_day(CurrentBaseDay& day);
 
+// The 15-field line of CURRSTAT.DAT.
+console::RecordLine station_record(const CurrentStationCorrection& station);
+// Searches CURRSTAT.DAT from its first record for the first station that is not less than
+// `wanted` and shares its first five characters; each record read lands in `station`, so
+// after a failed search it holds the last one. GULL P finds GULL PASSAGE; GULL does not
+// ("GULL" against "GULL "); GULL PASSAGE NORTH does not (GULL PASSAGE sorts before it).
+bool find_station_correction(std::string_view wanted, CurrentStationCorrection& station);
+
+// The 22-field line of SECCURR.DAT.
+console::RecordLine secondary_day_record(const SecondaryCurrentDay& day);
+// Replaces SECCURR.DAT with the day.
+void write_secondary_day(const SecondaryCurrentDay& day);
+// Reads SECCURR.DAT into `day`, the last record winning.
+void read_secondary_day(SecondaryCurrentDay& day);
+
+// The base day with the station's time differences and velocity ratios applied. Only the
+// first slack (below 0) and the fourth slack and maximum (above 1439) are brought into the
+// day; a first maximum before midnight stays negative.
+SecondaryCurrentDay correct_secondary_day(const CurrentBaseDay& base, const CurrentStationCorrection& station);
+
 }  // namespace currents

@@ -95,4 +95,26 @@ float base_set_degrees(const CurrentEvents& day, float bracket_max, float set_de
   return set_degrees;
 }
 
+float secondary_set_degrees(const CurrentEvents& day, bool base_begins_with_maximum, float t, float set_degrees) {
+  const bool flood_first = day.first_max_sense == "F";
+  if (!flood_first && day.first_max_sense != "E") return set_degrees;
+  const float first_sense = flood_first ? day.flood_direction : day.ebb_direction;
+  const float other_sense = flood_first ? day.ebb_direction : day.flood_direction;
+  auto between = [&](std::size_t earlier, std::size_t later) {
+    return day.slack_time[earlier] < t && t < day.slack_time[later];
+  };
+  if (base_begins_with_maximum) {
+    if (t < day.slack_time[1]) set_degrees = first_sense;
+    if (between(1, 2)) set_degrees = other_sense;
+    if (between(2, 3)) set_degrees = first_sense;
+    if (between(3, 4)) set_degrees = other_sense;
+  } else {
+    if (between(1, 2)) set_degrees = first_sense;
+    if (between(2, 3)) set_degrees = other_sense;
+    if (between(3, 4)) set_degrees = first_sense;
+    if (t > day.slack_time[4]) set_degrees = other_sense;
+  }
+  return set_degrees;
+}
+
 }  // namespace currents

@@ -64,4 +64,13 @@ std::optional<Drift> drift_at(float t, const Bracket& bracket, float degrees_per
 // A first_max_sense other than "F" or "E" leaves `set_degrees` as it was.
 float base_set_degrees(const CurrentEvents& day, float bracket_max, float set_degrees);
 
+// The set at a secondary station, by the time's place between its slacks (after
+// fill_absent_slacks), strict comparisons, each test on its own so a later one decides. The
+// order comes from the base day: beginning with a maximum (its first maximum not after its
+// first slack), t < slack 1 has the first maximum's sense, then the senses alternate between
+// the slacks up to slack 4; beginning with a slack, slack 1 to 2 has the first maximum's
+// sense, alternating up to t > slack 4. A time on a slack, outside the list, or a sense other
+// than "F" or "E" leaves `set_degrees` as it was.
+float secondary_set_degrees(const CurrentEvents& day, bool base_begins_with_maximum, float t, float set_degrees);
+
 }  // namespace currents
