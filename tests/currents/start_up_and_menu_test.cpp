@@ -155,6 +155,7 @@ TEST(Menu, RoundsTheChoiceHalfToEven) {
       {"2.4", " 7\rY\r", 15, at(35, "Press any key to continue.")},
       {"6.6", "Y\r", 6, at(25, "Quit? (Y/ N)")},
       {"7.4", "Y\r", 6, at(25, "Quit? (Y/ N)")},
+      {"7.5", "0\r7\rY\r", 5, at(15, "Enter the NAME of 2ndary Station. (0 to End).")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
