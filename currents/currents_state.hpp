@@ -1,0 +1,47 @@
+// Everything setdrift keeps for the whole run: the days, the station last read, the working
+// values of set and drift, and the screen and printer they are shown on.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "console/dialogue.hpp"
+#include "console/printer.hpp"
+#include "currents/current_records.hpp"
+#include "currents/set_and_drift.hpp"
+
+namespace currents {
+
+// 57.295776 held as a float is 57.2957763671875; the drift figures depend on it.
+inline constexpr float degrees_per_radian_value = 57.295776f;
+
+struct CurrentsState {
+  CurrentsState(console::Console& screen_in, console::Printer& printer_in) : screen(screen_in), printer(printer_in) {}
+
+  // Every record and working value back to its start: numbers 0, texts empty.
+  void reset();
+
+  console::Console& screen;
+  console::Printer& printer;
+  CurrentBaseDay base_day;
+  CurrentStationCorrection station_correction;
+  SecondaryCurrentDay secondary_day;
+  float degrees_per_radian = degrees_per_radian_value;
+  float menu_choice = 0;
+  SetAndDrift set_and_drift;
+};
+
+// One fixed item of a line: its column and its text.
+struct PlacedItem {
+  int column;
+  std::string_view text;
+};
+
+// Several items on one line, each at its column, then the line end:
+// {{34, "Min.C."}, {41, "Max.C."}} -> "Min.C." at 34 and "Max.C." at 41.
+void print_placed_items(console::LineDevice& device, std::initializer_list<PlacedItem> items);
+
+// print_tab(column), the items one after another, the line end.
+void print_items(console::LineDevice& device, int column, std::initializer_list<std::string_view> items);
+
+}  // namespace currents

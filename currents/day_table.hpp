@@ -1,0 +1,23 @@
+// The table of a day's slacks and maxima, shown on the screen and printed row by row, for the
+// base station and for a secondary station.
+#pragma once
+
+#include "console/dialogue.hpp"
+#include "console/printer.hpp"
+#include "currents/current_records.hpp"
+
+namespace currents {
+
+// How a maximum's velocity is written: the plain number form (" 2.5 ") on the base table,
+// the "##.#" template (" 2.5") on the secondary table.
+enum class VelocityForm { plain, tenths };
+
+// The eight rows in time order, each on the screen and then on the printer: maximum 1 first
+// when `begins_with_maximum`, else slack 1 first. An absent slack or third maximum is an empty
+// line, an absent fourth maximum nothing. When first_max_sense is neither "F" nor "E" a maximum
+// has no direction: its row holds only the time and stays open, so the next row starts a line
+// of its own and an empty row only ends the open one.
+void print_day_rows(console::Console& screen, console::Printer& printer, const CurrentEvents& day,
+                    bool begins_with_maximum, VelocityForm velocity_form);
+
+}  // namespace currents

@@ -1,0 +1,189 @@
+// Option 1: the base station's day copied from the current tables (date, daylight saving,
+// name, four slacks, four maxima, the flood and ebb directions), each section confirmed,
+// then written to BASECURR.DAT.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "console/record_file.hpp"
+#include "currents/options.hpp"
+
+namespace currents {
+
+namespace {
+
+// clang-format off
+constexpr std::array<console::PlacedLine, 4> slack_heading{{
+    {0, ""},
+    {30, "SLACK WATER"},
+    {0, ""},
+    {10, "For Canadian tables, use time of 'turn' or 'renverse'."},
+}};
+constexpr std::array<console::PlacedLine, 4> first_slack_question{{
+    {0, ""},
+    {15, "Enter time of first SLACK as hours, min., i.e. with"},
+    {15, " comma separating hours from minutes. (1215 as: 12,15)"},
+    {14, " If there was no 1st slack, then enter '-1,0'."},
+}};
+constexpr std::array<console::PlacedLine, 2> second_slack_question{{
+    {15, "Enter time of 2nd SLACK as hours, min. (0930 as 9,30)"},
+    {15, "If there was no second slack, then enter '-1,0'"},
+}};
+constexpr std::array<console::PlacedLine, 2> third_slack_question{{
+    {15, "Enter time of 3rd SLACK as hours, min. (1425 as 14,25)"},
+    {15, "If there was no 3rd slack, then enter '-1,0'"},
+}};
+constexpr std::array<console::PlacedLine, 2> fourth_slack_question{{
+    {15, "Enter time of 4th SLACK as hours, min. (2144 as 21,44)"},
+    {15, "If there was no 4th slack, then enter '-1,0'."},
+}};
+
+constexpr std::array<console::PlacedLine, 2> maximum_heading{{
+    {30, "MAXIMUM CURRENTS"},
+    {0, ""},
+}};
+constexpr std::array<console::PlacedLine, 2> third_max_question{{
+    {15, " Enter time of 3rd Max. current. (hours, minutes)"},
+    {15, " If there was no 3rd Max. current, then enter '-1,0'."},
+}};
+constexpr std::array<console::PlacedLine, 2> third_max_velocity_question{{
+    {15, " Enter velocity of 3rd Max. current (Kn.)"},
+    {15, "If there was no 3rd Max. current, then enter '0'"},
+}};
+constexpr std::array<console::PlacedLine, 2> fourth_max_question{{
+    {15, " Enter time of 4th Max. current. (hours, minutes)"},
+    {15, " If there was no 4th Max. current, then enter '-1,0'."},
+}};
+constexpr std::array<console::PlacedLine, 2> fourth_max_velocity_question{{
+    {15, "Enter velocity of 4th Max. current.  If there was"},  // two blanks after "current."
+    {15, "no fourth current, enter '0'."},
+}};
+
+constexpr std::array<console::PlacedLine, 2> direction_heading{{
+    {30, " DIRECTIONS OF SET"},
+    {0, ""},
+}};
+// clang-format on
+
+// The first slack is absent only for a negative hour, since an hour of 0 is a slack just
+// after midnight; the later slacks and maxima 3 and 4 are absent for an hour below 1.
+constexpr float first_slack_absent_below = 0;
+constexpr float later_event_absent_below = 1;
+
+class BaseDayEntry {
+ public:
+  explicit BaseDayEntry(CurrentsState& state) : screen_(state.screen), day_(state.base_day) {}
+
+  void run() {
+    screen_.clear_screen();
+    console::RecordFile file(base_day_file, console::RecordFile::Mode::output);
+    day_.date_text = console::record_safe_text(screen_.ask_line("              Enter date: "));
+    screen_.end_line();
+    do {
+      day_.dst_answer = screen_.ask_text("       Is Daylight Saving Time in use on this date? (Y/N) ");
+    } while (day_.dst_answer != "Y" && day_.dst_answer != "N");
+    screen_.end_line();
+    day_.station_name = console::record_safe_text(screen_.ask_text("            Enter name of BASE station providing data: "));
+    console::print_lines(screen_, slack_heading);
+    do enter_slacks();
+    while (!confirmed("ARE THESE DATA CORRECT? (Y/N)"));
+    do enter_maxima();
+    while (!confirmed("Are these data correct? (Y/N)"));
+    do enter_directions();
+    while (!confirmed("Are these directions correct? (Y/N)"));
+    write_base_day(file, day_);
+  }
+
+ private:
+  void enter_slacks() {
+    console::print_lines(screen_, first_slack_question);
+    enter_event_time(day_.slack_time[1], day_.slack_mark[1], first_slack_absent_below);
+    screen_.end_line();
+    console::print_lines(screen_, second_slack_question);
+    enter_event_time(day_.slack_time[2], day_.slack_mark[2], later_event_absent_below);
+    if (day_.slack_absent(2)) screen_.end_line();
+    console::print_lines(screen_, third_slack_question);
+    enter_event_time(day_.slack_time[3], day_.slack_mark[3], later_event_absent_below);
+    screen_.end_line();
+    console::print_lines(screen_, fourth_slack_question);
+    enter_event_time(day_.slack_time[4], day_.slack_mark[4], later_event_absent_below);
+    screen_.end_line();
+  }
+
+  void enter_maxima() {
+    screen_.clear_screen();
+    console::print_lines(screen_, maximum_heading);
+    console::print_at(screen_, 15, " Enter time of 1st Max. Current. (hours, minutes)");
+    day_.max_time[1] = entered_minutes(ask_clock_time());
+    screen_.end_line();
+    console::print_at(screen_, 15, " Enter velocity of 1st Max. (Kn.)");
+    day_.max_knots[1] = screen_.ask_number("");
+    console::print_at(screen_, 15, " Is this a FLOOD or EBB? Enter 'F' or 'E'.");
+    day_.first_max_sense = console::record_safe_text(screen_.ask_text(""));
+    screen_.end_line();
+    console::print_at(screen_, 15, " Enter time of 2nd Max. current. (hours, minutes)");
+    day_.max_time[2] = entered_minutes(ask_clock_time());
+    screen_.end_line();
+    console::print_at(screen_, 15, " Enter velocity of 2nd Max. (Kn.)");
+    day_.max_knots[2] = screen_.ask_number("");
+    screen_.end_line();
+    console::print_lines(screen_, third_max_question);
+    enter_event_time(day_.max_time[3], day_.max_mark[3], later_event_absent_below);
+    screen_.end_line();
+    console::print_lines(screen_, third_max_velocity_question);
+    day_.max_knots[3] = screen_.ask_number("");
+    screen_.end_line();
+    console::print_lines(screen_, fourth_max_question);
+    enter_event_time(day_.max_time[4], day_.max_mark[4], later_event_absent_below);
+    console::print_lines(screen_, fourth_max_velocity_question);
+    day_.max_knots[4] = screen_.ask_number("");
+    screen_.end_line();
+  }
+
+  void enter_directions() {
+    screen_.clear_screen();
+    console::print_lines(screen_, direction_heading);
+    console::print_at(screen_, 15, " Enter true direction of FLOOD current (nnn) degrees.");
+    day_.flood_direction = screen_.ask_number("");
+    screen_.end_line();
+    console::print_at(screen_, 15, " Enter true direction of EBB current (nnn) degrees.");
+    day_.ebb_direction = screen_.ask_number("");
+    screen_.end_line();
+  }
+
+  // Every answer but exactly "N" confirms, "n" and an empty answer included.
+  bool confirmed(std::string_view question) {
+    console::print_at(screen_, 20, question);
+    return screen_.ask_text("") != "N";
+  }
+
+  std::vector<float> ask_clock_time() { return screen_.ask_numbers("", 2); }
+
+  // hour x 60 + minute, plus the daylight-saving hour: 23,30 with "Y" -> 1470.
+  float entered_minutes(const std::vector<float>& hour_minute) const {
+    float minutes = hour_minute[0] * 60 + hour_minute[1];
+    if (day_.dst_answer == "Y") minutes += 60;
+    return minutes;
+  }
+
+  // An hour below the threshold marks the event absent: time 0 (no daylight-saving hour
+  // survives) and "NIL". -1,0 -> absent; 0,25 -> 25 for the first slack, absent for the others.
+  void enter_event_time(float& time, std::string& mark, float absent_below) {
+    const std::vector<float> hour_minute = ask_clock_time();
+    time = entered_minutes(hour_minute);
+    mark.clear();
+    if (hour_minute[0] < absent_below) {
+      time = 0;
+      mark = no_event;
+    }
+  }
+
+  console::Console& screen_;
+  CurrentBaseDay& day_;
+};
+
+}  // namespace
+
+void enter_base_day(CurrentsState& state) { BaseDayEntry(state).run(); }
+
+}  // namespace currents

@@ -1,0 +1,126 @@
+// Option 4: secondary stations' corrections appended to CURRSTAT.DAT, one record for each
+// completed dialogue, until the name "0". The file is the navigator's work of seasons: it is
+// only appended to, and a dialogue broken off leaves no part of its record behind.
+#include <array>
+#include <vector>
+
+#include "console/record_file.hpp"
+#include "currents/options.hpp"
+
+namespace currents {
+
+namespace {
+
+// clang-format off
+constexpr std::array<console::PlacedLine, 2> heading{{
+    {25, "2ndary Station correction data"},
+    {0, ""},
+}};
+constexpr std::array<console::PlacedLine, 2> before_flood_time_question{{
+    {18, "Enter hr., min. for Min. Curr. BEFORE FLOOD."},
+    {24, "Use comma between hr. and min."},
+}};
+constexpr std::array<console::PlacedLine, 2> before_ebb_time_question{{
+    {20, " Enter hr.,min. of Min. Curr. BEFORE EBB."},
+    {20, "Use comma between hr, min."},
+}};
+// clang-format on
+
+class StationEntry {
+ public:
+  explicit StationEntry(CurrentsState& state) : screen_(state.screen), station_(state.station_correction) {}
+
+  void run() {
+    screen_.clear_screen();
+    console::print_lines(screen_, heading);
+    console::RecordFile file(station_file, console::RecordFile::Mode::append);
+    for (;;) {
+      console::print_at(screen_, 18, "Enter name of 2ndary Station in CAPS (0 to END)");
+      station_.station_name = typed_text();
+      screen_.end_line();
+      if (station_.station_name == "0") break;
+      enter_corrections();
+      file.write(station_record(station_));
+      screen_.clear_screen();
+    }
+    file.close();
+    screen_.clear_screen();
+  }
+
+ private:
+  void enter_corrections() {
+    console::print_at(screen_, 15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD");
+    station_.before_flood_sign = typed_text();
+    screen_.end_line();
+    console::print_lines(screen_, before_flood_time_question);
+    station_.before_flood_minutes = typed_minutes();
+    screen_.end_line();
+    console::print_at(screen_, 18, "Enter Sign (+ or -) of Max. FLOOD time Corr.");
+    station_.max_flood_sign = typed_text();
+    screen_.end_line();
+    console::print_at(screen_, 12, "Enter hours and minutes of Max. FLOOD time Corr. e.g. 1,03");
+    station_.max_flood_minutes = typed_minutes();
+    screen_.end_line();
+    console::print_at(screen_, 16, "Enter Sign (+ or -) of correction for Min. BEFORE EBB");
+    station_.before_ebb_sign = typed_text();
+    screen_.end_line();
+    console::print_lines(screen_, before_ebb_time_question);
+    station_.before_ebb_minutes = typed_minutes();
+    screen_.end_line();
+    console::print_at(screen_, 14, "Enter Sign (+ or -) of Max. EBB time correction.");
+    station_.max_ebb_sign = typed_text();
+    screen_.end_line();
+    console::print_at(screen_, 12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15 ");  // one trailing blank
+    station_.max_ebb_minutes = typed_minutes();
+
+    // The cursor stands past column 20, so the next line begins on row 6.
+    screen_.clear_screen();
+    screen_.move_cursor(5, 25);
+    console::print_at(screen_, 20, "Enter velocity factor for FLOOD current.");
+    station_.flood_factor = screen_.ask_number("");
+    screen_.end_line();
+    station_.flood_max_knots = station_maximum("Do the tables show a max. FLOOD current? (Y/N)",
+                                               "Enter the max. FLOOD current for this station");
+    console::print_at(screen_, 20, "Enter velocity factor for EBB current.");
+    station_.ebb_factor = screen_.ask_number("");
+    screen_.end_line();
+    station_.ebb_max_knots = station_maximum("Do the tables show a max. EBB current? (Y/N)",
+                                             "Enter the max. EBB current for this station");
+    console::print_at(screen_, 23, "Enter TRUE direction of FLOOD current.");
+    station_.flood_direction = screen_.ask_number("");
+    screen_.end_line();
+    console::print_at(screen_, 23, "Enter TRUE direction of EBB current.");
+    station_.ebb_direction = screen_.ask_number("");
+  }
+
+  // 0 knots for exactly "N" (the station has no maximum of its own); any other answer, "n"
+  // included, asks for the maximum.
+  float station_maximum(std::string_view question, std::string_view maximum_question) {
+    console::print_at(screen_, 18, question);
+    const bool none = screen_.ask_text("") == "N";
+    screen_.end_line();
+    if (none) return 0;
+    console::print_at(screen_, 20, maximum_question);
+    const float knots = screen_.ask_number("");
+    screen_.end_line();
+    return knots;
+  }
+
+  // A double quote cannot stand inside a record's text, so it is kept as an apostrophe.
+  std::string typed_text() { return console::record_safe_text(screen_.ask_text("")); }
+
+  // hours x 60 + minutes as typed: 0,25 -> 25; 1,10 -> 70.
+  float typed_minutes() {
+    const std::vector<float> hour_minute = screen_.ask_numbers("", 2);
+    return hour_minute[0] * 60 + hour_minute[1];
+  }
+
+  console::Console& screen_;
+  CurrentStationCorrection& station_;
+};
+
+}  // namespace
+
+void enter_station_corrections(CurrentsState& state) { StationEntry(state).run(); }
+
+}  // namespace currents

@@ -1,0 +1,33 @@
+// Option 2: the base station's day from BASECURR.DAT as a table in time order, on the screen
+// (date first) and on the printer (name first).
+#include "console/number_text.hpp"
+#include "currents/day_table.hpp"
+#include "currents/options.hpp"
+
+namespace currents {
+
+void print_base_day(CurrentsState& state) {
+  console::Console& screen = state.screen;
+  console::Printer& printer = state.printer;
+  CurrentBaseDay& day = state.base_day;
+
+  screen.clear_screen();
+  screen.end_line();
+  screen.end_line();
+  read_base_day(day);
+  console::print_at(screen, 36, day.date_text);
+  console::print_at(screen, 36, day.station_name);
+  printer.end_line();
+  console::print_at(printer, 36, day.station_name);
+  console::print_at(printer, 36, day.date_text);
+  print_placed_items(screen, {{34, "Min.C."}, {41, "Max.C."}, {48, "Set"}, {54, "Drift"}});
+  print_placed_items(screen, {{34, "time"}, {40, "time"}, {47, "True"}, {55, "kn."}});
+  print_placed_items(printer, {{31, "Min.C."}, {38, "Max.C."}, {45, "Set"}, {51, "Drift"}});
+  print_placed_items(printer, {{31, "time"}, {38, "time"}, {44, "True"}, {52, "kn."}});
+  print_day_rows(screen, printer, day, day.begins_with_maximum(), VelocityForm::plain);
+  screen.end_line();
+  console::print_at(screen, 35, "Press any key to continue.");
+  screen.wait_for_key();
+}
+
+}  // namespace currents

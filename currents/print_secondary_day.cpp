@@ -1,0 +1,84 @@
+// Option 3: a named secondary station's day, the base day corrected by its CURRSTAT.DAT
+// record, written to SECCURR.DAT and shown and printed as a table in the base day's order.
+#include "console/number_text.hpp"
+#include "currents/day_table.hpp"
+#include "currents/options.hpp"
+
+namespace currents {
+
+namespace {
+
+constexpr float minutes_per_day = 1440;
+
+enum class NameAnswer { search, ask_again, menu };
+
+// The name and its confirmation: exactly "N" asks again, exactly "M" returns to the menu,
+// anything else ("n" and "m" included) searches.
+NameAnswer ask_station_name(console::Console& screen, std::string& wanted) {
+  screen.move_cursor(5, 20);
+  screen.print("Enter the NAME of 2ndary Station in CAPS.");
+  screen.end_line();
+  wanted = screen.ask_text("");
+  console::print_at(screen, 25, "Is this OK (Y/N)?");
+  console::print_at(screen, 20, "Type 'M' to return to menu.");
+  const std::string answer = screen.ask_text("");
+  if (answer == "N") return NameAnswer::ask_again;
+  if (answer == "M") return NameAnswer::menu;
+  return NameAnswer::search;
+}
+
+void print_secondary_table(CurrentsState& state) {
+  console::Console& screen = state.screen;
+  console::Printer& printer = state.printer;
+  const CurrentBaseDay& base = state.base_day;
+
+  screen.clear_screen();
+  screen.end_line();
+  screen.end_line();
+  console::print_at(screen, 40, state.secondary_day.station_name);
+  console::print_at(screen, 40, base.date_text);
+  print_placed_items(screen, {{34, "Min.C."}, {41, "Max.C."}, {48, "Set"}, {54, "Drift"}});
+  print_placed_items(screen, {{34, "time"}, {41, "time"}, {48, "True"}, {55, "kn."}});
+  print_placed_items(printer, {{31, "Min.C."}, {38, "Max.C."}, {45, "Set"}, {51, "Drift"}});
+  print_placed_items(printer, {{31, "time"}, {38, "time"}, {44, "True"}, {52, "kn."}});
+
+  // SECCURR.DAT keeps a first maximum before midnight as it is; the table shows it in the day.
+  SecondaryCurrentDay shown = state.secondary_day;
+  if (shown.max_time[1] < 0) shown.max_time[1] += minutes_per_day;
+  print_day_rows(screen, printer, shown, base.begins_with_maximum(), VelocityForm::tenths);
+  screen.end_line();
+  console::print_at(screen, 25, "When ready to continue, press any key.");
+  screen.wait_for_key();
+}
+
+}  // namespace
+
+void print_secondary_day(CurrentsState& state) {
+  console::Console& screen = state.screen;
+  console::Printer& printer = state.printer;
+
+  std::string wanted;
+  screen.clear_screen();
+  for (;;) {
+    const NameAnswer answer = ask_station_name(screen, wanted);
+    if (answer == NameAnswer::menu) return;
+    if (answer == NameAnswer::ask_again) {
+      screen.clear_screen();
+      continue;
+    }
+    screen.clear_screen();
+    if (find_station_correction(wanted, state.station_correction)) break;
+    // The name is asked again on the same screen, below the message.
+    console::print_at(screen, 25, " THAT ONE'S NOT ON FILE!");
+  }
+
+  read_base_day(state.base_day);
+  printer.end_line();
+  console::print_at(printer, 36, state.station_correction.station_name);
+  console::print_at(printer, 36, state.base_day.date_text);
+  state.secondary_day = correct_secondary_day(state.base_day, state.station_correction);
+  write_secondary_day(state.secondary_day);
+  print_secondary_table(state);
+}
+
+}  // namespace currents

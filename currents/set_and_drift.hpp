@@ -1,0 +1,76 @@
+// The current at a chosen time: working slack times for absent slacks, the slack and maximum
+// that bracket the time, the drift by the cosine rule and the set by the flood or ebb sense.
+// They work on the event fields of any day, base or secondary.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "currents/current_records.hpp"
+
+namespace currents {
+
+// Minutes assumed between an absent slack and its neighbour.
+inline constexpr float slack_spacing = 360;
+// A drift below this is shown as "Current is less than 0.25 kn.".
+inline constexpr float least_drift_shown = 0.25f;
+
+// The working values of set and drift, alive for the whole run.
+struct SetAndDrift {
+  float desired_time = 0;
+  float bracket_slack = 0;
+  float bracket_max = 0;
+  float bracket_knots = 0;
+  float phase_angle = 0;
+  float drift_knots = 0;
+  float set_degrees = 0;  // kept from one answer to the next when no set rule applies
+};
+
+// Gives absent slacks working times, 360 minutes from a neighbour, by five rules in order,
+// each seeing the times the rules before it set. Markers stay "NIL". An absent first slack
+// with an absent second keeps 0; an absent slack between two present ones keeps 0.
+// Slack 1 absent, slack 2 at 360 -> slack 1 at 0; slack 4 absent -> slack 3 + 360.
+void fill_absent_slacks(CurrentEvents& day);
+
+// The slack and the maximum that bracket a time, by number (1 to 4), with their times and
+// the maximum's velocity.
+struct Bracket {
+  std::size_t slack_number = 1;
+  std::size_t max_number = 1;
+  float bracket_slack = 0;
+  float bracket_max = 0;
+  float bracket_knots = 0;
+};
+
+// The first interval that holds t (ends included) in the maximum-first list, tried only when
+// the first slack is not earlier than the first maximum, then in the slack-first list; slack 1
+// with maximum 1 when neither holds it. Absent events take part with the times they hold.
+// Slack 1 at 600, maximum 1 at 780: t 690 -> slack 1, maximum 1.
+Bracket find_bracket(const CurrentEvents& day, float t);
+
+// The drift by the cosine rule: 0 at the slack, the maximum's velocity at the maximum.
+struct Drift {
+  float phase_angle = 0;
+  float drift_knots = 0;
+};
+
+// The drift at t in the bracket: ratio |t - slack| / |max - slack|, angle (90 - 90 ratio)
+// in radians, drift cos(angle) x knots. Nothing when the slack and the maximum have the same
+// time: the ratio would divide by zero and the drift would be NaN or infinite.
+std::optional<Drift> drift_at(float t, const Bracket& bracket, float degrees_per_radian);
+
+// The set at the base station: for each maximum whose time equals the bracket's maximum, in
+// order 1 to 4, the flood or ebb direction by its sense; the last such maximum decides.
+// A first_max_sense other than "F" or "E" leaves `set_degrees` as it was.
+float base_set_degrees(const CurrentEvents& day, float bracket_max, float set_degrees);
+
+// The set at a secondary station, by the time's place between its slacks (after
+// fill_absent_slacks), strict comparisons, each test on its own so a later one decides. The
+// order comes from the base day: beginning with a maximum (its first maximum not after its
+// first slack), t < slack 1 has the first maximum's sense, then the senses alternate between
+// the slacks up to slack 4; beginning with a slack, slack 1 to 2 has the first maximum's
+// sense, alternating up to t > slack 4. A time on a slack, outside the list, or a sense other
+// than "F" or "E" leaves `set_degrees` as it was.
+float secondary_set_degrees(const CurrentEvents& day, bool base_begins_with_maximum, float t, float set_degrees);
+
+}  // namespace currents

@@ -1,0 +1,67 @@
+// Option 8: a named station's stored corrections on the screen, for comparing with the
+// printed tables; nothing is printed or written.
+#include <cmath>
+
+#include "console/number_text.hpp"
+#include "currents/options.hpp"
+
+namespace currents {
+
+namespace {
+
+// pad2 of the whole hours, a blank, pad2 of the minutes: 75 -> "01 15"; 0 -> "00 00".
+std::string clock_text(float minutes) {
+  return console::pad2(std::floor(minutes / 60)) + " " + console::pad2(std::fmod(console::round_half_even(minutes), 60.0f));
+}
+
+void show_corrections(console::Console& screen, const CurrentStationCorrection& station) {
+  screen.move_cursor(5, 25);
+  screen.print(station.station_name);
+  screen.end_line();
+  print_items(screen, 15, {"Corr. for min. before FLOOD time ", station.before_flood_sign, clock_text(station.before_flood_minutes)});
+  print_items(screen, 15, {"Corr. for max. FLOOD time ", station.max_flood_sign, clock_text(station.max_flood_minutes)});
+  screen.print_tab(15);
+  screen.print("Flood velocity corr. =");
+  screen.print(station.flood_factor);
+  screen.end_line();
+  print_items(screen, 15, {"Corr. for min. before EBB time ", station.before_ebb_sign, clock_text(station.before_ebb_minutes)});
+  print_items(screen, 15, {"Corr for max. EBB time ", station.max_ebb_sign, clock_text(station.max_ebb_minutes)});
+  screen.print_tab(15);
+  screen.print("EBB velocity corr. = ");
+  screen.print(station.ebb_factor);
+  screen.end_line();
+  screen.print_tab(15);
+  screen.print("Maximum FLOOD current ");
+  screen.print(station.flood_max_knots);
+  screen.print("kn., Maximum EBB current ");
+  screen.print(station.ebb_max_knots);
+  screen.print("kn.");
+  screen.end_line();
+  print_items(screen, 15, {"Flood Dir. ", console::pad3(station.flood_direction), " T.,  Ebb Dir. ",
+                           console::pad3(station.ebb_direction), " T."});
+  screen.end_line();
+  console::print_at(screen, 20, "Press any key to continue.");
+  screen.wait_for_key();
+}
+
+}  // namespace
+
+void show_station_corrections(CurrentsState& state) {
+  console::Console& screen = state.screen;
+  for (;;) {
+    screen.clear_screen();
+    for (;;) {
+      screen.move_cursor(5, 15);
+      screen.print("Enter the NAME of 2ndary Station. (0 to End).");
+      screen.end_line();
+      const std::string wanted = screen.ask_text("");
+      if (wanted == "0") return;
+      screen.clear_screen();
+      if (find_station_correction(wanted, state.station_correction)) break;
+      console::print_at(screen, 23, "THAT ONE'S NOT ON FILE!");
+    }
+    show_corrections(screen, state.station_correction);
+  }
+}
+
+}  // namespace currents

@@ -1,0 +1,239 @@
+// Options 1 and 2: the base station's day typed in, stored in BASECURR.DAT and printed.
+#include <gtest/gtest.h>
+
+#include "currents_session.hpp"
+
+namespace {
+
+using currents_test::at;
+using currents_test::expect_screen;
+using currents_test::quit;
+using currents_test::run_setdrift;
+using currents_test::start;
+
+// The keys of option 1 for the NARROWS day: daylight saving, no fourth slack.
+const std::string narrows_keys =
+    "1\rAUG 12, 1990\rY\rNARROWS\r"
+    "4,15\r10,40\r16,55\r-1,0\r\r"
+    "1,20\r2.5\rE\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r"
+    "65\r245\r\r";
+
+TEST(EnterBaseDay, WritesTheTwentyFourFieldsAsTyped) {
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::string record;
+  };
+  const Case cases[] = {
+      {"daylight saving, fourth slack absent", narrows_keys, std::string(currents_test::narrows_day)},
+      {"first slack just after midnight, second absent for an hour of 0, first maximum at -60",
+       "1\rD2\rN\rS2\r0,25\r0,25\r23,30\r-1,0\r\r-1,0\r1.5\rF\r6,00\r2\r-1,0\r0\r-1,0\r0\r\r5\r185\r\r",
+       "\"D2\",\"N\",\"S2\",25,\"\",0,\"NIL\",1410,\"\",0,\"NIL\",-60,\"F\",1.5,360,2,0,\"NIL\",0,0,\"NIL\",0,5,185\r\n"},
+      {"daylight saving past midnight; absent events lose the added hour",
+       "1\rD3\rY\rS3\r-1,0\r6,10\r12,20\r23,30\r\r9,00\r.5\rE\r15,15\r1\r-1,0\r0\r-1,0\r0\r\r90\r270\r\r",
+       "\"D3\",\"Y\",\"S3\",0,\"NIL\",430,\"\",800,\"\",1470,\"\",600,\"E\",.5,975,1,0,\"NIL\",0,0,\"NIL\",0,90,270\r\n"},
+      {"double quotes typed in the date, the name and the sense become apostrophes",
+       "1\rAUG \"12\", 1990\rY\rNARROWS \"EAST\"\r4,15\r10,40\r16,55\r-1,0\r\r"
+       "1,20\r2.5\rE\"\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r65\r245\r\r",
+       "\"AUG '12', 1990\",\"Y\",\"NARROWS 'EAST'\",315,\"\",700,\"\",1075,\"\",0,\"NIL\",140,\"E'\",2.5,510,3.1,885,"
+       "\"\",2.8,1265,\"\",1.9,65,245\r\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    const auto result = run_setdrift(std::string(start) + c.keys + std::string(currents_test::stop));
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(result.status, currents_test::stopped_status);
+    EXPECT_EQ(scratch.read_file("BASECURR.DAT"), c.record);
+  }
+}
+
+TEST(EnterBaseDay, ShowsEachSectionAsItIsAsked) {
+  test_support::ScratchDirectory scratch;
+  const auto result = run_setdrift(std::string(start) + narrows_keys + std::string(quit));
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+
+  // The wait at the slacks' confirmation: 27 lines since the screen was cleared.
+  const std::vector<std::string> slack_section{
+      "              Enter date: AUG 12, 1990",
+      "",
+      "       Is Daylight Saving Time in use on this date? (Y/N) ? Y",
+      "",
+      "            Enter name of BASE station providing data: ? NARROWS",
+      "",
+      at(30, "SLACK WATER"),
+      "",
+      at(10, "For Canadian tables, use time of 'turn' or 'renverse'."),
+      "",
+      at(15, "Enter time of first SLACK as hours, min., i.e. with"),
+      at(15, " comma separating hours from minutes. (1215 as: 12,15)"),
+      at(14, " If there was no 1st slack, then enter '-1,0'."),
+      "? 4,15",
+      "",
+      at(15, "Enter time of 2nd SLACK as hours, min. (0930 as 9,30)"),
+      at(15, "If there was no second slack, then enter '-1,0'"),
+      "? 10,40",
+      at(15, "Enter time of 3rd SLACK as hours, min. (1425 as 14,25)"),
+      at(15, "If there was no 3rd slack, then enter '-1,0'"),
+      "? 16,55",
+      "",
+      at(15, "Enter time of 4th SLACK as hours, min. (2144 as 21,44)"),
+      at(15, "If there was no 4th slack, then enter '-1,0'."),
+      "? -1,0",
+      "",
+      at(20, "ARE THESE DATA CORRECT? (Y/N)"),
+      "?",
+  };
+  expect_screen(result.waits.at(9), slack_section);
+
+  const std::vector<std::string> maximum_section{
+      at(30, "MAXIMUM CURRENTS"),
+      "",
+      at(15, " Enter time of 1st Max. Current. (hours, minutes)"),
+      "? 1,20",
+      "",
+      at(15, " Enter velocity of 1st Max. (Kn.)"),
+      "? 2.5",
+      at(15, " Is this a FLOOD or EBB? Enter 'F' or 'E'."),
+      "? E",
+      "",
+      at(15, " Enter time of 2nd Max. current. (hours, minutes)"),
+      "? 7,30",
+      "",
+      at(15, " Enter velocity of 2nd Max. (Kn.)"),
+      "? 3.1",
+      "",
+      at(15, " Enter time of 3rd Max. current. (hours, minutes)"),
+      at(15, " If there was no 3rd Max. current, then enter '-1,0'."),
+      "? 13,45",
+      "",
+      at(15, " Enter velocity of 3rd Max. current (Kn.)"),
+      at(15, "If there was no 3rd Max. current, then enter '0'"),
+      "? 2.8",
+      "",
+      at(15, " Enter time of 4th Max. current. (hours, minutes)"),
+      at(15, " If there was no 4th Max. current, then enter '-1,0'."),
+      "? 20,05",
+      at(15, "Enter velocity of 4th Max. current.  If there was"),
+      at(15, "no fourth current, enter '0'."),
+      "? 1.9",
+      "",
+      at(20, "Are these data correct? (Y/N)"),
+      "?",
+  };
+  expect_screen(result.waits.at(19), maximum_section);
+
+  const std::vector<std::string> direction_section{
+      at(30, " DIRECTIONS OF SET"),
+      "",
+      at(15, " Enter true direction of FLOOD current (nnn) degrees."),
+      "? 65",
+      "",
+      at(15, " Enter true direction of EBB current (nnn) degrees."),
+      "? 245",
+      "",
+      at(20, "Are these directions correct? (Y/N)"),
+      "?",
+  };
+  expect_screen(result.waits.at(22), direction_section);
+}
+
+TEST(EnterBaseDay, EachConfirmationRepeatsOnlyItsOwnSection) {
+  test_support::ScratchDirectory scratch;
+  const std::string keys =
+      "1\rOCT 1\ry\rYES\rN\rPORT\r"
+      "1,00\r7,00\r13,00\r-1,0\rN\r"                 // slacks again, on the same screen
+      "1,00\r7,00\r13,00\r21,44\rn\r"                // "n" confirms
+      "4,00\r1\rF\r10,00\r1.2\r-1,0\r0\r-1,0\r0\rN\r"  // maxima again, on a cleared screen
+      "4,10\r1.1\rF\r10,10\r1.3\r16,10\r1.4\r-1,0\r0\r\r"
+      "10\r190\rN\r"                                 // directions again
+      "15\r195\r\r";
+  const auto result = run_setdrift(std::string(start) + keys + std::string(currents_test::stop));
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, currents_test::stopped_status);
+
+  // The daylight-saving question takes only a capital Y or N, each time on the next line.
+  const std::string dst_question = "       Is Daylight Saving Time in use on this date? (Y/N) ?";
+  const test_support::Rows& asked_thrice = currents_test::find_wait(result, 5, dst_question);
+  EXPECT_EQ(asked_thrice[2], dst_question + " y");
+  EXPECT_EQ(asked_thrice[3], dst_question + " YES");
+
+  // After "N" the first slack is asked again below the confirmation, nothing cleared.
+  const test_support::Rows& slacks_again = currents_test::find_wait(result, 20, "? N");
+  EXPECT_EQ(slacks_again[18], at(20, "ARE THESE DATA CORRECT? (Y/N)")) << test_support::show_rows(slacks_again);
+  EXPECT_EQ(slacks_again[20], "");
+  EXPECT_EQ(slacks_again[21], at(15, "Enter time of first SLACK as hours, min., i.e. with"));
+  EXPECT_EQ(slacks_again[24], "?");
+
+  // After "N" the maxima start again on a cleared screen, and the directions likewise.
+  std::size_t maxima_asked = 0, directions_asked = 0;
+  for (const auto& wait : result.waits) {
+    maxima_asked += wait[0] == at(30, "MAXIMUM CURRENTS") && wait[3] == "?" ? 1 : 0;
+    directions_asked += wait[0] == at(30, " DIRECTIONS OF SET") && wait[3] == "?" ? 1 : 0;
+  }
+  EXPECT_EQ(maxima_asked, 2u);
+  EXPECT_EQ(directions_asked, 2u);
+
+  // Only the last round of each section stands; 21,44 replaces the absent fourth slack.
+  EXPECT_EQ(scratch.read_file("BASECURR.DAT"),
+            "\"OCT 1\",\"N\",\"PORT\",60,\"\",420,\"\",780,\"\",1304,\"\",250,\"F\",1.1,610,1.3,970,\"\",1.4,0,\"NIL\",0,"
+            "15,195\r\n");
+}
+
+// The day's table in time order, the printer's copy at its own columns, name before date.
+TEST(PrintBaseDay, TableInEitherOrderOnScreenAndPaper) {
+  struct Case {
+    const char* what;
+    std::string_view record;
+    std::vector<std::string> screen;  // rows 3 on
+    std::vector<std::string> printer;
+  };
+  const std::string screen_heading_1 = at({{34, "Min.C."}, {41, "Max.C."}, {48, "Set"}, {54, "Drift"}});
+  const std::string screen_heading_2 = at({{34, "time"}, {40, "time"}, {47, "True"}, {55, "kn."}});
+  const std::string printer_heading_1 = at({{31, "Min.C."}, {38, "Max.C."}, {45, "Set"}, {51, "Drift"}});
+  const std::string printer_heading_2 = at({{31, "time"}, {38, "time"}, {44, "True"}, {52, "kn."}});
+  const Case cases[] = {
+      {"begins with an ebb maximum; fourth slack absent",
+       currents_test::narrows_day,
+       {at(36, "AUG 12, 1990"), at(36, "NARROWS"), screen_heading_1, screen_heading_2,
+        at({{41, "0220"}, {48, "245"}, {54, " 2.5"}}), at(35, "0515"), at({{41, "0830"}, {48, "065"}, {54, " 3.1"}}),
+        at(35, "1140"), at({{41, "1445"}, {48, "245"}, {54, " 2.8"}}), at(35, "1755"),
+        at({{41, "2105"}, {48, "065"}, {54, " 1.9"}}), "", "", at(35, "Press any key to continue.")},
+       {"", at(36, "NARROWS"), at(36, "AUG 12, 1990"), printer_heading_1, printer_heading_2,
+        at({{38, "0220"}, {45, "245"}, {51, " 2.5 "}}), at(31, "0515"), at({{38, "0830"}, {45, "065"}, {51, " 3.1 "}}),
+        at(31, "1140"), at({{38, "1445"}, {45, "245"}, {51, " 2.8 "}}), at(31, "1755"),
+        at({{38, "2105"}, {45, "065"}, {51, " 1.9 "}}), ""}},
+      {"first slack absent: begins with an empty row; fourth maximum of 0 knots",
+       "\"JUL 1\",\"N\",\"RACE\",0,\"NIL\",400,\"\",760,\"\",1120,\"\",200,\"F\",1.5,580,2,940,\"\",1.8,1300,\"\",0,5,"
+       "185\r\n",
+       {at(36, "JUL 1"), at(36, "RACE"), screen_heading_1, screen_heading_2, "",
+        at({{41, "0320"}, {48, "005"}, {54, " 1.5"}}), at(35, "0640"), at({{41, "0940"}, {48, "185"}, {54, " 2"}}),
+        at(35, "1240"), at({{41, "1540"}, {48, "005"}, {54, " 1.8"}}), at(35, "1840"),
+        at({{41, "2140"}, {48, "185"}, {54, " 0"}}), "", at(35, "Press any key to continue.")},
+       {"", at(36, "RACE"), at(36, "JUL 1"), printer_heading_1, printer_heading_2, "",
+        at({{38, "0320"}, {45, "005"}, {51, " 1.5 "}}), at(31, "0640"), at({{38, "0940"}, {45, "185"}, {51, " 2 "}}),
+        at(31, "1240"), at({{38, "1540"}, {45, "005"}, {51, " 1.8 "}}), at(31, "1840"),
+        at({{38, "2140"}, {45, "185"}, {51, " 0 "}})}},
+      {"a sense other than F or E: maxima show their times only, on lines left open",
+       "\"JUN 3\",\"N\",\"ADMIRALTY\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",780,\"f\",2,1140,2.5,0,\"NIL\",0,0,\"NIL\",0,"
+       "65,245\r\n",
+       {at(36, "JUN 3"), at(36, "ADMIRALTY"), screen_heading_1, screen_heading_2, at(35, "1000"), at(41, "1300"),
+        at(35, "1600"), at(41, "1900"), at(35, "2200"), "", "", "", at(35, "Press any key to continue.")},
+       {"", at(36, "ADMIRALTY"), at(36, "JUN 3"), printer_heading_1, printer_heading_2, at(31, "1000"), at(38, "1300"),
+        at(31, "1600"), at(38, "1900"), at(31, "2200"), "", ""}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", c.record);
+    const auto result = run_setdrift(std::string(start) + "2\r " + std::string(quit));
+    ASSERT_FALSE(result.ran_out);
+    std::vector<std::string> screen{"", ""};
+    screen.insert(screen.end(), c.screen.begin(), c.screen.end());
+    expect_screen(result.waits.at(2), screen);
+    EXPECT_EQ(currents_test::printout_between(result), c.printer);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// Option 5: the set and drift at the base station, as whole sessions.
+#include <gtest/gtest.h>
+
+#include "currents_session.hpp"
+
+namespace {
+
+using currents_test::at;
+using currents_test::expect_screen;
+using currents_test::quit;
+using currents_test::run_setdrift;
+using currents_test::start;
+
+// The question screen of option 5 for the ADMIRALTY day, with the typed time.
+std::vector<std::string> question_screen(const std::string& typed) {
+  return {at(30, "JUN 3, 1991"),
+          at(30, "ADMIRALTY"),
+          "",
+          at(15, "Enter time desired for current at Base Station."),
+          at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
+          "? " + typed,
+          ""};
+}
+
+TEST(BaseSetAndDrift, WorkedExampleOnScreenAndPaper) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASECURR.DAT", currents_test::admiralty_day);
+  const auto result =
+      run_setdrift(std::string(start) + "5\r11,30\r Y\r10,45\r Y\r12,15\r Y\r10,00\r N\r" + std::string(quit));
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+
+  std::vector<std::string> first = {""};
+  for (const std::string& line : question_screen("11,30")) first.push_back(line);
+  first.insert(first.end(), {at(30, "ADMIRALTY"), at(20, "Set at 1130 is 065 True, 1.41 kn."), "",
+                             at(25, " Press any key to continue.")});
+  expect_screen(result.waits.at(3), first);
+
+  std::vector<std::string> asked_again = question_screen("11,30");
+  asked_again.insert(asked_again.end(), {at(30, "ADMIRALTY"), at(20, "Set at 1130 is 065 True, 1.41 kn."), "",
+                                         at(25, " Press any key to continue."), "",
+                                         at(10, "Do you want another for this BASE on JUN 3, 1991 (Y/N) ?"), "?"});
+  asked_again.insert(asked_again.begin(), "");
+  expect_screen(result.waits.at(4), asked_again);
+
+  // "Y" clears the screen and asks again from the date, without the empty first line.
+  std::vector<std::string> last = question_screen("10,00");
+  last.insert(last.end(), {at(30, "ADMIRALTY"), at(20, "At 1000 Current is less than 0.25 kn."), "",
+                           at(25, " Press any key to continue.")});
+  expect_screen(result.waits.at(12), last);
+
+  const std::vector<std::string> printed{
+      at(35, "ADMIRALTY"), at(27, "Set at 1130 is 065 True, 1.41 kn."),
+      at(35, "ADMIRALTY"), at(27, "Set at 1045 is 065 True, 0.77 kn."),
+      at(35, "ADMIRALTY"), at(27, "Set at 1215 is 065 True, 1.85 kn."),
+      at(35, "ADMIRALTY"), at(23, "At 1000 Current is less than 0.25 kn."),
+  };
+  EXPECT_EQ(currents_test::printout_between(result), printed);
+}
+
+TEST(BaseSetAndDrift, TimesOutsideTheDayGetTheirMessagesAndNoResult) {
+  // Slacks 0200, 0800, 1400, 2000; flood maxima 0500, 1700 and ebb 1100, 2300.
+  const std::string full_day =
+      "\"MAY 5\",\"N\",\"SOUND\",120,\"\",480,\"\",840,\"\",1200,\"\",300,\"F\",2,660,2,1020,\"\",2,1380,\"\",2,"
+      "40,220\r\n";
+  struct Case {
+    const char* time;
+    std::vector<std::string> message;
+  };
+  const Case cases[] = {
+      {"1,00",
+       {at(15, "You must use the last currents of the day before and"),
+        at(15, "the first currents of MAY 5 for solution.")}},
+      {"23,30",
+       {at(15, "You must use the last currents of MAY 5 and"),
+        at(15, "the first currents of the next day for solution.")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", full_day);
+    const auto result = run_setdrift(std::string(start) + "5\r" + c.time + "\r N\r" + std::string(quit));
+    ASSERT_FALSE(result.ran_out);
+    std::vector<std::string> screen{"",
+                                    at(30, "MAY 5"),
+                                    at(30, "SOUND"),
+                                    "",
+                                    at(15, "Enter time desired for current at Base Station."),
+                                    at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
+                                    std::string("? ") + c.time,
+                                    ""};
+    screen.insert(screen.end(), c.message.begin(), c.message.end());
+    screen.insert(screen.end(), {"", at(20, "When ready to proceed, press any key."), at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?"), "?"});
+    expect_screen(result.waits.at(4), screen);
+    EXPECT_TRUE(currents_test::printout_between(result).empty());
+  }
+}
+
+TEST(BaseSetAndDrift, ThresholdAndWideDriftAndNoFigureForASlackAtItsMaximum) {
+  // Slack 1 at 1000 and maximum 1 at 1300 of the given knots; the time 13,00 gives them whole.
+  auto day_with_knots = [](const char* knots) {
+    return std::string("\"D\",\"N\",\"ST\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",780,\"F\",") + knots +
+           ",1140,2,0,\"NIL\",0,0,\"NIL\",0,65,245\r\n";
+  };
+  struct Case {
+    const char* what;
+    std::string record;
+    const char* time;
+    std::string screen_line;   // the row after the station's name
+    std::string printer_line;  // "" when nothing is printed
+  };
+  const Case cases[] = {
+      {"exactly 0.25 knots is a result", day_with_knots(".25"), "13,00", at(20, "Set at 1300 is 065 True, 0.25 kn."),
+       at(27, "Set at 1300 is 065 True, 0.25 kn.")},
+      {"0.2499 knots is less than 0.25", day_with_knots(".2499"), "13,00", at(20, "At 1300 Current is less than 0.25 kn."),
+       at(23, "At 1300 Current is less than 0.25 kn.")},
+      {"12.5 knots is too wide for its template", day_with_knots("12.5"), "13,00",
+       at(20, "Set at 1300 is 065 True, %12.50 kn."), at(27, "Set at 1300 is 065 True, %12.50 kn.")},
+      {"slack and maximum both at 1000: no figure, nothing printed",
+       "\"D\",\"N\",\"ST\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",600,\"F\",2,1140,2,0,\"NIL\",0,0,\"NIL\",0,65,245\r\n",
+       "10,00", at(15, "Slack and Max. current both at 1000 in the day:"), ""},
+      {"no bracket holds the time and slack 1 and maximum 1 share 0000",
+       "\"D\",\"N\",\"ST\",0,\"NIL\",360,\"\",0,\"NIL\",0,\"NIL\",0,\"F\",2,500,2,0,\"NIL\",0,0,\"NIL\",0,65,245\r\n",
+       "23,00", at(15, "Slack and Max. current both at 0000 in the day:"), ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", c.record);
+    const auto result = run_setdrift(std::string(start) + "5\r" + c.time + "\r N\r" + std::string(quit));
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(result.status, 0);
+    const test_support::Rows& shown = result.waits.at(3);
+    EXPECT_EQ(shown[8], at(30, "ST")) << test_support::show_rows(shown);
+    EXPECT_EQ(shown[9], c.screen_line);
+    if (c.printer_line.empty()) {
+      EXPECT_EQ(shown[10], at(15, "no drift can be figured.  Check the day entered."));
+      EXPECT_TRUE(currents_test::printout_between(result).empty());
+    } else {
+      EXPECT_EQ(currents_test::printout_between(result), (std::vector<std::string>{at(35, "ST"), c.printer_line}));
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,282 @@
+// Options 4, 3, 6 and 8: the station file, the secondary day, set and drift there, and the
+// display of a station's corrections, as whole sessions.
+#include <gtest/gtest.h>
+
+#include "currents/current_records.hpp"
+#include "currents/set_and_drift.hpp"
+#include "currents_session.hpp"
+
+namespace {
+
+using currents_test::at;
+using currents_test::expect_screen;
+using currents_test::quit;
+using currents_test::run_setdrift;
+using currents_test::start;
+using currents_test::stop;
+
+const std::string gull_passage = "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n";
+
+// No daylight saving: slack 0400, flood maximum 0710 of 2 knots, slack 1030, maximum 1340 of
+// 2.4, slack 1640, maximum 2000 of 1.5, slack 2320, no fourth maximum.
+const std::string august_day =
+    "\"AUG 12\",\"N\",\"BASE\",240,\"\",630,\"\",1000,\"\",1400,\"\",430,\"F\",2,820,2.4,1200,\"\",1.5,0,\"NIL\",0,65,245\r\n";
+
+TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
+  test_support::ScratchDirectory scratch;
+  const std::string earlier = "\"OLD REACH\",\"+\",5,\"+\",5,\"+\",5,\"+\",5,1,0,1,0,10,190\r\n";
+  scratch.write_file("CURRSTAT.DAT", earlier);
+  const std::string keys =
+      "4\r"
+      "GULL PASSAGE\r-\r0,25\r+\r1,10\r-\r0,15\r+\r0,40\r1.2\rN\r1.5\rY\r2.5\r95\r280\r"
+      "KELP \"NORTH\"\rx\"\r1,00\r\r0,5\r+\r2,00\r\r0,0\r.8\rn\r3\r.9\rN\r10\r190\r"
+      "0\r";
+  const auto result = run_setdrift(start + keys + quit);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"),
+            earlier + gull_passage + "\"KELP 'NORTH'\",\"x'\",60,\"\",5,\"+\",120,\"\",0,.8,3,.9,0,10,190\r\n");
+
+  // The velocity questions start at row 6: the cursor was put at row 5, column 25.
+  const test_support::Rows& velocities = currents_test::find_wait(result, 6, at(20, "Enter velocity factor for FLOOD current."));
+  EXPECT_EQ(velocities[6], "?") << test_support::show_rows(velocities);
+  // The heading stands only above the first name.
+  const test_support::Rows& first_name = result.waits.at(2);
+  EXPECT_EQ(first_name[0], at(25, "2ndary Station correction data")) << test_support::show_rows(first_name);
+  EXPECT_EQ(first_name[2], at(18, "Enter name of 2ndary Station in CAPS (0 to END)"));
+  std::size_t names_on_a_cleared_screen = 0;
+  for (const auto& wait : result.waits)
+    names_on_a_cleared_screen += wait[0] == at(18, "Enter name of 2ndary Station in CAPS (0 to END)") && wait[1] == "?";
+  EXPECT_EQ(names_on_a_cleared_screen, 2u);
+}
+
+TEST(EnterStationCorrections, BrokenDialogueLeavesNoPartOfItsRecordAndZeroCreatesTheFile) {
+  {
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("CURRSTAT.DAT", gull_passage);
+    const auto result = run_setdrift(start + "4\rKELPSIDE\r-\r0,25\r+\r1,10\r\x03 ");
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(result.status, currents_test::stopped_status);
+    EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"), gull_passage);
+  }
+  {
+    test_support::ScratchDirectory scratch;
+    const auto result = run_setdrift(start + "4\r0\r8\rGULL\r0\r" + quit);
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_TRUE(scratch.exists("CURRSTAT.DAT"));
+    EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"), "");
+    EXPECT_EQ(currents_test::find_wait(result, 1, at(23, "THAT ONE'S NOT ON FILE!"))[5], "?");
+  }
+}
+
+// The look-up through option 8: the first record not less than the name and sharing its
+// first five characters.
+TEST(FindStationCorrection, FirstFiveCharactersAmongNamesNotLessThanTheWanted) {
+  auto record = [](const char* name) {
+    return std::string("\"") + name + "\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n";
+  };
+  struct Case {
+    std::string file;
+    const char* wanted;
+    const char* found;  // nullptr: not on file
+  };
+  const Case cases[] = {
+      {gull_passage, "GULL P", "GULL PASSAGE"},
+      {gull_passage, "GULL", nullptr},
+      {gull_passage, "GULL PASSAGE NORTH", nullptr},
+      {gull_passage, "GULL PASSAGE", "GULL PASSAGE"},
+      {record("KELPSIDE") + record("KELPAN REACH"), "KELPA", "KELPAN REACH"},
+      {record("ALPHA") + record("BRAVO") + record("CHARLIE"), "CHARLIE", "CHARLIE"},
+      {"", "GULL P", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.wanted);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("CURRSTAT.DAT", c.file);
+    const auto result = run_setdrift(start + "8\r" + c.wanted + "\r" + (c.found ? " " : "") + "0\r" + quit);
+    ASSERT_FALSE(result.ran_out);
+    const test_support::Rows& answer = result.waits.at(3);
+    if (c.found) {
+      EXPECT_EQ(answer[4], at(25, c.found)) << test_support::show_rows(answer);
+    } else {
+      EXPECT_EQ(answer[0], at(23, "THAT ONE'S NOT ON FILE!")) << test_support::show_rows(answer);
+      EXPECT_EQ(answer[4], at(15, "Enter the NAME of 2ndary Station. (0 to End)."));
+    }
+  }
+}
+
+TEST(ShowStationCorrections, ShowsTheStoredCorrectionsAndAsksAgain) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("CURRSTAT.DAT", gull_passage);
+  const auto result = run_setdrift(start + "8\rGULL P\r 0\r" + quit);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+  expect_screen(result.waits.at(3), {"", "", "", "", at(25, "GULL PASSAGE"),
+                                     at(15, "Corr. for min. before FLOOD time -00 25"),
+                                     at(15, "Corr. for max. FLOOD time +01 10"),
+                                     at(15, "Flood velocity corr. = 1.2"),
+                                     at(15, "Corr. for min. before EBB time -00 15"),
+                                     at(15, "Corr for max. EBB time +00 40"),
+                                     at(15, "EBB velocity corr. =  1.5"),
+                                     at(15, "Maximum FLOOD current  0 kn., Maximum EBB current  2.5 kn."),
+                                     at(15, "Flood Dir. 095 T.,  Ebb Dir. 280 T."), "",
+                                     at(20, "Press any key to continue.")});
+  expect_screen(result.waits.at(4), {"", "", "", "", at(15, "Enter the NAME of 2ndary Station. (0 to End)."), "?"});
+  EXPECT_TRUE(currents_test::printout_between(result).empty());
+}
+
+const std::string secondary_heading_1 = at({{34, "Min.C."}, {41, "Max.C."}, {48, "Set"}, {54, "Drift"}});
+const std::string secondary_heading_2 = at({{34, "time"}, {41, "time"}, {48, "True"}, {55, "kn."}});
+const std::string printer_heading_1 = at({{31, "Min.C."}, {38, "Max.C."}, {45, "Set"}, {51, "Drift"}});
+const std::string printer_heading_2 = at({{31, "time"}, {38, "time"}, {44, "True"}, {52, "kn."}});
+
+TEST(PrintSecondaryDay, WorkedExampleOnScreenPaperAndSeccurr) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("CURRSTAT.DAT", gull_passage);
+  scratch.write_file("BASECURR.DAT", august_day);
+  const auto result = run_setdrift(start + "3\rGULL P\rY\r " + stop);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, currents_test::stopped_status);
+
+  EXPECT_EQ(scratch.read_file("SECCURR.DAT"),
+            "\"GULL PASSAGE\",\"F\",215,\"\",615,\"\",975,\"\",1385,\"\",500,2.4,860,2.5,1270,\"\",1.8,40,\"NIL\",0,95,"
+            "280\r\n");
+  expect_screen(result.waits.at(2), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
+  expect_screen(result.waits.at(4),
+                {"", "", at(40, "GULL PASSAGE"), at(40, "AUG 12"), secondary_heading_1, secondary_heading_2,
+                 at(35, "0335"), at({{41, "0820"}, {48, "095"}, {54, " 2.4"}}), at(35, "1015"),
+                 at({{41, "1420"}, {48, "280"}, {54, " 2.5"}}), at(35, "1615"),
+                 at({{41, "2110"}, {48, "095"}, {54, " 1.8"}}), at(35, "2305"), "",
+                 at(25, "When ready to continue, press any key.")});
+  const std::vector<std::string> printed{"", at(36, "GULL PASSAGE"), at(36, "AUG 12"), printer_heading_1,
+                                         printer_heading_2, at(31, "0335"), at({{38, "0820"}, {45, "095"}, {51, " 2.4"}}),
+                                         at(31, "1015"), at({{38, "1420"}, {45, "280"}, {51, " 2.5"}}), at(31, "1615"),
+                                         at({{38, "2110"}, {45, "095"}, {51, " 1.8"}}), at(31, "2305")};
+  std::vector<std::string> lines = result.printer_lines();
+  EXPECT_EQ(std::vector<std::string>(lines.begin() + 9, lines.end()), printed);
+}
+
+TEST(PrintSecondaryDay, NotOnFileAsksAgainAndMReturnsToTheMenu) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("CURRSTAT.DAT", gull_passage);
+  scratch.write_file("BASECURR.DAT", august_day);
+  const auto result = run_setdrift(start + "3\rGULL\r\rGULLS\rN\rGULL P\rM\r" + quit);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+  const test_support::Rows& not_on_file = result.waits.at(4);
+  EXPECT_EQ(not_on_file[0], at(25, " THAT ONE'S NOT ON FILE!")) << test_support::show_rows(not_on_file);
+  EXPECT_EQ(not_on_file[4], at(20, "Enter the NAME of 2ndary Station in CAPS."));
+  const test_support::Rows& confirm = result.waits.at(5);
+  EXPECT_EQ(confirm[6], at(25, "Is this OK (Y/N)?")) << test_support::show_rows(confirm);
+  EXPECT_EQ(confirm[7], at(20, "Type 'M' to return to menu."));
+  EXPECT_FALSE(scratch.exists("SECCURR.DAT"));
+  EXPECT_TRUE(currents_test::printout_between(result).empty());
+}
+
+TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoincide) {
+  struct Case {
+    const char* what;
+    const char* wanted;
+    std::string base;
+    std::string station;
+    std::string seccurr;
+    std::vector<std::string> rows;  // the printer's event rows
+  };
+  const Case cases[] = {
+      {"slack 1 before midnight, maximum 1 negative in the file, maximum 4 past midnight, slack 2 left at 2410", "WRAP",
+       "\"D\",\"N\",\"B\",10,\"\",1430,\"\",1000,\"\",1300,\"\",20,\"F\",2,700,2,1200,\"\",2,1430,\"\",2,65,245\r\n",
+       "\"WRAP\",\"-\",30,\"-\",60,\"+\",20,\"+\",20,1,0,1,0,90,270\r\n",
+       "\"WRAP\",\"F\",1420,\"\",1450,\"\",970,\"\",1320,\"\",-40,2,720,2,1140,\"\",2,10,\"\",2,90,270\r\n",
+       {at(31, "2340"), at({{38, "2320"}, {45, "090"}, {51, " 2.0"}}), at(31, "2410"),
+        at({{38, "1200"}, {45, "270"}, {51, " 2.0"}}), at(31, "1610"), at({{38, "1900"}, {45, "090"}, {51, " 2.0"}}),
+        at(31, "2200"), at({{38, "0010"}, {45, "270"}, {51, " 2.0"}})}},
+      {"signs other than \"-\" count as positive; an ebb first maximum", "SIGNS",
+       "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",100,\"E\",1,400,1,700,\"\",1,1000,\"\",1,65,245\r\n",
+       "\"SIGNS\",\"+\",10,\"\",20,\"x\",30,\"-\",40,2,0,3,0,90,270\r\n",
+       "\"SIGNS\",\"E\",310,\"\",630,\"\",910,\"\",1230,\"\",60,3,420,2,660,\"\",3,1020,\"\",2,90,270\r\n",
+       {at({{38, "0100"}, {45, "270"}, {51, " 3.0"}}), at(31, "0510"), at({{38, "0700"}, {45, "090"}, {51, " 2.0"}}),
+        at(31, "1030"), at({{38, "1100"}, {45, "270"}, {51, " 3.0"}}), at(31, "1510"),
+        at({{38, "1700"}, {45, "090"}, {51, " 2.0"}}), at(31, "2030")}},
+      {"first slack and first maximum at one time: the whole table, slack first", "SAME",
+       "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",300,\"F\",1,700,1,1000,\"\",1,1300,\"\",1,65,245\r\n",
+       "\"SAME\",\"+\",0,\"+\",0,\"+\",0,\"+\",0,1,0,1,0,90,270\r\n",
+       "\"SAME\",\"F\",300,\"\",600,\"\",900,\"\",1200,\"\",300,1,700,1,1000,\"\",1,1300,\"\",1,90,270\r\n",
+       {at(31, "0500"), at({{38, "0500"}, {45, "090"}, {51, " 1.0"}}), at(31, "1000"),
+        at({{38, "1140"}, {45, "270"}, {51, " 1.0"}}), at(31, "1500"), at({{38, "1640"}, {45, "090"}, {51, " 1.0"}}),
+        at(31, "2000"), at({{38, "2140"}, {45, "270"}, {51, " 1.0"}})}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("CURRSTAT.DAT", c.station);
+    scratch.write_file("BASECURR.DAT", c.base);
+    const auto result = run_setdrift(start + "3\r" + c.wanted + "\r\r " + stop);
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(scratch.read_file("SECCURR.DAT"), c.seccurr);
+    const std::vector<std::string> lines = result.printer_lines();
+    ASSERT_EQ(lines.size(), 9u + 5u + c.rows.size());
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 14, lines.end()), c.rows);
+    // The closing pause follows the table.
+    currents_test::find_wait(result, 16, at(25, "When ready to continue, press any key."));
+  }
+}
+
+TEST(SecondarySetAndDrift, WorkedExampleAndItsLinesOnScreenAndPaper) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("CURRSTAT.DAT", gull_passage);
+  scratch.write_file("BASECURR.DAT", august_day);
+  const auto result = run_setdrift(start + "3\rGULL P\rY\r 6\r6,00\r Y\r3,35\r Y\r2,00\r N\r" + quit);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+
+  const std::vector<std::string> question{at(30, "GULL PASSAGE"),
+                                          at(15, "Enter time desired for Current at 2ndary Station."),
+                                          at(15, "Use 24 hr. time w comma between hr. and min. e.g. 11,34")};
+  std::vector<std::string> first{""};
+  first.insert(first.end(), question.begin(), question.end());
+  first.insert(first.end(), {"? 6,00", "", at(30, "GULL PASSAGE"), at(22, "Set at 0600 is 095 True, 1.72 kn."), "",
+                             at(25, " Press any key to continue."), "",
+                             at(10, "Do you want another for the secondary station? (Y/N)"), "?"});
+  expect_screen(currents_test::find_wait(result, 12, at(10, "Do you want another for the secondary station? (Y/N)")),
+                first);
+
+  const test_support::Rows& at_slack = currents_test::find_wait(result, 4, "? 3,35");
+  EXPECT_EQ(at_slack[6], at({{15, "At 0335"}, {25, "Current is less than 0.25 kn."}})) << test_support::show_rows(at_slack);
+
+  const test_support::Rows& before_day = currents_test::find_wait(result, 4, "? 2,00");
+  EXPECT_EQ(before_day[5], at(20, "You must use the last currents of the day before and")) << test_support::show_rows(before_day);
+  EXPECT_EQ(before_day[6], at(20, "the first currents of AUG 12 for solution."));
+  EXPECT_EQ(before_day[8], at(20, "When ready to proceed, press any key."));
+
+  const std::vector<std::string> lines = currents_test::printout_between(result);
+  const std::vector<std::string> tail(lines.end() - 4, lines.end());
+  EXPECT_EQ(tail, (std::vector<std::string>{at(35, "GULL PASSAGE"), at(27, "Set at 0600 is 095 True, 1.72 kn."),
+                                            at(35, "GULL PASSAGE"), at(23, "At 0335 Current is less than 0.25 kn.")}));
+}
+
+TEST(SecondarySetAndDrift, SetByThePlaceBetweenTheSlacks) {
+  // Secondary slacks 0300, 0900, 1500, 2100; maxima 0600, 1200, 1800, 2350 of 2 knots.
+  currents::SecondaryCurrentDay day;
+  day.first_max_sense = "F";
+  day.flood_direction = 90;
+  day.ebb_direction = 270;
+  const float slacks[] = {180, 540, 900, 1260};
+  for (std::size_t n = 1; n <= 4; ++n) day.slack_time[n] = slacks[n - 1];
+  struct Case {
+    bool begins_with_maximum;
+    float t;
+    float set;  // 5: kept from before
+  };
+  const Case cases[] = {
+      {false, 100, 5}, {false, 300, 90}, {false, 540, 5}, {false, 600, 270}, {false, 1000, 90}, {false, 1300, 270},
+      {true, 100, 90}, {true, 300, 270}, {true, 600, 90},  {true, 1000, 270}, {true, 1300, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.t) + (c.begins_with_maximum ? " P" : " Q"));
+    EXPECT_EQ(currents::secondary_set_degrees(day, c.begins_with_maximum, c.t, 5), c.set);
+  }
+  day.first_max_sense = "f";
+  EXPECT_EQ(currents::secondary_set_degrees(day, false, 300, 5), 5);
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+// The rules behind set and drift: working times for absent slacks and the bracket of a time.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+
+#include "currents/currents_state.hpp"
+#include "currents/set_and_drift.hpp"
+
+namespace {
+
+using currents::CurrentEvents;
+
+// A day from its slack and maximum times; a slack or maximum given as nan is absent (time 0, "NIL").
+CurrentEvents day_of(std::array<float, 4> slacks, std::array<float, 4> maxima) {
+  CurrentEvents day;
+  day.first_max_sense = "F";
+  for (std::size_t n = 1; n <= 4; ++n) {
+    const bool slack_absent = std::isnan(slacks[n - 1]);
+    day.slack_time[n] = slack_absent ? 0 : slacks[n - 1];
+    day.slack_mark[n] = slack_absent ? "NIL" : "";
+    const bool max_absent = std::isnan(maxima[n - 1]);
+    day.max_time[n] = max_absent ? 0 : maxima[n - 1];
+    day.max_mark[n] = max_absent ? "NIL" : "";
+    day.max_knots[n] = static_cast<float>(n);
+  }
+  return day;
+}
+
+constexpr float absent = NAN;
+
+TEST(FillAbsentSlacks, GivesWorkingTimesByFiveRulesInOrder) {
+  struct Case {
+    const char* what;
+    std::array<float, 4> slacks;
+    std::array<float, 4> filled;
+  };
+  const Case cases[] = {
+      {"all present: unchanged", {100, 460, 820, 1180}, {100, 460, 820, 1180}},
+      {"first absent: second less 360", {absent, 360, 720, 1080}, {0, 360, 720, 1080}},
+      {"first and second absent: the first keeps 0", {absent, absent, 800, 1160}, {0, 440, 800, 1160}},
+      {"second and third absent: third from the fourth; the second keeps 0", {100, absent, absent, 1200}, {100, 0, 840, 1200}},
+      {"third and fourth absent: from the second", {100, 500, absent, absent}, {100, 500, 860, 1220}},
+      {"fourth absent: third plus 360", {100, 500, 900, absent}, {100, 500, 900, 1260}},
+      {"third alone absent between present ones keeps 0", {100, 500, absent, 1300}, {100, 500, 0, 1300}},
+      {"first three absent: the second is figured before the third is", {absent, absent, absent, 1300},
+       {0, -360, 940, 1300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CurrentEvents day = day_of(c.slacks, {300, 700, 1000, 1400});
+    currents::fill_absent_slacks(day);
+    for (std::size_t n = 1; n <= 4; ++n) {
+      EXPECT_EQ(day.slack_time[n], c.filled[n - 1]) << "slack " << n;
+      EXPECT_EQ(day.slack_absent(n), std::isnan(c.slacks[n - 1])) << "the marker stays";
+    }
+  }
+}
+
+TEST(FindBracket, FirstHoldingEntryOfTheDaysListOrSlackOneWithMaximumOne) {
+  struct Case {
+    const char* what;
+    std::array<float, 4> slacks;  // as after fill_absent_slacks
+    std::array<float, 4> maxima;
+    float t;
+    std::size_t slack, maximum;
+  };
+  const std::array<float, 4> slack_first_slacks{600, 960, 1320, 1680};
+  const std::array<float, 4> slack_first_maxima{780, 1140, absent, absent};
+  const std::array<float, 4> max_first_slacks{320, 700, 1075, 1450};
+  const std::array<float, 4> max_first_maxima{130, 510, 885, 1265};
+  const std::array<float, 4> full_slacks{120, 480, 840, 1200};
+  const std::array<float, 4> full_maxima{300, 660, 1020, 1380};
+  const Case cases[] = {
+      {"slack first, entry 1", slack_first_slacks, slack_first_maxima, 690, 1, 1},
+      {"at the slack itself", slack_first_slacks, slack_first_maxima, 600, 1, 1},
+      {"on an event shared by two entries the earlier wins", slack_first_slacks, slack_first_maxima, 780, 1, 1},
+      {"slack first, entry 2", slack_first_slacks, slack_first_maxima, 900, 2, 1},
+      {"slack first, entry 3", slack_first_slacks, slack_first_maxima, 1000, 2, 2},
+      {"slack first, entry 4", slack_first_slacks, slack_first_maxima, 1200, 3, 2},
+      {"absent third maximum at 0: entry 6", slack_first_slacks, slack_first_maxima, 1400, 4, 3},
+      {"an absent third maximum at 0 opens entry 6 to early times", slack_first_slacks, slack_first_maxima, 300, 4, 3},
+      {"before every event: slack 1 with maximum 1", full_slacks, full_maxima, 60, 1, 1},
+      {"maximum first, entry 1", max_first_slacks, max_first_maxima, 200, 1, 1},
+      {"maximum first, entry 2", max_first_slacks, max_first_maxima, 400, 1, 2},
+      {"maximum first, entry 3", max_first_slacks, max_first_maxima, 600, 2, 2},
+      {"maximum first, entry 4", max_first_slacks, max_first_maxima, 800, 2, 3},
+      {"maximum first, entry 5", max_first_slacks, max_first_maxima, 1000, 3, 3},
+      {"maximum first, entry 6", max_first_slacks, max_first_maxima, 1100, 3, 4},
+      {"maximum first, entry 7", max_first_slacks, max_first_maxima, 1300, 4, 4},
+      {"maximum first, after the day: slack 1 with maximum 1", max_first_slacks, max_first_maxima, 1500, 1, 1},
+      {"slack first, between the fourth slack and fourth maximum", full_slacks, full_maxima, 1300, 4, 4},
+      {"slack and maximum at one time: the maximum-first list", {600, 960, 1320, 1680}, {600, 780, 1140, 1500}, 700,
+       1, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const CurrentEvents day = day_of(c.slacks, c.maxima);
+    const currents::Bracket bracket = currents::find_bracket(day, c.t);
+    EXPECT_EQ(bracket.slack_number, c.slack);
+    EXPECT_EQ(bracket.max_number, c.maximum);
+    EXPECT_EQ(bracket.bracket_slack, day.slack_time[c.slack]);
+    EXPECT_EQ(bracket.bracket_max, day.max_time[c.maximum]);
+    EXPECT_EQ(bracket.bracket_knots, day.max_knots[c.maximum]);
+  }
+}
+
+TEST(DriftAt, HasNoFigureWhenTheSlackAndMaximumShareATime) {
+  const currents::Bracket same_time{1, 1, 600, 600, 2};
+  EXPECT_FALSE(currents::drift_at(600, same_time, currents::degrees_per_radian_value).has_value());
+  EXPECT_FALSE(currents::drift_at(900, same_time, currents::degrees_per_radian_value).has_value());
+}
+
+}  // namespace
