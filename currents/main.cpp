@@ -1,5 +1,32 @@
 // setdrift: tidal currents at a base station and its secondary stations.
+#include "console/arguments.hpp"
 #include "console/program.hpp"
 #include "currents/currents_program.hpp"
 
-int main() { return console::run_main(currents::module_name, currents::run_setdrift); }
+namespace {
+
+constexpr console::ProgramAbout about{
+    "setdrift", "4.0",
+    "setdrift - tidal currents for the navigator, from the printed current tables\n"
+    "\n"
+    "usage: setdrift [--help | --version]\n"
+    "\n"
+    "Started without arguments, setdrift asks for one day of a reference (BASE) current\n"
+    "station as the tables give it, prints that day, corrects it for the secondary\n"
+    "stations kept in CURRSTAT.DAT, and gives the set and drift of the current at any\n"
+    "time of the day. Its menu:\n"
+    "  1 enter the BASE day       2 print it             3 print a SECONDARY day\n"
+    "  4 enter SECONDARY stations 5 set and drift, BASE  6 set and drift, SECONDARY\n"
+    "  7 exit                     8 see a station's corrections\n"
+    "\n"
+    "Files in the current directory: BASECURR.DAT and SECCURR.DAT (the day, deleted at\n"
+    "the exit), CURRSTAT.DAT (your stations, kept) and PRINTOUT.TXT (the paper).\n"
+    "PRINTOUT names another file or device, or '|command' (for example '|lp') to print.\n"
+    "NO_COLOR turns the colours off. See setdrift(1).\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto status = console::answer_arguments(argc, argv, about)) return *status;
+  return console::run_main(currents::module_name, currents::run_setdrift);
+}

@@ -1,6 +1,35 @@
 // skylevel: heights of the tide at a base station and its secondary stations, with sunrise
 // and sunset.
+#include "console/arguments.hpp"
 #include "console/program.hpp"
 #include "tides/tides_program.hpp"
 
-int main() { return console::run_main(tides::module_name, tides::run_skylevel); }
+namespace {
+
+constexpr console::ProgramAbout about{
+    "skylevel", "3.0",
+    "skylevel - heights of the tide for the navigator, from the printed tide tables,\n"
+    "with sunrise and sunset\n"
+    "\n"
+    "usage: skylevel [--help | --version]\n"
+    "\n"
+    "Started without arguments, skylevel first offers its sunrise and sunset calculator\n"
+    "(the function keys F1 to F10 carry its commands), then asks for one day of a\n"
+    "reference (BASE) tide station as the tables give it, prints the day's tides,\n"
+    "corrects them for the secondary stations kept in TIDESTAT.DAT, and gives the height\n"
+    "of the tide at any time of the day. Its menu:\n"
+    "  1 enter the BASE day         2 print it          3 print a SECONDARY day\n"
+    "  4 enter SECONDARY stations   5 height, BASE      6 height, SECONDARY\n"
+    "  7 exit\n"
+    "\n"
+    "Files in the current directory: BASESTAT.DAT and SECSTAT.DAT (the day, deleted at\n"
+    "the exit), TIDESTAT.DAT (your stations, kept) and PRINTOUT.TXT (the paper).\n"
+    "PRINTOUT names another file or device, or '|command' (for example '|lp') to print.\n"
+    "NO_COLOR turns the colours off. See skylevel(1).\n"};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (const auto status = console::answer_arguments(argc, argv, about)) return *status;
+  return console::run_main(tides::module_name, tides::run_skylevel);
+}

@@ -14,7 +14,7 @@ const test_support::Rows title_screen = {
     at(23, "---=*[   WATER LEVELS   ]*=---"),
     at(33, "Version 3.0"),
     "",
-    at(15, "skylevel 1.0: heights of the tide for small-boat navigators,"),
+    at(15, "skylevel 3.0: heights of the tide for small-boat navigators,"),
     at(10, "worked out from the printed tables for a base and secondary stations."),
     "",
     at(10, "You should first use option 1) of the menu to enter daily"),

@@ -44,7 +44,7 @@ inline const std::vector<std::string> printer_header = {
     at(32, "----------------------"),
     at(32, "[     TIDE DATA      ]"),
     at(32, "----------------------"),
-    at(29, "skylevel 1.0  tide heights"),
+    at(29, "skylevel 3.0  tide heights"),
     at(41, "from"),
     at(35, "printed tables"),
     at(13, "Predicted heights are in reference to Mean Lower Low Water."),
