@@ -60,16 +60,21 @@ def spawn_and_wait(command, keys_path, cwd):
 
 def timed_day(command, keys, program, bare, times):
     """The median wall time of the day and of the bare process, run in turns so that both see
-    the same machine, and the peak memory of one day."""
+    the same machine, and the peak memory of one day. The days follow each other in one
+    folder, as a navigator's do: the station file as the fixture has it, the paper growing."""
     day_seconds, bare_seconds = [], []
     keys_file = tempfile.NamedTemporaryFile(delete=False)
     keys_file.write(keys)
     keys_file.close()
+    folder = scratch_with_fixtures(program)
     for _ in range(times):
-        scratch = scratch_with_fixtures(program)
-        bare_seconds.append(spawn_and_wait(bare, os.devnull, scratch))
-        day_seconds.append(spawn_and_wait(command, keys_file.name, scratch))
-        shutil.rmtree(scratch)
+        fixtures = os.path.join(HERE, "days", program + ".files")
+        if os.path.isdir(fixtures):
+            for name in os.listdir(fixtures):
+                shutil.copy(os.path.join(fixtures, name), folder)
+        bare_seconds.append(spawn_and_wait(bare, os.devnull, folder))
+        day_seconds.append(spawn_and_wait(command, keys_file.name, folder))
+    shutil.rmtree(folder)
     os.unlink(keys_file.name)
     scratch = scratch_with_fixtures(program)
     peak = peak_kilobytes(command, keys, scratch)

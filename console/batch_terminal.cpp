@@ -40,22 +40,34 @@ int BatchTerminal::next_byte() {
 
 void BatchTerminal::write_screen(const TextScreen& screen) {
   if (written_once_ && screen.generation() == written_generation_) return;
-  std::string text;
-  text.reserve(TextScreen::rows * (TextScreen::columns + 1));
-  for (int r = 1; r <= TextScreen::rows; ++r) {
-    std::string row = screen.row_text(r);
-    row.erase(row.find_last_not_of(' ') + 1);
-    text += utf8_of_pc_text(row);
-    text += '\n';
-  }
-  // A screen changed and changed back is not written again.
-  const bool same_as_written = written_once_ && text == last_written_;
-  written_once_ = true;
   written_generation_ = screen.generation();
-  if (same_as_written) return;
-  last_written_ = text;
+
+  // Each cell takes at most three bytes of UTF-8; each row one more for its line end.
+  char buffer[TextScreen::rows * (TextScreen::columns * 3 + 1)];
+  char* out = buffer;
+  for (int r = 1; r <= TextScreen::rows; ++r) {
+    const Cell* row = &screen.cell(r, 1);
+    int length = TextScreen::columns;
+    while (length > 0 && row[length - 1].character == ' ') --length;
+    for (int c = 0; c < length; ++c) {
+      const std::uint8_t code = row[c].character;
+      if (code >= 32 && code < 127) {
+        *out++ = static_cast<char>(code);
+      } else {
+        std::string character;
+        append_utf8(character, unicode_of_pc_character(code));
+        for (const char byte : character) *out++ = byte;
+      }
+    }
+    *out++ = '\n';
+  }
+  const std::string_view text(buffer, static_cast<std::size_t>(out - buffer));
+  // A screen changed and changed back is not written again.
+  if (written_once_ && text == last_written_) return;
+  written_once_ = true;
+  last_written_.assign(text);
   pending_output_ += text;
-  pending_output_ += std::string(TextScreen::columns, '=');
+  pending_output_.append(TextScreen::columns, '=');
   pending_output_ += '\n';
   if (pending_output_.size() >= 64 * 1024) send_output();
 }

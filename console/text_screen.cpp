@@ -37,7 +37,9 @@ void TextScreen::scroll_text_area() {
 }
 
 void TextScreen::clear() {
-  for (int r = 1; r <= text_area_bottom(); ++r) cells_[r - 1].fill(current_colours());
+  std::array<Cell, columns> blank_row;
+  blank_row.fill(current_colours());
+  for (int r = 1; r <= text_area_bottom(); ++r) cells_[r - 1] = blank_row;
   ++generation_;
   row_ = 1;
   column_ = 1;
