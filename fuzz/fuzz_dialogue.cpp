@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       screen.set_colours(round % 16, round % 8);
       const auto numbers = screen.ask_numbers("Enter time", 2);
       printer.print(numbers[0]);
-      printer.print_tab(static_cast<int>(numbers[1]) % 90);
+      // Only columns a program would use: a typed number of any size is clamped first.
+      printer.print_tab(numbers[1] >= 0 && numbers[1] < 90 ? static_cast<int>(numbers[1]) : 1);
       const std::string text = screen.ask_text("", console::QuestionMark::none);
       printer.print(text);
       printer.end_line();
