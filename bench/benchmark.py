@@ -79,7 +79,10 @@ def timed_day(command, keys, program, bare, times):
     scratch = scratch_with_fixtures(program)
     peak = peak_kilobytes(command, keys, scratch)
     shutil.rmtree(scratch)
-    return statistics.median(day_seconds), statistics.median(bare_seconds), peak
+    # Each day is set against the bare run just before it, so that a machine busy with other
+    # work for a while slows both; the median of those ratios is the figure.
+    paired = statistics.median(day / bare for day, bare in zip(day_seconds, bare_seconds))
+    return statistics.median(day_seconds), statistics.median(bare_seconds), paired, peak
 
 
 def on_pty(command, keys, cwd, settle=0.05):
@@ -177,7 +180,7 @@ def main():
     for program, binary in programs.items():
         with open(os.path.join(HERE, "days", program + ".keys"), "rb") as f:
             keys = f.read()
-        seconds, bare_seconds, peak = timed_day([binary], keys, program, bare, times)
+        seconds, bare_seconds, time_ratio, peak = timed_day([binary], keys, program, bare, times)
         scratch = scratch_with_fixtures(program)
         child = subprocess.run([binary], cwd=scratch, input=keys, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         shutil.rmtree(scratch)
@@ -188,12 +191,12 @@ def main():
         sent, pty_peak = on_pty([binary], keys, scratch)
         shutil.rmtree(scratch)
 
-        time_ratio = seconds / bare_seconds
         memory_ratio = peak / curses_peak
         pty_memory_ratio = pty_peak / curses_peak
         bytes_ratio = sent / max(changed, 1)
         print(f"{program}: a whole day in batch mode {seconds * 1000:.2f} ms, a bare start and exit "
-              f"{bare_seconds * 1000:.2f} ms: {time_ratio:.2f} x (target 1.5)")
+              f"{bare_seconds * 1000:.2f} ms (medians of {times}); day over bare, run by run: "
+              f"{time_ratio:.2f} x (target 1.5)")
         print(f"{program}: peak memory {peak} KiB in batch mode = {memory_ratio:.2f} x curses baseline, "
               f"{pty_peak} KiB on a terminal = {pty_memory_ratio:.2f} x (target 1.5)")
         print(f"{program}: {sent} bytes to the terminal for {changed} changed characters over {len(screens)} screens "

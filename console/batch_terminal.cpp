@@ -42,33 +42,36 @@ void BatchTerminal::write_screen(const TextScreen& screen) {
   if (written_once_ && screen.generation() == written_generation_) return;
   written_generation_ = screen.generation();
 
-  // Each cell takes at most three bytes of UTF-8; each row one more for its line end.
-  char buffer[TextScreen::rows * (TextScreen::columns * 3 + 1)];
-  char* out = buffer;
+  std::string text;
+  text.reserve(TextScreen::rows * (TextScreen::columns + 1));
   for (int r = 1; r <= TextScreen::rows; ++r) {
-    const Cell* row = &screen.cell(r, 1);
-    int length = TextScreen::columns;
-    while (length > 0 && row[length - 1].character == ' ') --length;
-    for (int c = 0; c < length; ++c) {
-      const std::uint8_t code = row[c].character;
-      if (code >= 32 && code < 127) {
-        *out++ = static_cast<char>(code);
-      } else {
-        std::string character;
-        append_utf8(character, unicode_of_pc_character(code));
-        for (const char byte : character) *out++ = byte;
+    std::string& row_text = row_texts_[r - 1];
+    if (!written_once_ || screen.row_generation(r) != row_generations_[r - 1]) {
+      // Only the rows changed since the last screen are turned into text again.
+      row_generations_[r - 1] = screen.row_generation(r);
+      const Cell* row = &screen.cell(r, 1);
+      int length = TextScreen::columns;
+      while (length > 0 && row[length - 1].character == ' ') --length;
+      row_text.clear();
+      for (int c = 0; c < length; ++c) {
+        const std::uint8_t code = row[c].character;
+        if (code >= 32 && code < 127) {
+          row_text += static_cast<char>(code);
+        } else {
+          append_utf8(row_text, unicode_of_pc_character(code));
+        }
       }
     }
-    *out++ = '\n';
+    text += row_text;
+    text += '\n';
   }
-  const std::string_view text(buffer, static_cast<std::size_t>(out - buffer));
   // A screen changed and changed back is not written again.
   if (written_once_ && text == last_written_) return;
   written_once_ = true;
-  last_written_.assign(text);
   pending_output_ += text;
   pending_output_.append(TextScreen::columns, '=');
   pending_output_ += '\n';
+  last_written_ = std::move(text);
   if (pending_output_.size() >= 64 * 1024) send_output();
 }
 

@@ -10,12 +10,10 @@ namespace console {
 
 Console::Console(Terminal& terminal) : terminal_(terminal) {}
 
-void Console::put_character(char character) { screen_.put(static_cast<std::uint8_t>(character)); }
+void Console::put_text(std::string_view text) { screen_.write(text); }
 void Console::put_line_end() { screen_.line_end(); }
 
-void Console::write(std::string_view text) {
-  for (const char c : text) screen_.put(static_cast<std::uint8_t>(c));
-}
+void Console::write(std::string_view text) { screen_.write(text); }
 
 std::string Console::row_text(int row) const {
   std::string text = screen_.row_text(row);

@@ -62,7 +62,7 @@ class Console : public LineDevice {
   void finish_break();
 
  protected:
-  void put_character(char character) override;
+  void put_text(std::string_view text) override;
   void put_line_end() override;
 
  private:

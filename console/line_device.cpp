@@ -8,7 +8,7 @@ namespace console {
 void LineDevice::print(std::string_view text) {
   const int room = width - (column() - 1);
   if (static_cast<int>(text.size()) > room && column() != 1) put_line_end();
-  for (const char c : text) put_character(c);
+  put_text(text);
 }
 
 void LineDevice::print(float number) { print(number_text(number) + " "); }
@@ -17,7 +17,8 @@ void LineDevice::print_tab(int column_wanted) {
   if (column_wanted < 1) column_wanted = 1;
   if (column_wanted > width) column_wanted = width;
   if (column() > column_wanted) put_line_end();
-  while (column() < column_wanted) put_character(' ');
+  static constexpr std::string_view blanks = "                                                                                ";
+  if (column() < column_wanted) put_text(blanks.substr(0, static_cast<std::size_t>(column_wanted - column())));
 }
 
 void LineDevice::end_line() { put_line_end(); }

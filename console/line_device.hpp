@@ -26,7 +26,8 @@ class LineDevice {
   virtual int column() const = 0;
 
  protected:
-  virtual void put_character(char character) = 0;
+  // The characters of a text, at the device's column, wrapping at its edge.
+  virtual void put_text(std::string_view text) = 0;
   virtual void put_line_end() = 0;
 };
 

@@ -100,15 +100,17 @@ std::unique_ptr<PrinterSink> printer_sink_from_environment() {
   return std::make_unique<FilePrinterSink>(setting);
 }
 
-void Printer::put_character(char character) {
-  if (column_ > width) put_line_end();
-  const auto code = static_cast<std::uint8_t>(character);
-  if (code < 128) {
-    line_ += character;
-  } else {
-    append_utf8(line_, unicode_of_pc_character(code));
+void Printer::put_text(std::string_view text) {
+  for (const char character : text) {
+    if (column_ > width) put_line_end();
+    const auto code = static_cast<std::uint8_t>(character);
+    if (code < 128) {
+      line_ += character;
+    } else {
+      append_utf8(line_, unicode_of_pc_character(code));
+    }
+    ++column_;
   }
-  ++column_;
 }
 
 void Printer::put_line_end() {

@@ -75,7 +75,7 @@ class Printer : public LineDevice {
 
  protected:
   // A character past column 80 starts a new line first, as the printer itself would.
-  void put_character(char character) override;
+  void put_text(std::string_view text) override;
   void put_line_end() override;
 
  private:

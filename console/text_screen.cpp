@@ -15,8 +15,12 @@ void TextScreen::put(std::uint8_t character) {
   }
   if (column_ > columns) line_end();
   cells_[row_ - 1][column_ - 1] = {character, foreground_, background_};
-  ++generation_;
+  changed(row_);
   ++column_;
+}
+
+void TextScreen::write(std::string_view text) {
+  for (const char c : text) put(static_cast<std::uint8_t>(c));
 }
 
 void TextScreen::line_end() {
@@ -33,14 +37,14 @@ void TextScreen::scroll_text_area() {
   for (int r = 1; r < bottom; ++r) cells_[r - 1] = cells_[r];
   cells_[bottom - 1].fill(current_colours());
   ++scroll_count_;
-  ++generation_;
+  changed_all();
 }
 
 void TextScreen::clear() {
   std::array<Cell, columns> blank_row;
   blank_row.fill(current_colours());
   for (int r = 1; r <= text_area_bottom(); ++r) cells_[r - 1] = blank_row;
-  ++generation_;
+  changed_all();
   row_ = 1;
   column_ = 1;
 }
@@ -61,13 +65,13 @@ void TextScreen::set_label_row_shown(bool shown) {
   if (shown == label_row_shown_) return;
   label_row_shown_ = shown;
   cells_[label_row - 1].fill(Cell{});
-  ++generation_;
+  changed(label_row);
   if (row_ > text_area_bottom()) place_cursor(text_area_bottom(), column_);
 }
 
 void TextScreen::set_label_cell(int column, Cell cell) {
   cells_[label_row - 1][column - 1] = cell;
-  ++generation_;
+  changed(label_row);
 }
 
 std::string TextScreen::row_text(int row) const {

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace console {
 
@@ -28,6 +29,8 @@ class TextScreen {
   // the next row, so a text that exactly fills a row and a line end make one row, not two.
   // A tab moves on to the next tab stop (columns 9, 17, 25, ...) with blanks.
   void put(std::uint8_t character);
+  // Each character of the text as put() shows it.
+  void write(std::string_view text);
 
   // Column 1 of the next row; on the last row of the text area the text area scrolls up.
   void line_end();
@@ -51,8 +54,10 @@ class TextScreen {
   int text_area_bottom() const { return label_row_shown_ ? rows - 1 : rows; }
   // How many times the text area has scrolled since the screen was made.
   long scroll_count() const { return scroll_count_; }
-  // Grows with every change of a cell, so that a terminal can tell a screen it has shown.
+  // Grow with every change of a cell (of the row), so that a terminal can tell a screen, or a
+  // row, that it has shown already.
   unsigned long generation() const { return generation_; }
+  unsigned long row_generation(int row) const { return row_generations_[row - 1]; }
 
   const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
   Cell current_colours() const { return {' ', foreground_, background_}; }
@@ -66,6 +71,14 @@ class TextScreen {
   void place_cursor(int row, int column);
 
   void scroll_text_area();
+  void changed(int row) {
+    ++generation_;
+    row_generations_[row - 1] = generation_;
+  }
+  void changed_all() {
+    ++generation_;
+    row_generations_.fill(generation_);
+  }
 
   std::array<std::array<Cell, columns>, rows> cells_{};
   int row_ = 1;
@@ -75,6 +88,7 @@ class TextScreen {
   bool label_row_shown_ = false;
   long scroll_count_ = 0;
   unsigned long generation_ = 0;
+  std::array<unsigned long, rows> row_generations_{};
 };
 
 }  // namespace console
