@@ -40,7 +40,7 @@ start() {
   run=$((run + 1))
   socket="tidetables-$$-$run"
   tmux -L "$socket" -f /dev/null new-session -d -x 100 -y 30 -s t \
-    "cd '$work'; stty -g > before; '$driver' $1; echo \$? > status; stty -g > after; exec sleep 600"
+    "cd '$work'; stty -g > before; ${START_ENV:-} '$driver' $1; echo \$? > status; stty -g > after; exec sleep 600"
 }
 wait_for_end() {
   for _ in $(seq 100); do
@@ -170,6 +170,24 @@ if [ -n "$skylevel" ]; then
   header_line=$(grep -n "TIDE DATA" "$work/PRINTOUT.TXT" | cut -d: -f1 | head -1)
   [ -n "$sun_line" ] && [ -n "$header_line" ] && [ "$sun_line" -lt "$header_line" ] ||
     fail "the sun line is not ahead of the tide header"
+
+  echo "== NO_COLOR: no colours, the heading and labels in reverse"
+  START_ENV="NO_COLOR=1" start ""
+  wait_for "Do you want Location, Sunrise and Sunset on printout (Y/N)?"
+  keys Y Enter
+  wait_for "Present values"
+  coloured=$(tmux -L "$socket" capture-pane -e -p -t t)
+  grep -qE $'\e\\[[0-9;]*(3[0-7]|4[0-7]|9[0-7])m' <<<"$coloured" && fail "colours shown although NO_COLOR is set"
+  grep -qE $'\e\\[7m Present values' <<<"$coloured" || fail "the panel heading is not in reverse without colours"
+  keys F10
+  wait_for "WATER LEVELS"
+  keys x
+  wait_for "MAIN MENU"
+  keys 7 Enter
+  wait_for "Is this OK? (Y/N)"
+  keys Y
+  wait_for_end
+  check_restored
 fi
 
 if [ "$failures" -ne 0 ]; then
