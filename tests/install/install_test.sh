@@ -71,6 +71,20 @@ chmod +x "$work/bin/lp"
 [ ! -e "$work/lp/PRINTOUT.TXT" ] || fail "PRINTOUT.TXT was written although PRINTOUT names lp"
 cmp -s "$work/lp/received" "$work/setdrift/PRINTOUT.TXT" || fail "lp did not receive the same lines as PRINTOUT.TXT"
 
+echo "== the Debian package installs the same"
+if command -v dpkg-deb >/dev/null; then
+  (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null) || fail "cpack -G DEB failed"
+  package=$(ls "$work"/package/*.deb 2>/dev/null | head -1)
+  if [ -n "$package" ]; then
+    contents=$(dpkg-deb -c "$package")
+    for path in ./usr/bin/setdrift ./usr/bin/skylevel ./usr/share/man/man1/setdrift.1 ./usr/share/man/man1/skylevel.1; do
+      grep -q " $path\(\.gz\)\?$" <<<"$contents" || fail "the package does not hold $path"
+    done
+  else
+    fail "cpack made no package"
+  fi
+fi
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures failures"
   exit 1
