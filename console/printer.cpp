@@ -2,6 +2,7 @@
 #include "console/printer.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -82,6 +83,11 @@ void CommandPrinterSink::send(std::string_view bytes) {
 
 void CommandPrinterSink::finish() {
   if (fd_ < 0) return;
+  // A printer command reads to the end of the text, which comes only as the pipe closes
+  // below: a command that has let go of the pipe already (exited at once, "true", or read
+  // part and stopped) did not take the whole text, whatever its exit status says.
+  pollfd pipe_end{fd_, 0, 0};
+  const bool command_let_go = ::poll(&pipe_end, 1, 0) == 1 && (pipe_end.revents & POLLERR) != 0;
   ::close(fd_);
   fd_ = -1;
   int status = 0;
@@ -90,7 +96,8 @@ void CommandPrinterSink::finish() {
   while (waited < 0 && errno == EINTR);
   child_ = -1;
   // A printer command that failed lost the paper's text.
-  if (waited < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) throw FatalError(messages::device_fault);
+  if (command_let_go || waited < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw FatalError(messages::device_fault);
 }
 
 std::unique_ptr<PrinterSink> printer_sink_from_environment() {

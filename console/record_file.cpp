@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 
 #include "console/answer_split.hpp"
@@ -27,6 +28,9 @@ RecordLine& RecordLine::text(std::string_view value) {
 }
 
 RecordLine& RecordLine::number(float value) {
+  // An infinite or undefined result would be written "Inf" or "NaN" and read back as 0: the
+  // record would not hold what was typed. It ends the run as an overflow instead.
+  if (!std::isfinite(value)) throw FatalError(messages::overflow);
   separate();
   std::string text = number_text(value);
   if (text.front() == ' ') text.erase(0, 1);

@@ -14,6 +14,7 @@ namespace console {
 class RecordLine {
  public:
   RecordLine& text(std::string_view value);
+  // A value that is not finite throws FatalError "Overflow".
   RecordLine& number(float value);
   // The whole line, CR LF included.
   std::string str() const { return line_ + "\r\n"; }

@@ -1,6 +1,8 @@
 // Where the printer's lines go: PRINTOUT.TXT, another file, or a command.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -94,6 +96,22 @@ TEST(Printer, FailuresEndTheRunWithTheFittingMessage) {
     PrintoutSetting setting("|no-such-printer-command-here");
     EXPECT_EQ(fatal_message(print_two_lines), "Device fault");
   }
+}
+
+// A command that lets go of its input before the end of the text lost the paper, even when it
+// then exits with status 0.
+TEST(Printer, ACommandThatStopsReadingIsADeviceFault) {
+  test_support::ScratchDirectory scratch;
+  console::CommandPrinterSink sink("exec 0<&-; : > let_go; sleep 0.2");
+  sink.send("the day's record\r\n");
+  for (int waited = 0; !scratch.exists("let_go") && waited < 5000; ++waited) ::usleep(1000);
+  std::string message;
+  try {
+    sink.finish();
+  } catch (const FatalError& error) {
+    message = error.what();
+  }
+  EXPECT_EQ(message, "Device fault");
 }
 
 }  // namespace

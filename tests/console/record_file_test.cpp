@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -84,6 +85,20 @@ TEST(RecordReader, UnquotedTextsAndShortLines) {
   EXPECT_EQ(reader.read_text(), "unclosed");
   EXPECT_EQ(reader.read_text(), "last");
   EXPECT_TRUE(reader.at_end());
+}
+
+// "Inf" and "NaN" would read back as 0: a value that is not finite is never written.
+TEST(RecordLine, AValueThatIsNotFiniteEndsTheRunWithOverflow) {
+  for (const float value : {INFINITY, -INFINITY, NAN}) {
+    SCOPED_TRACE(value);
+    RecordLine line;
+    try {
+      line.text("GULL").number(value);
+      ADD_FAILURE() << "written: " << line.str();
+    } catch (const FatalError& error) {
+      EXPECT_STREQ(error.what(), "Overflow");
+    }
+  }
 }
 
 TEST(RecordReader, HugeNumberEndsTheRunWithOverflow) {

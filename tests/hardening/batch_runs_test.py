@@ -1,0 +1,152 @@
+#!/usr/bin/env python3
+"""Both programs as real processes in batch mode, under faults of the printer and under bad
+bytes on standard input. Each run ends (no hang) with the status of the way it ended, a fatal
+error report on standard error where the run failed, no sanitizer's report, and a station file
+that holds its seeded record and whole records only.
+
+usage: batch_runs_test.py SETDRIFT SKYLEVEL printer|input
+"""
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+
+CURRENT_SEED = b'"OLD REACH","+",5,"+",5,"+",5,"+",5,1,0,1,0,10,190\r\n'
+TIDE_SEED = b'"OLD HARBOUR","+",5,"+",1,"-",5,"+",.5\r\n'
+CURRENT_STATION = "4\rGULL PASSAGE\r-\r0,25\r+\r1,10\r-\r0,15\r+\r0,40\r1.2\rN\r1.5\rY\r2.5\r95\r280\r0\r"
+TIDE_STATION = "4\rPORT BRAVO\r-\r0,44\r*\r.86\r+\r0,56\r*\r.9\r0\r"
+CURRENT_DAY = ("1\r{date}\rY\rNARROWS\r4,15\r10,40\r16,55\r-1,0\r\r"
+               "1,20\r2.5\rE\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r65\r245\r\r")
+
+
+def record_pattern(fields):
+    value = r'("[^"\r\n]*"|[^",\r\n]*)'
+    return re.compile(rb"(" + (value + ("," + value) * (fields - 1)).encode() + rb"\r\n)*\Z")
+
+
+PROGRAMS = {
+    "setdrift": {"start": " ", "quit": "7\rY\r", "file": "CURRSTAT.DAT", "seed": CURRENT_SEED,
+                 "records": record_pattern(15), "station": CURRENT_STATION},
+    "skylevel": {"start": "N\r ", "quit": "7\rY", "file": "TIDESTAT.DAT", "seed": TIDE_SEED,
+                 "records": record_pattern(9), "station": TIDE_STATION},
+}
+
+
+def run(path, name, keys, environment=None, files=None):
+    """Runs the program on `keys` (bytes) in a scratch directory; returns (status, stderr,
+    stdout, {file: bytes}) or raises on a hang."""
+    program = PROGRAMS[name]
+    with tempfile.TemporaryDirectory(prefix="batch-") as directory:
+        with open(os.path.join(directory, program["file"]), "wb") as f:
+            f.write(program["seed"])
+        for file_name, contents in (files or {}).items():
+            with open(os.path.join(directory, file_name), "wb") as f:
+                f.write(contents)
+        done = subprocess.run([path], cwd=directory, input=keys, capture_output=True, timeout=60,
+                              env=dict(os.environ, **(environment or {})))
+        kept = {}
+        for file_name in os.listdir(directory):
+            with open(os.path.join(directory, file_name), "rb") as f:
+                kept[file_name] = f.read()
+        return done.returncode, done.stderr.decode("utf-8", "replace"), done.stdout.decode("utf-8", "replace"), kept
+
+
+def check(name, what, result, statuses, report=None):
+    """The failures of one run, as texts."""
+    status, errors, screens, files = result
+    program = PROGRAMS[name]
+    failures = []
+    if status not in statuses:
+        failures.append(f"status {status}, expected one of {statuses}")
+    if "Sanitizer" in errors or "runtime error" in errors:
+        failures.append("a sanitizer's report:\n" + errors[-2000:])
+    elif report is not None:
+        line = rf"{report} in module {name} at address [0-9A-F]{{4}}:[0-9A-F]{{4}}\n"
+        if not re.fullmatch(line, errors):
+            failures.append(f"standard error {errors!r}, expected the report {report!r}")
+        elif "Hit any key to return to system" not in screens:
+            failures.append("the report's last screen was not shown")
+    elif status == 1 and not re.fullmatch(rf".+ in module {name} at address [0-9A-F]{{4}}:[0-9A-F]{{4}}\n", errors):
+        failures.append(f"status 1 without a report line: {errors!r}")
+    stations = files.get(program["file"], b"")
+    if not stations.startswith(program["seed"]) or not program["records"].match(stations[len(program["seed"]):]):
+        failures.append(f"{program['file']} holds more than whole records: {stations[:400]!r}")
+    return [f"{name}, {what}: {failure}" for failure in failures]
+
+
+def printer_faults(paths):
+    failures = []
+    cases = [
+        ("PRINTOUT=/dev/full", "/dev/full", "Disk full"),
+        ("a printer command that exits at once and fails", "|exit 1", "Device fault"),
+        ("a printer command that does not exist", "|no-such-printer-command", "Device fault"),
+        ("a printer command that takes a little and fails", "|head -c 10 >/dev/null; exit 2", "Device fault"),
+        ("a printer file in a missing directory", "NO_SUCH_DIRECTORY/PRINTOUT.TXT", "File not found"),
+        ("a printer file that is a directory", ".", "Permission denied"),
+    ]
+    for name, path in paths.items():
+        program = PROGRAMS[name]
+        keys = (program["start"] + program["station"] + program["quit"] + " ").encode()
+        for what, printout, message in cases:
+            failures += check(name, what, run(path, name, keys, {"PRINTOUT": printout}), [1], message)
+    return failures
+
+
+def bad_input(paths):
+    failures = []
+    chance = random.Random(1990)
+    noise = bytes(chance.randrange(256) for _ in range(200_000))
+    # Every control character but the keys that act: Ctrl+C, Backspace, Enter, LF and Escape.
+    controls = bytes(c for c in range(1, 32) if c not in (3, 8, 10, 13, 27))
+    for name, path in paths.items():
+        program = PROGRAMS[name]
+        start, quit = program["start"].encode(), program["quit"].encode() + b" "
+        cases = [
+            ("an answer of 100000 characters at the menu", start + b"9" * 100_000 + b"\r" + quit, [0]),
+            ("a station name of 5000 characters", start + program["station"].replace("PORT BRAVO", "P" * 5000)
+             .replace("GULL PASSAGE", "G" * 5000).encode() + quit, [0]),
+            ("control characters in every answer",
+             start + program["station"].replace("\r", controls.decode() + "\r").encode() + quit, [0]),
+            ("NUL bytes in every answer", start + program["station"].replace("\r", "\0\0\r").encode() + quit, [0]),
+            ("invalid UTF-8 in the names", start + program["station"].encode()
+             .replace(b"PORT BRAVO", b"PORT \xff\xfe\xc0\x80\xe2\x82").replace(b"GULL PASSAGE", b"GULL \xed\xa0\x80\xf8")
+             + quit, [0]),
+            ("half an escape sequence, then the end of the input", start + b"\x1b[1", [130]),
+            ("200000 random bytes", start + noise, [0, 1, 130]),
+            ("random bytes after a station", start + program["station"].encode() + noise[:50_000], [0, 1, 130]),
+        ]
+        for what, keys, statuses in cases:
+            result = run(path, name, keys)
+            failures += check(name, what, result, statuses)
+            if statuses == [0] and what.startswith(("control", "NUL", "a station name")):
+                stations = result[3].get(program["file"], b"")
+                if stations.count(b"\r\n") != 2:
+                    failures.append(f"{name}, {what}: the station was not stored: {stations[:300]!r}")
+                elif what.startswith(("control", "NUL")) and stations[len(program["seed"]):].decode() != \
+                        run(path, name, start + program["station"].encode() + quit)[3][program["file"]][
+                        len(program["seed"]):].decode():
+                    failures.append(f"{name}, {what}: the record differs from the one typed cleanly")
+                elif what.startswith("a station name") and b'"' + b"PG"[name == "setdrift"::][:1] * 255 + b'"' \
+                        not in stations:
+                    failures.append(f"{name}, {what}: the name was not held to 255 characters")
+    # The date of 1000 characters is held to the 255 an answer may have (the input ends at the
+    # menu, so that the day's file stays).
+    status, errors, _, files = run(paths["setdrift"], "setdrift", (" " + CURRENT_DAY.format(date="D" * 1000)).encode())
+    if status != 130 or not files.get("BASECURR.DAT", b"").startswith(b'"' + b"D" * 255 + b'","Y"'):
+        failures.append(f"setdrift, a date of 1000 characters: status {status}, {files.get('BASECURR.DAT')!r:.80}")
+    return failures
+
+
+def main():
+    paths = {"setdrift": sys.argv[1], "skylevel": sys.argv[2]}
+    failures = printer_faults(paths) if sys.argv[3] == "printer" else bad_input(paths)
+    for failure in failures:
+        print("FAIL", failure)
+    print(f"{sys.argv[3]}: {len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
