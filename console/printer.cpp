@@ -2,6 +2,7 @@
 #include "console/printer.hpp"
 
 #include <fcntl.h>
+#include <sys/ioctl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,54 +51,87 @@ void FilePrinterSink::finish() {
 
 CommandPrinterSink::~CommandPrinterSink() {
   if (fd_ >= 0) ::close(fd_);
-  if (child_ > 0) ::waitpid(child_, nullptr, 0);
+  if (unread_check_fd_ >= 0) ::close(unread_check_fd_);
+  if (child_ > 0 && !child_ended_) ::waitpid(child_, nullptr, 0);
+}
+
+void CommandPrinterSink::start_command() {
+  int pipe_ends[2];
+  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) throw FatalError(message_for_errno(errno));
+  const pid_t child = ::fork();
+  if (child < 0) {
+    ::close(pipe_ends[0]);
+    ::close(pipe_ends[1]);
+    throw FatalError(messages::device_fault);
+  }
+  if (child == 0) {
+    ::dup2(pipe_ends[0], STDIN_FILENO);
+    // The command's own output would land on the program's screen: send it away.
+    const int null_device = ::open("/dev/null", O_WRONLY);
+    if (null_device >= 0) {
+      ::dup2(null_device, STDOUT_FILENO);
+      ::dup2(null_device, STDERR_FILENO);
+    }
+    ::execl("/bin/sh", "sh", "-c", command_.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  // The program keeps a reading end of its own: at the end it tells whether the command
+  // left any of the text unread. The writing end never blocks, so that a command that has
+  // stopped reading cannot hold the program up.
+  unread_check_fd_ = pipe_ends[0];
+  fd_ = pipe_ends[1];
+  ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
+  child_ = child;
+}
+
+bool CommandPrinterSink::command_has_ended() {
+  if (child_ended_) return true;
+  int status = 0;
+  if (::waitpid(child_, &status, WNOHANG) != child_) return false;
+  child_ended_ = true;
+  child_status_ = status;
+  return true;
 }
 
 void CommandPrinterSink::send(std::string_view bytes) {
-  if (fd_ < 0) {
-    int pipe_ends[2];
-    if (::pipe2(pipe_ends, O_CLOEXEC) != 0) throw FatalError(message_for_errno(errno));
-    const pid_t child = ::fork();
-    if (child < 0) {
-      ::close(pipe_ends[0]);
-      ::close(pipe_ends[1]);
-      throw FatalError(messages::device_fault);
+  if (fd_ < 0) start_command();
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      continue;
     }
-    if (child == 0) {
-      ::dup2(pipe_ends[0], STDIN_FILENO);
-      // The command's own output would land on the program's screen: send it away.
-      const int null_device = ::open("/dev/null", O_WRONLY);
-      if (null_device >= 0) {
-        ::dup2(null_device, STDOUT_FILENO);
-        ::dup2(null_device, STDERR_FILENO);
-      }
-      ::execl("/bin/sh", "sh", "-c", command_.c_str(), static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(pipe_ends[0]);
-    fd_ = pipe_ends[1];
-    child_ = child;
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno != EAGAIN) throw FatalError(errno == EPIPE ? messages::device_fault : message_for_errno(errno));
+    // The pipe is full: the command is still reading, or it has ended and never will.
+    if (command_has_ended()) throw FatalError(messages::device_fault);
+    pollfd writable{fd_, POLLOUT, 0};
+    ::poll(&writable, 1, 100);
   }
-  write_all(fd_, bytes, messages::device_fault);
 }
 
 void CommandPrinterSink::finish() {
   if (fd_ < 0) return;
-  // A printer command reads to the end of the text, which comes only as the pipe closes
-  // below: a command that has let go of the pipe already (exited at once, "true", or read
-  // part and stopped) did not take the whole text, whatever its exit status says.
-  pollfd pipe_end{fd_, 0, 0};
-  const bool command_let_go = ::poll(&pipe_end, 1, 0) == 1 && (pipe_end.revents & POLLERR) != 0;
   ::close(fd_);
   fd_ = -1;
-  int status = 0;
-  pid_t waited;
-  do waited = ::waitpid(child_, &status, 0);
-  while (waited < 0 && errno == EINTR);
-  child_ = -1;
-  // A printer command that failed lost the paper's text.
-  if (command_let_go || waited < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-    throw FatalError(messages::device_fault);
+  while (!child_ended_) {
+    int status = 0;
+    const pid_t waited = ::waitpid(child_, &status, 0);
+    if (waited == child_) {
+      child_ended_ = true;
+      child_status_ = status;
+    } else if (waited < 0 && errno != EINTR) {
+      break;
+    }
+  }
+  int unread = 0;
+  if (::ioctl(unread_check_fd_, FIONREAD, &unread) != 0) unread = 0;
+  ::close(unread_check_fd_);
+  unread_check_fd_ = -1;
+  // A command that ended with text still in the pipe (exited at once, "true", or read part
+  // and stopped), or that failed, lost the paper's text whatever else it did.
+  const bool succeeded = child_ended_ && WIFEXITED(child_status_) && WEXITSTATUS(child_status_) == 0;
+  if (unread > 0 || !succeeded) throw FatalError(messages::device_fault);
 }
 
 std::unique_ptr<PrinterSink> printer_sink_from_environment() {

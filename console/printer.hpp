@@ -49,12 +49,19 @@ class CommandPrinterSink : public PrinterSink {
   explicit CommandPrinterSink(std::string command) : command_(std::move(command)) {}
   ~CommandPrinterSink() override;
   void send(std::string_view bytes) override;
+  // Waits for the command; one that failed or left text unread is a device fault.
   void finish() override;
 
  private:
+  void start_command();
+  bool command_has_ended();
+
   std::string command_;
   int fd_ = -1;
+  int unread_check_fd_ = -1;
   int child_ = -1;
+  bool child_ended_ = false;
+  int child_status_ = 0;
 };
 
 // The sink the PRINTOUT setting names: unset or empty, PRINTOUT.TXT in the current

@@ -92,6 +92,11 @@ TEST(Printer, FailuresEndTheRunWithTheFittingMessage) {
     PrintoutSetting setting("|exit 3");
     EXPECT_EQ(fatal_message(print_two_lines), "Device fault");
   }
+  for (const char* command : {"|true", "|head -c 5 >/dev/null"}) {
+    SCOPED_TRACE(command);  // the command ends with the text unread: it is lost, whatever the status
+    PrintoutSetting setting(command);
+    EXPECT_EQ(fatal_message(print_two_lines), "Device fault");
+  }
   {
     PrintoutSetting setting("|no-such-printer-command-here");
     EXPECT_EQ(fatal_message(print_two_lines), "Device fault");

@@ -83,6 +83,8 @@ def printer_faults(paths):
         ("a printer command that exits at once and fails", "|exit 1", "Device fault"),
         ("a printer command that does not exist", "|no-such-printer-command", "Device fault"),
         ("a printer command that takes a little and fails", "|head -c 10 >/dev/null; exit 2", "Device fault"),
+        ("a printer command that exits at once with success", "|true", "Device fault"),
+        ("a printer command that takes a little and stops", "|head -c 10 >/dev/null", "Device fault"),
         ("a printer file in a missing directory", "NO_SUCH_DIRECTORY/PRINTOUT.TXT", "File not found"),
         ("a printer file that is a directory", ".", "Permission denied"),
     ]
