@@ -26,6 +26,9 @@ int BatchTerminal::next_byte() {
   }
   for (;;) {
     stop_if_signalled();
+    pollfd waits[2] = {{input_fd_, POLLIN, 0}, {signal_wakeup_fd(), POLLIN, 0}};
+    if (::poll(waits, waits[1].fd >= 0 ? 2 : 1, -1) < 0 && errno == EINTR) continue;
+    stop_if_signalled();
     const ssize_t got = ::read(input_fd_, buffer_, sizeof buffer_);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) {

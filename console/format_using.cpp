@@ -40,6 +40,8 @@ struct NumberField {
 
 // writes [blanks][-][whole digits or 0].[decimals], or %<number> when it does not fit
 std::string format_field(const NumberField& field, float value) {
+  // No field holds an infinity or a NaN: it is shown as it is, never as a number it is not.
+  if (!std::isfinite(value)) return "%" + number_text(value).substr(value < 0 ? 0 : 1);
   std::string digits = scaled_digits(value, field.decimals);
   if (static_cast<int>(digits.size()) <= field.decimals)
     digits.insert(0, field.decimals + 1 - digits.size(), '0');

@@ -1,6 +1,9 @@
 // Signal flags.
 #include "console/signals.hpp"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 
 #include "console/fatal_error.hpp"
@@ -9,12 +12,22 @@ namespace console {
 namespace {
 
 volatile std::sig_atomic_t arrived_signal = 0;
+// A pipe the handler writes a byte into, so that a wait for keys that began just before the
+// signal still wakes at once.
+int wakeup_pipe[2] = {-1, -1};
 
-extern "C" void note_signal(int signal_number) { arrived_signal = signal_number; }
+extern "C" void note_signal(int signal_number) {
+  arrived_signal = signal_number;
+  if (wakeup_pipe[1] >= 0) {
+    const char byte = 1;
+    (void)!::write(wakeup_pipe[1], &byte, 1);
+  }
+}
 
 }  // namespace
 
 void install_signal_handlers() {
+  if (wakeup_pipe[0] < 0 && ::pipe2(wakeup_pipe, O_CLOEXEC | O_NONBLOCK) != 0) wakeup_pipe[0] = wakeup_pipe[1] = -1;
   struct sigaction action {};
   action.sa_handler = note_signal;
   sigemptyset(&action.sa_mask);
@@ -26,6 +39,8 @@ void install_signal_handlers() {
 }
 
 int pending_signal() { return arrived_signal; }
+
+int signal_wakeup_fd() { return wakeup_pipe[0]; }
 
 void stop_if_signalled() {
   if (const int s = arrived_signal) throw Interrupted{s};

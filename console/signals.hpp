@@ -7,6 +7,9 @@ namespace console {
 void install_signal_handlers();
 // The signal that arrived, or 0.
 int pending_signal();
+// A descriptor that becomes readable when a signal arrives (-1 before the handlers are in):
+// a terminal waits on it beside its input.
+int signal_wakeup_fd();
 // Throws Interrupted when a signal has arrived.
 void stop_if_signalled();
 

@@ -1,6 +1,7 @@
 // The text forms: plain numbers, templates, zero-padded fields and clock times.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "console/format_using.hpp"
@@ -62,6 +63,7 @@ TEST(FormatUsing, Templates) {
       {"##", -3, 0, "-3"},                {"##.#", -0.5f, 0, "-0.5"},
       {"#.## kn.", 1.005f, 0, "1.01 kn."},  // 1.005 as it reads, not as its binary 1.00499999
       {"##.#", -0.04f, 0, " 0.0"},        // a value that rounds to nothing has no sign
+      {"##.# ft.", INFINITY, 0, "%Inf ft."},  // never shown as a number it is not
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.picture) + " -> " + c.text);

@@ -20,7 +20,8 @@ import termios
 import time
 
 # The system call number of read(2), to see a program blocked reading its keys.
-READ_CALL = {"x86_64": "0", "aarch64": "63"}.get(platform.machine())
+# The program waits for keys in poll (ppoll on aarch64), on standard input and its signal pipe.
+POLL_CALL = {"x86_64": "7", "aarch64": "73"}.get(platform.machine())
 
 
 class Dialogue:
@@ -63,15 +64,15 @@ def dialogues(setdrift, skylevel):
 
 
 def waiting_for_keys(process, pipe_fd):
-    """True when every byte written has left the pipe and the program is blocked reading it."""
+    """True when every byte written has left the pipe and the program is blocked waiting for more."""
     unread = struct.unpack("i", fcntl.ioctl(pipe_fd, termios.FIONREAD, b"\0\0\0\0"))[0]
     if unread:
         return False
     try:
         with open(f"/proc/{process.pid}/syscall") as f:
             fields = f.read().split()
-        if READ_CALL is not None and fields and fields[0] != "running":
-            return fields[0] == READ_CALL and int(fields[1], 16) == 0
+        if POLL_CALL is not None and fields and fields[0] != "running":
+            return fields[0] == POLL_CALL
     except OSError:
         pass
     with open(f"/proc/{process.pid}/stat") as f:
