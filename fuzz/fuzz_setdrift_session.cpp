@@ -3,22 +3,11 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <fstream>
-#include <string>
 
-#include "console/dialogue.hpp"
-#include "console/printer.hpp"
-#include "console/program.hpp"
-#include "console/scripted_terminal.hpp"
 #include "currents/currents_program.hpp"
+#include "fuzz/fuzz_support.hpp"
 
-namespace {
-
-void write_file(const char* name, const std::string& contents) {
-  std::ofstream(name, std::ios::binary) << contents;
-}
-
-}  // namespace
+using fuzz_support::write_file;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
@@ -31,10 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     write_file("BASECURR.DAT",
                "\"AUG 12, 1990\",\"Y\",\"NARROWS\",315,\"\",700,\"\",1075,\"\",0,\"NIL\",140,\"E\",2.5,510,3.1,885,"
                "\"\",2.8,1265,\"\",1.9,65,245\r\n");
-  console::ScriptedTerminal terminal(std::string(reinterpret_cast<const char*>(data + 1), size - 1));
-  console::Console screen(terminal);
-  console::MemoryPrinterSink sink;
-  console::Printer printer(sink);
-  console::run_program(currents::module_name, screen, printer, [&] { currents::run_setdrift(screen, printer); });
+  fuzz_support::run_scripted(currents::module_name, currents::run_setdrift, data + 1, size - 1);
   return 0;
 }

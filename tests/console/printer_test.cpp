@@ -13,6 +13,7 @@
 namespace {
 
 using console::FatalError;
+using test_support::fatal_message;
 using console::Printer;
 
 // Sets PRINTOUT for one test and puts back what it was.
@@ -44,15 +45,6 @@ void print_two_lines() {
   console::print_at(printer, 33, "-=*{- EBBFLOOD -}*=-");
   printer.end_line();
   printer.finish();
-}
-
-std::string fatal_message(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FatalError& error) {
-    return error.what();
-  }
-  return "(no failure)";
 }
 
 TEST(Printer, AppendsToPrintoutTxtByDefault) {

@@ -15,6 +15,7 @@
 namespace {
 
 using console::FatalError;
+using test_support::fatal_message;
 using console::RecordFile;
 using console::RecordLine;
 using console::RecordReader;
@@ -136,15 +137,6 @@ TEST(RecordFile, OutputAppendInputAndDelete) {
   console::delete_file_if_present("STATION.DAT");
   EXPECT_FALSE(scratch.exists("STATION.DAT"));
   EXPECT_NO_THROW(console::delete_file_if_present("STATION.DAT"));
-}
-
-std::string fatal_message(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const FatalError& error) {
-    return error.what();
-  }
-  return "(no failure)";
 }
 
 TEST(RecordFile, FailuresGiveTheReportsMessage) {

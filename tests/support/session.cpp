@@ -9,6 +9,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "console/fatal_error.hpp"
 #include "console/program.hpp"
 
 namespace test_support {
@@ -71,6 +72,15 @@ SessionResult run_session(std::string_view module, const Program& program, std::
   result.ran_out = terminal.ran_out();
   result.last_words = terminal.last_words();
   return result;
+}
+
+std::string fatal_message(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const console::FatalError& error) {
+    return error.what();
+  }
+  return "(no failure)";
 }
 
 std::string show_rows(const Rows& rows) {

@@ -51,6 +51,9 @@ using Program = std::function<void(console::Console&, console::Printer&)>;
 // Runs `program` with the keys of `script` and collects what it showed and printed.
 SessionResult run_session(std::string_view module, const Program& program, std::string script);
 
+// The message of the FatalError that `action` ends with, or "(no failure)".
+std::string fatal_message(const std::function<void()>& action);
+
 // Prints rows as a block, for readable failure messages.
 std::string show_rows(const Rows& rows);
 
