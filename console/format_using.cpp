@@ -41,7 +41,10 @@ struct NumberField {
 // writes [blanks][-][whole digits or 0].[decimals], or %<number> when it does not fit
 std::string format_field(const NumberField& field, float value) {
   // No field holds an infinity or a NaN: it is shown as it is, never as a number it is not.
-  if (!std::isfinite(value)) return "%" + number_text(value).substr(value < 0 ? 0 : 1);
+  if (!std::isfinite(value)) {
+    const std::string shown = number_text(value);
+    return std::string(1, '%').append(shown, value < 0 ? 0 : 1);
+  }
   std::string digits = scaled_digits(value, field.decimals);
   if (static_cast<int>(digits.size()) <= field.decimals)
     digits.insert(0, field.decimals + 1 - digits.size(), '0');
@@ -58,7 +61,8 @@ std::string format_field(const NumberField& field, float value) {
   const int needed = static_cast<int>(number.size());
   std::string text;
   if (needed > field.places_before_point) {
-    text = "%" + (whole.empty() ? number + "0" : number);
+    text = std::string(1, '%').append(number);
+    if (whole.empty()) text += '0';
   } else {
     int free_places = field.places_before_point - needed;
     if (whole.empty() && free_places > 0) {
@@ -67,7 +71,7 @@ std::string format_field(const NumberField& field, float value) {
     }
     text = std::string(free_places, ' ') + number;
   }
-  if (field.has_point) text += "." + fraction;
+  if (field.has_point) text.append(1, '.').append(fraction);
   return text;
 }
 

@@ -20,7 +20,23 @@ void TextScreen::put(std::uint8_t character) {
 }
 
 void TextScreen::write(std::string_view text) {
-  for (const char c : text) put(static_cast<std::uint8_t>(c));
+  // Runs of characters that stay on the cursor's row go in as a block; a tab or the edge of
+  // the row goes through put().
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == '\t' || column_ > columns) {
+      put(static_cast<std::uint8_t>(text[i++]));
+      continue;
+    }
+    const std::size_t room = static_cast<std::size_t>(columns + 1 - column_);
+    std::size_t end = i;
+    while (end < text.size() && end - i < room && text[end] != '\t') ++end;
+    Cell* cell = &cells_[row_ - 1][column_ - 1];
+    for (std::size_t k = i; k < end; ++k) *cell++ = {static_cast<std::uint8_t>(text[k]), foreground_, background_};
+    column_ += static_cast<int>(end - i);
+    changed(row_);
+    i = end;
+  }
 }
 
 void TextScreen::line_end() {
