@@ -55,15 +55,20 @@ void BatchTerminal::write_screen(const TextScreen& screen) {
       const Cell* row = &screen.cell(r, 1);
       int length = TextScreen::columns;
       while (length > 0 && row[length - 1].character == ' ') --length;
-      row_text.clear();
+      // Each cell takes at most three bytes of UTF-8.
+      row_text.resize(static_cast<std::size_t>(length) * 3);
+      char* out = row_text.data();
       for (int c = 0; c < length; ++c) {
         const std::uint8_t code = row[c].character;
         if (code >= 32 && code < 127) {
-          row_text += static_cast<char>(code);
+          *out++ = static_cast<char>(code);
         } else {
-          append_utf8(row_text, unicode_of_pc_character(code));
+          std::string character;
+          append_utf8(character, unicode_of_pc_character(code));
+          for (const char byte : character) *out++ = byte;
         }
       }
+      row_text.resize(static_cast<std::size_t>(out - row_text.data()));
     }
     text += row_text;
     text += '\n';
