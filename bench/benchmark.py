@@ -164,6 +164,9 @@ def changed_characters(screens):
 
 
 def main():
+    # One core for every run, the yardsticks' and the days': a process that starts on a core
+    # whose caches hold another's work pays for it, and the programs would pay more often.
+    os.sched_setaffinity(0, {sorted(os.sched_getaffinity(0))[-1]})
     build = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/release")
     times = int(os.environ.get("BENCH_RUNS", "101"))
     bare = [os.path.join(build, "bench", "baseline_bare")]
