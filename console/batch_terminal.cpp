@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "console/pc_characters.hpp"
@@ -45,41 +46,35 @@ void BatchTerminal::write_screen(const TextScreen& screen) {
   if (written_once_ && screen.generation() == written_generation_) return;
   written_generation_ = screen.generation();
 
-  std::string text;
-  text.reserve(TextScreen::rows * (TextScreen::columns + 1));
+  // Only the rows drawn on since the last screen are turned into text again; the screen is
+  // written when one of them reads differently (a row drawn over with the same text does not).
+  bool differs = !written_once_;
+  std::string row_text;
   for (int r = 1; r <= TextScreen::rows; ++r) {
-    std::string& row_text = row_texts_[r - 1];
-    if (!written_once_ || screen.row_generation(r) != row_generations_[r - 1]) {
-      // Only the rows changed since the last screen are turned into text again.
-      row_generations_[r - 1] = screen.row_generation(r);
-      const Cell* row = &screen.cell(r, 1);
-      int length = TextScreen::columns;
-      while (length > 0 && row[length - 1].character == ' ') --length;
-      // Each cell takes at most three bytes of UTF-8.
-      row_text.resize(static_cast<std::size_t>(length) * 3);
-      char* out = row_text.data();
-      for (int c = 0; c < length; ++c) {
-        const std::uint8_t code = row[c].character;
-        if (code >= 32 && code < 127) {
-          *out++ = static_cast<char>(code);
-        } else {
-          std::string character;
-          append_utf8(character, unicode_of_pc_character(code));
-          for (const char byte : character) *out++ = byte;
-        }
-      }
-      row_text.resize(static_cast<std::size_t>(out - row_text.data()));
+    if (written_once_ && screen.row_generation(r) == row_generations_[r - 1]) continue;
+    row_generations_[r - 1] = screen.row_generation(r);
+    std::string_view characters = screen.row_characters(r);
+    characters = characters.substr(0, characters.find_last_not_of(' ') + 1);
+    const bool plain = std::all_of(characters.begin(), characters.end(),
+                                   [](char c) { return c >= 32 && c < 127; });
+    if (plain) {
+      row_text.assign(characters);
+    } else {
+      row_text = utf8_of_pc_text(std::string(characters));
     }
-    text += row_text;
-    text += '\n';
+    if (row_text != row_texts_[r - 1]) {
+      row_texts_[r - 1].swap(row_text);
+      differs = true;
+    }
   }
-  // A screen changed and changed back is not written again.
-  if (written_once_ && text == last_written_) return;
+  if (!differs) return;
   written_once_ = true;
-  pending_output_ += text;
+  for (const std::string& text : row_texts_) {
+    pending_output_ += text;
+    pending_output_ += '\n';
+  }
   pending_output_.append(TextScreen::columns, '=');
   pending_output_ += '\n';
-  last_written_ = std::move(text);
   if (pending_output_.size() >= 64 * 1024) send_output();
 }
 

@@ -37,8 +37,7 @@ class BatchTerminal : public Terminal {
   std::size_t buffered_ = 0;
   std::size_t next_ = 0;
   bool input_ended_ = false;
-  // The screen as last written out, and the text of each row with the row's generation then.
-  std::string last_written_;
+  // The text of each row as last written out, and the row's generation when it was read.
   std::array<std::string, TextScreen::rows> row_texts_;
   std::array<unsigned long, TextScreen::rows> row_generations_{};
   unsigned long written_generation_ = 0;

@@ -126,7 +126,7 @@ void CursesTerminal::draw(const TextScreen& screen, bool everything) {
   }
   for (int row = 1; row <= TextScreen::rows; ++row) {
     for (int column = 1; column <= TextScreen::columns; ++column) {
-      const Cell& cell = screen.cell(row, column);
+      const Cell cell = screen.cell(row, column);
       Cell& drawn = drawn_[row - 1][column - 1];
       if (drawn_valid_ && drawn == cell) continue;
       drawn = cell;

@@ -1,6 +1,7 @@
 // Plain number text and the zero-padded fields.
 #include "console/number_text.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -8,35 +9,52 @@
 
 namespace console {
 
+namespace {
+
+// The first `count` significant digits of `magnitude` in `digits`, and its decimal exponent
+// (magnitude = d.ddd x 10^exponent), rounded to `count` digits.
+int leading_digits(double magnitude, int count, char* digits) {
+  char buffer[160];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, count - 1);
+  const char* p = buffer;
+  for (int i = 0; i < count; ++p)
+    if (*p != '.') digits[i++] = *p;
+  while (*p != 'e') ++p;
+  int exponent = 0;
+  std::from_chars(p + (p[1] == '+' ? 2 : 1), written.ptr, exponent);
+  return exponent;
+}
+
+}  // namespace
+
 DecimalDigits seven_digits(float value) {
   const double magnitude = std::fabs(static_cast<double>(value));
   if (magnitude == 0.0 || !std::isfinite(magnitude)) return {"0", 0};
 
-  // Thirty places of the float's exact expansion: no rounding that far out can reach back to
-  // the eighth digit, which alone decides the seventh.
-  char buffer[64];
-  const auto written = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 30);
-  *written.ptr = '\0';
-  std::string all_digits;
-  const char* p = buffer;
-  for (; *p != 'e'; ++p)
-    if (*p != '.') all_digits += *p;
-  int point_exponent = std::atoi(p + 1);  // value = d.ddd x 10^point_exponent
+  // The eighth digit of the float's exact expansion decides the seventh, whatever follows it.
+  // Seventeen digits, rounded, show the first eight as they are unless the rounding carried
+  // into the eighth, which leaves digits 9 to 17 all zero: then the whole expansion is taken
+  // (no float has more than 112 significant digits).
+  char digits[120];
+  int point_exponent = leading_digits(magnitude, 17, digits);
+  if (std::all_of(digits + 8, digits + 17, [](char d) { return d == '0'; }))
+    point_exponent = leading_digits(magnitude, 120, digits);
 
-  std::string kept = all_digits.substr(0, 7);
-  if (all_digits[7] >= '5') {
+  char kept[7];
+  std::copy(digits, digits + 7, kept);
+  if (digits[7] >= '5') {
     int i = 6;
     while (i >= 0 && kept[i] == '9') kept[i--] = '0';
     if (i >= 0) {
       ++kept[i];
     } else {
-      kept = "1000000";
+      kept[0] = '1';
       ++point_exponent;
     }
   }
-  while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
-  const int n = static_cast<int>(kept.size());
-  return {kept, point_exponent - n + 1};
+  int n = 7;
+  while (n > 1 && kept[n - 1] == '0') --n;
+  return {std::string(kept, n), point_exponent - n + 1};
 }
 
 std::string number_text(float value) {

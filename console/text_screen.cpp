@@ -2,10 +2,27 @@
 #include "console/text_screen.hpp"
 
 #include <algorithm>
+#include <cstring>
 
 namespace console {
 
-TextScreen::TextScreen() = default;
+TextScreen::TextScreen() {
+  for (CharacterRow& row : characters_) row.fill(' ');
+}
+
+void TextScreen::fill_row(int row, Cell blank) {
+  characters_[row - 1].fill(blank.character);
+  colours_[row - 1].fill({blank.foreground, blank.background});
+}
+
+bool TextScreen::row_is(int row, Cell blank) const {
+  CharacterRow characters;
+  characters.fill(blank.character);
+  ColourRow colours;
+  colours.fill({blank.foreground, blank.background});
+  return std::memcmp(characters_[row - 1].data(), characters.data(), sizeof characters) == 0 &&
+         std::memcmp(colours_[row - 1].data(), colours.data(), sizeof colours) == 0;
+}
 
 void TextScreen::put(std::uint8_t character) {
   if (character == '\t') {
@@ -14,7 +31,8 @@ void TextScreen::put(std::uint8_t character) {
     return;
   }
   if (column_ > columns) line_end();
-  cells_[row_ - 1][column_ - 1] = {character, foreground_, background_};
+  characters_[row_ - 1][column_ - 1] = character;
+  colours_[row_ - 1][column_ - 1] = {foreground_, background_};
   changed(row_);
   ++column_;
 }
@@ -31,8 +49,8 @@ void TextScreen::write(std::string_view text) {
     const std::size_t room = static_cast<std::size_t>(columns + 1 - column_);
     std::size_t end = i;
     while (end < text.size() && end - i < room && text[end] != '\t') ++end;
-    Cell* cell = &cells_[row_ - 1][column_ - 1];
-    for (std::size_t k = i; k < end; ++k) *cell++ = {static_cast<std::uint8_t>(text[k]), foreground_, background_};
+    std::memcpy(&characters_[row_ - 1][column_ - 1], text.data() + i, end - i);
+    std::fill_n(&colours_[row_ - 1][column_ - 1], end - i, Colours{foreground_, background_});
     column_ += static_cast<int>(end - i);
     changed(row_);
     i = end;
@@ -50,17 +68,22 @@ void TextScreen::line_end() {
 
 void TextScreen::scroll_text_area() {
   const int bottom = text_area_bottom();
-  for (int r = 1; r < bottom; ++r) cells_[r - 1] = cells_[r];
-  cells_[bottom - 1].fill(current_colours());
+  for (int r = 1; r < bottom; ++r) {
+    characters_[r - 1] = characters_[r];
+    colours_[r - 1] = colours_[r];
+  }
+  fill_row(bottom, current_colours());
   ++scroll_count_;
   changed_all();
 }
 
 void TextScreen::clear() {
-  std::array<Cell, columns> blank_row;
-  blank_row.fill(current_colours());
-  for (int r = 1; r <= text_area_bottom(); ++r) cells_[r - 1] = blank_row;
-  changed_all();
+  // A row that is blank in these colours already is not changed by the clear.
+  for (int r = 1; r <= text_area_bottom(); ++r) {
+    if (row_is(r, current_colours())) continue;
+    fill_row(r, current_colours());
+    changed(r);
+  }
   row_ = 1;
   column_ = 1;
 }
@@ -80,21 +103,17 @@ void TextScreen::set_colours(int foreground, int background) {
 void TextScreen::set_label_row_shown(bool shown) {
   if (shown == label_row_shown_) return;
   label_row_shown_ = shown;
-  cells_[label_row - 1].fill(Cell{});
+  fill_row(label_row, Cell{});
   changed(label_row);
   if (row_ > text_area_bottom()) place_cursor(text_area_bottom(), column_);
 }
 
 void TextScreen::set_label_cell(int column, Cell cell) {
-  cells_[label_row - 1][column - 1] = cell;
+  characters_[label_row - 1][column - 1] = cell.character;
+  colours_[label_row - 1][column - 1] = {cell.foreground, cell.background};
   changed(label_row);
 }
 
-std::string TextScreen::row_text(int row) const {
-  std::string text(columns, ' ');
-  const auto& cells = cells_[row - 1];
-  for (int c = 0; c < columns; ++c) text[c] = static_cast<char>(cells[c].character);
-  return text;
-}
+std::string TextScreen::row_text(int row) const { return std::string(row_characters(row)); }
 
 }  // namespace console

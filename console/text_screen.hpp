@@ -59,8 +59,15 @@ class TextScreen {
   unsigned long generation() const { return generation_; }
   unsigned long row_generation(int row) const { return row_generations_[row - 1]; }
 
-  const Cell& cell(int row, int column) const { return cells_[row - 1][column - 1]; }
+  Cell cell(int row, int column) const {
+    const Colours& colours = colours_[row - 1][column - 1];
+    return {characters_[row - 1][column - 1], colours.foreground, colours.background};
+  }
   Cell current_colours() const { return {' ', foreground_, background_}; }
+  // The 80 characters of a row as they stand, for terminals that show the text alone.
+  std::string_view row_characters(int row) const {
+    return {reinterpret_cast<const char*>(characters_[row - 1].data()), columns};
+  }
 
   // The characters of a row, trailing blanks included (80 PC characters).
   std::string row_text(int row) const;
@@ -80,7 +87,19 @@ class TextScreen {
     row_generations_.fill(generation_);
   }
 
-  std::array<std::array<Cell, columns>, rows> cells_{};
+  // The characters and their colours are kept apart: rows of characters are plain text.
+  struct Colours {
+    std::uint8_t foreground = 7;
+    std::uint8_t background = 0;
+  };
+  static_assert(sizeof(Colours) == 2, "rows of colours compare as plain memory");
+  using CharacterRow = std::array<std::uint8_t, columns>;
+  using ColourRow = std::array<Colours, columns>;
+  void fill_row(int row, Cell blank);
+  bool row_is(int row, Cell blank) const;
+
+  std::array<CharacterRow, rows> characters_;
+  std::array<ColourRow, rows> colours_{};
   int row_ = 1;
   int column_ = 1;
   std::uint8_t foreground_ = 7;

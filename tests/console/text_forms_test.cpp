@@ -2,7 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "console/format_using.hpp"
 #include "console/number_text.hpp"
@@ -39,6 +45,52 @@ TEST(NumberText, FixedAndExponentForms) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(number_text(c.value), c.text);
+  }
+}
+
+// The digits as the float's whole exact expansion gives them, cut after the eighth.
+console::DecimalDigits exact_seven_digits(float value) {
+  char buffer[200];
+  std::snprintf(buffer, sizeof buffer, "%.130e", std::fabs(static_cast<double>(value)));
+  std::string all;
+  const char* p = buffer;
+  for (; *p != 'e'; ++p)
+    if (*p != '.') all += *p;
+  int exponent = std::atoi(p + 1);
+  std::string kept = all.substr(0, 7);
+  if (all[7] >= '5') {
+    int i = 6;
+    while (i >= 0 && kept[i] == '9') kept[i--] = '0';
+    if (i >= 0) {
+      ++kept[i];
+    } else {
+      kept = "1000000";
+      ++exponent;
+    }
+  }
+  while (kept.size() > 1 && kept.back() == '0') kept.pop_back();
+  return {kept, exponent - static_cast<int>(kept.size()) + 1};
+}
+
+TEST(NumberText, SevenDigitsAgreeWithTheExactExpansion) {
+  // The quick reading takes seventeen rounded digits; a carry into the eighth must send it to
+  // the whole expansion. Floats of every size, and the hundredths a day's values are made of.
+  std::mt19937 random(1990);
+  std::vector<float> values;
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint32_t bits = random();
+    float value;
+    std::memcpy(&value, &bits, sizeof value);
+    if (std::isfinite(value) && value != 0) values.push_back(value);
+  }
+  for (int i = 1; i < 200000; ++i) values.push_back(static_cast<float>(i) * 0.01f);
+  values.push_back(12345675.0f);
+  values.push_back(std::nextafter(1.0f, 2.0f));
+  for (const float value : values) {
+    const auto quick = console::seven_digits(value);
+    const auto exact = exact_seven_digits(value);
+    ASSERT_EQ(quick.digits, exact.digits) << value;
+    ASSERT_EQ(quick.exponent, exact.exponent) << value;
   }
 }
 
