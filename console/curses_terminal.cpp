@@ -49,10 +49,17 @@ Key key_of_character(wint_t c) {
 
 }  // namespace
 
-CursesTerminal::CursesTerminal() {
+std::unique_ptr<CursesTerminal> CursesTerminal::open() {
   std::setlocale(LC_ALL, "");
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
-  initscr();
+  // newterm, unlike initscr, comes back when the terminal type is unknown or unusable.
+  SCREEN* terminal = newterm(nullptr, stdout, stdin);
+  if (terminal == nullptr) return nullptr;
+  set_term(terminal);
+  return std::unique_ptr<CursesTerminal>(new CursesTerminal());
+}
+
+CursesTerminal::CursesTerminal() {
   open_ = true;
   raw();  // Ctrl+C comes as a key, for the dialogue's "*Break*"
   noecho();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <memory>
 #include <utility>
 
 #include "console/terminal.hpp"
@@ -13,7 +14,8 @@ namespace console {
 
 class CursesTerminal : public Terminal {
  public:
-  CursesTerminal();
+  // The terminal taken over, or nothing when curses cannot drive it (TERM unknown).
+  static std::unique_ptr<CursesTerminal> open();
   ~CursesTerminal() override;
 
   Key read_key(const TextScreen& screen, Wait wait) override;
@@ -24,6 +26,7 @@ class CursesTerminal : public Terminal {
   void close(const TextScreen& screen, std::string_view last_words) override;
 
  private:
+  CursesTerminal();
   void draw(const TextScreen& screen, bool everything);
   bool large_enough() const;
   void show_size_message();

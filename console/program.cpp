@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <new>
 #include <string>
 
@@ -14,7 +15,11 @@
 namespace console {
 
 std::unique_ptr<Terminal> open_terminal() {
-  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) return std::make_unique<CursesTerminal>();
+  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
+    if (auto terminal = CursesTerminal::open()) return terminal;
+    // A terminal that curses does not know still gets the dialogue, as plain text.
+    std::fputs("The terminal type is not known here (TERM); the screens follow as plain text.\n", stderr);
+  }
   return std::make_unique<BatchTerminal>(STDIN_FILENO, STDOUT_FILENO);
 }
 
