@@ -2,6 +2,8 @@
 // display of a station's corrections, as whole sessions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "currents/current_records.hpp"
 #include "currents/set_and_drift.hpp"
 #include "currents_session.hpp"
@@ -252,6 +254,30 @@ TEST(SecondarySetAndDrift, WorkedExampleAndItsLinesOnScreenAndPaper) {
   const std::vector<std::string> tail(lines.end() - 4, lines.end());
   EXPECT_EQ(tail, (std::vector<std::string>{at(35, "GULL PASSAGE"), at(27, "Set at 0600 is 095 True, 1.72 kn."),
                                             at(35, "GULL PASSAGE"), at(23, "At 0335 Current is less than 0.25 kn.")}));
+}
+
+TEST(SecondarySetAndDrift, SlackAndMaximumAtTheSameTimeGiveAMessageAndNoResult) {
+  test_support::ScratchDirectory scratch;
+  // The first slack and the first maximum both at 0600: no drift can be figured between them.
+  scratch.write_file("SECCURR.DAT",
+                     "\"GULL PASSAGE\",\"F\",360,\"\",615,\"\",975,\"\",1385,\"\",360,2.4,860,2.5,1270,\"\",1.8,40,"
+                     "\"NIL\",0,95,280\r\n");
+  const auto result = run_setdrift(start + "6\r6,00\r N\r" + quit);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+  bool shown = false;
+  for (const test_support::Rows& screen : result.waits) {
+    for (const std::string& row : screen) EXPECT_EQ(row.find("nan"), std::string::npos) << row;
+    const auto message = std::find_if(screen.begin(), screen.end(), [](const std::string& row) {
+      return row.find("Slack and Max. current both at 0600 in the day:") != std::string::npos;
+    });
+    if (message == screen.end()) continue;
+    shown = true;
+    EXPECT_NE((message + 1)->find("no drift can be figured.  Check the day entered."), std::string::npos)
+        << test_support::show_rows(screen);
+  }
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(currents_test::printout_between(result).empty());
 }
 
 TEST(SecondarySetAndDrift, SetByThePlaceBetweenTheSlacks) {
