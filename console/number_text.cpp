@@ -25,6 +25,34 @@ int leading_digits(double magnitude, int count, char* digits) {
   return exponent;
 }
 
+// True when `magnitude` is exactly the eight digits times 10^(point_exponent - 7), as a whole
+// number or a short decimal is: 600 or 2.5. Compared in whole numbers, m x 2^e against
+// d x 2^k x 5^k; anything out of the range where that fits counts as not exact.
+bool is_exactly(double magnitude, const char* digits, int point_exponent) {
+#ifndef __SIZEOF_INT128__
+  (void)magnitude, (void)digits, (void)point_exponent;
+  return false;  // without 128-bit whole numbers the whole expansion decides every time
+#else
+  int binary_exponent = 0;
+  const double fraction = std::frexp(magnitude, &binary_exponent);
+  __int128 left = static_cast<__int128>(std::ldexp(fraction, 53));
+  int left_twos = binary_exponent - 53;
+  __int128 right = 0;
+  for (int i = 0; i < 8; ++i) right = right * 10 + (digits[i] - '0');
+  const int tens = point_exponent - 7;
+  if (tens > 20 || tens < -20) return false;
+  for (int i = 0; i < (tens < 0 ? -tens : tens); ++i) (tens < 0 ? left : right) *= 5;
+  int right_twos = tens;
+  const int common = left_twos < right_twos ? left_twos : right_twos;
+  left_twos -= common;
+  right_twos -= common;
+  if (left_twos > 60 || right_twos > 60) return false;
+  left <<= left_twos;
+  right <<= right_twos;
+  return left == right;
+#endif
+}
+
 }  // namespace
 
 DecimalDigits seven_digits(float value) {
@@ -33,11 +61,13 @@ DecimalDigits seven_digits(float value) {
 
   // The eighth digit of the float's exact expansion decides the seventh, whatever follows it.
   // Seventeen digits, rounded, show the first eight as they are unless the rounding carried
-  // into the eighth, which leaves digits 9 to 17 all zero: then the whole expansion is taken
-  // (no float has more than 112 significant digits).
+  // into the eighth, which leaves digits 9 to 17 all zero. Such a tail belongs either to a
+  // value that is exactly its first eight digits (600, 2.5: no carry) or to one just below a
+  // carry: then the whole expansion is taken (no float has more than 112 significant digits).
   char digits[120];
   int point_exponent = leading_digits(magnitude, 17, digits);
-  if (std::all_of(digits + 8, digits + 17, [](char d) { return d == '0'; }))
+  if (std::all_of(digits + 8, digits + 17, [](char d) { return d == '0'; }) &&
+      !is_exactly(magnitude, digits, point_exponent))
     point_exponent = leading_digits(magnitude, 120, digits);
 
   char kept[7];

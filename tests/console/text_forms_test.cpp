@@ -84,6 +84,7 @@ TEST(NumberText, SevenDigitsAgreeWithTheExactExpansion) {
     if (std::isfinite(value) && value != 0) values.push_back(value);
   }
   for (int i = 1; i < 200000; ++i) values.push_back(static_cast<float>(i) * 0.01f);
+  for (int i = 1; i < 100000; ++i) values.push_back(static_cast<float>(i));  // times and degrees
   values.push_back(12345675.0f);
   values.push_back(std::nextafter(1.0f, 2.0f));
   for (const float value : values) {
