@@ -229,13 +229,9 @@ void Console::last_key_wait() {
   screen_.line_end();
 }
 
-void Console::report_fatal_error(std::string_view message, std::string_view module, std::string_view address) {
+void Console::report_fatal_error(std::string_view report_line) {
   screen_.line_end();
-  write(message);
-  write(" in module ");
-  write(module);
-  write(" at address ");
-  write(address);
+  write(report_line);
   screen_.line_end();
   screen_.line_end();
   write("Hit any key to return to system");

@@ -57,4 +57,8 @@ std::string address_of(std::string_view file, int line) {
 FatalError::FatalError(std::string_view message, const char* file, int line)
     : std::runtime_error(std::string(message)), address_(address_of(file, line)) {}
 
+std::string fatal_report_line(std::string_view message, std::string_view module, std::string_view address) {
+  return std::string(message) + " in module " + std::string(module) + " at address " + std::string(address);
+}
+
 }  // namespace console

@@ -23,22 +23,14 @@ std::unique_ptr<Terminal> open_terminal() {
   return std::make_unique<BatchTerminal>(STDIN_FILENO, STDOUT_FILENO);
 }
 
-namespace {
-
-std::string report_line(std::string_view message, std::string_view module, std::string_view address) {
-  return std::string(message) + " in module " + std::string(module) + " at address " + std::string(address);
-}
-
-}  // namespace
-
 int run_program(std::string_view module, Console& screen, Printer& printer, const std::function<void()>& body) {
   int status = 0;
   std::string last_words;
   auto report = [&](std::string_view message, const std::string& address) {
-    last_words = report_line(message, module, address);
+    last_words = fatal_report_line(message, module, address);
     status = fatal_error_status;
     try {
-      screen.report_fatal_error(message, module, address);
+      screen.report_fatal_error(last_words);
     } catch (const Interrupted&) {
       // The report's last key wait was cut short; the run ends all the same.
     }
