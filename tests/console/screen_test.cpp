@@ -5,7 +5,7 @@
 
 #include "console/dialogue.hpp"
 #include "console/printer.hpp"
-#include "console/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 #include "console/text_screen.hpp"
 
 namespace {
@@ -91,7 +91,7 @@ TEST(TextScreen, TabMovesToTheNextStopOfEight) {
 // The item and column rules hold on the screen and the printer alike, each on its own column.
 class ItemRules : public ::testing::Test {
  protected:
-  console::ScriptedTerminal terminal{""};
+  test_support::ScriptedTerminal terminal{""};
   console::Console screen{terminal};
   console::MemoryPrinterSink sink;
   console::Printer printer{sink};

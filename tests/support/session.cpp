@@ -59,7 +59,7 @@ std::vector<std::string> SessionResult::printer_lines() const {
 }
 
 SessionResult run_session(std::string_view module, const Program& program, std::string script) {
-  console::ScriptedTerminal terminal(std::move(script));
+  ScriptedTerminal terminal(std::move(script));
   console::Console screen(terminal);
   console::MemoryPrinterSink sink;
   console::Printer printer(sink);

@@ -8,11 +8,11 @@
 
 #include "console/dialogue.hpp"
 #include "console/printer.hpp"
-#include "console/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace test_support {
 
-using Rows = console::ScriptedTerminal::Rows;
+using Rows = ScriptedTerminal::Rows;
 
 // A fresh directory that is the current directory while the object lives, removed after.
 class ScratchDirectory {

@@ -1,9 +1,13 @@
 // Scripted keys and recorded screens.
-#include "console/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 
 #include <cmath>
 
-namespace console {
+namespace test_support {
+
+using console::Key;
+using console::TextScreen;
+using console::Wait;
 
 ScriptedTerminal::ScriptedTerminal(std::string keys)
     : keys_(std::move(keys)), decoder_([this]() -> int {
@@ -37,4 +41,4 @@ void ScriptedTerminal::close(const TextScreen& screen, std::string_view last_wor
   last_words_ = last_words;
 }
 
-}  // namespace console
+}  // namespace test_support
