@@ -1,27 +1,12 @@
 // The end of every run goes through here.
 #include "console/program.hpp"
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <new>
 #include <string>
 
-#include "console/batch_terminal.hpp"
-#include "console/curses_terminal.hpp"
 #include "console/fatal_error.hpp"
-#include "console/signals.hpp"
 
 namespace console {
-
-std::unique_ptr<Terminal> open_terminal() {
-  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
-    if (auto terminal = CursesTerminal::open()) return terminal;
-    // A terminal that curses does not know still gets the dialogue, as plain text.
-    std::fputs("The terminal type is not known here (TERM); the screens follow as plain text.\n", stderr);
-  }
-  return std::make_unique<BatchTerminal>(STDIN_FILENO, STDOUT_FILENO);
-}
 
 int run_program(std::string_view module, Console& screen, Printer& printer, const std::function<void()>& body) {
   int status = 0;
@@ -65,17 +50,6 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
   }
   screen.terminal().close(screen.screen(), last_words);
   return status;
-}
-
-int run_main(std::string_view module, const std::function<void(Console&, Printer&)>& program) {
-  install_signal_handlers();
-  std::unique_ptr<Terminal> terminal = open_terminal();
-  Console screen(*terminal);
-  std::unique_ptr<PrinterSink> sink = printer_sink_from_environment();
-  Printer printer(*sink);
-  printer.hold_lines(true);
-  terminal->set_idle_action([&printer] { printer.flush(); });
-  return run_program(module, screen, printer, [&] { program(screen, printer); });
 }
 
 }  // namespace console
