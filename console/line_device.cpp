@@ -35,4 +35,12 @@ void print_lines(LineDevice& device, std::span<const PlacedLine> lines) {
   for (const PlacedLine& line : lines) print_at(device, line.column, line.text);
 }
 
+void print_placed_items(LineDevice& device, std::span<const PlacedLine> items) {
+  for (const PlacedLine& item : items) {
+    device.print_tab(item.column);
+    device.print(item.text);
+  }
+  device.end_line();
+}
+
 }  // namespace console

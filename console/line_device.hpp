@@ -42,5 +42,8 @@ struct PlacedLine {
 void print_at(LineDevice& device, int column, std::string_view text);
 // Each line of the table in order; {0, ""} prints an empty line.
 void print_lines(LineDevice& device, std::span<const PlacedLine> lines);
+// Several fixed items on one line, each at its column, then the line end, as a row of a
+// table's heading: {{34, "Min.C."}, {41, "Max.C."}} -> "Min.C." at 34 and "Max.C." at 41.
+void print_placed_items(LineDevice& device, std::span<const PlacedLine> items);
 
 }  // namespace console

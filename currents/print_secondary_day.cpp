@@ -10,6 +10,13 @@ namespace {
 
 constexpr float minutes_per_day = 1440;
 
+// clang-format off
+constexpr TableHeading screen_heading{{
+    {{{34, "Min.C."}, {41, "Max.C."}, {48, "Set"},  {54, "Drift"}}},
+    {{{34, "time"},   {41, "time"},   {48, "True"}, {55, "kn."}}},
+}};
+// clang-format on
+
 enum class NameAnswer { search, ask_again, menu };
 
 // The name and its confirmation: exactly "N" asks again, exactly "M" returns to the menu,
@@ -37,10 +44,8 @@ void print_secondary_table(CurrentsState& state) {
   screen.end_line();
   console::print_at(screen, 40, state.secondary_day.station_name);
   console::print_at(screen, 40, base.date_text);
-  print_placed_items(screen, {{34, "Min.C."}, {41, "Max.C."}, {48, "Set"}, {54, "Drift"}});
-  print_placed_items(screen, {{34, "time"}, {41, "time"}, {48, "True"}, {55, "kn."}});
-  print_placed_items(printer, {{31, "Min.C."}, {38, "Max.C."}, {45, "Set"}, {51, "Drift"}});
-  print_placed_items(printer, {{31, "time"}, {38, "time"}, {44, "True"}, {52, "kn."}});
+  print_table_heading(screen, screen_heading);
+  print_table_heading(printer, paper_heading);
 
   // SECCURR.DAT keeps a first maximum before midnight as it is; the table shows it in the day.
   SecondaryCurrentDay shown = state.secondary_day;
