@@ -1,6 +1,9 @@
 // Record lines of BASECURR.DAT, CURRSTAT.DAT and SECCURR.DAT, and the corrected secondary day.
 #include "currents/current_records.hpp"
 
+#include "console/day_minutes.hpp"
+#include "console/station_corrections.hpp"
+
 namespace currents {
 
 console::RecordLine base_day_record(const CurrentBaseDay& day) {
@@ -82,19 +85,13 @@ void read_station(console::RecordFile& file, CurrentStationCorrection& station) 
   station.ebb_direction = file.read_number();
 }
 
-// Text order by character codes from the left, the shorter of two texts where one starts the
-// other being the smaller; a text shorter than five characters counts whole.
-bool matches(std::string_view name, std::string_view wanted) {
-  return name >= wanted && name.substr(0, 5) == wanted.substr(0, 5);
-}
-
 }  // namespace
 
 bool find_station_correction(std::string_view wanted, CurrentStationCorrection& station) {
   console::RecordFile file(station_file, console::RecordFile::Mode::input);
   while (!file.at_end()) {
     read_station(file, station);
-    if (matches(station.station_name, wanted)) {
+    if (console::station_name_matches(station.station_name, wanted)) {
       file.close();
       return true;
     }
@@ -146,11 +143,9 @@ void read_secondary_day(SecondaryCurrentDay& day) {
 
 namespace {
 
-constexpr float minutes_per_day = 1440;
-constexpr float last_minute_of_day = 1439;
-
-// A correction's size, negative exactly when its sign is "-": "+", "" and "x" count as positive.
-float signed_minutes(std::string_view sign, float minutes) { return sign == "-" ? -minutes : minutes; }
+using console::last_minute_of_day;
+using console::minutes_per_day;
+using console::signed_correction;
 
 // A velocity times its factor, held to the station's own maximum when it has one.
 float limited_knots(float knots, float factor, float station_max_knots) {
@@ -162,10 +157,10 @@ float limited_knots(float knots, float factor, float station_max_knots) {
 }  // namespace
 
 SecondaryCurrentDay correct_secondary_day(const CurrentBaseDay& base, const CurrentStationCorrection& station) {
-  const float before_flood = signed_minutes(station.before_flood_sign, station.before_flood_minutes);
-  const float max_flood = signed_minutes(station.max_flood_sign, station.max_flood_minutes);
-  const float before_ebb = signed_minutes(station.before_ebb_sign, station.before_ebb_minutes);
-  const float max_ebb = signed_minutes(station.max_ebb_sign, station.max_ebb_minutes);
+  const float before_flood = signed_correction(station.before_flood_sign, station.before_flood_minutes);
+  const float max_flood = signed_correction(station.max_flood_sign, station.max_flood_minutes);
+  const float before_ebb = signed_correction(station.before_ebb_sign, station.before_ebb_minutes);
+  const float max_ebb = signed_correction(station.max_ebb_sign, station.max_ebb_minutes);
   const bool flood_first = base.first_max_sense == "F";
   const bool ebb_first = base.first_max_sense == "E";
 

@@ -45,7 +45,8 @@ struct CurrentBaseDay : CurrentEvents {
   std::string station_name;
 };
 
-// One station of CURRSTAT.DAT. A correction counts as negative exactly when its sign is "-".
+// One station of CURRSTAT.DAT. A correction counts as negative exactly when its sign is "-"
+// (console::signed_correction).
 struct CurrentStationCorrection {
   std::string station_name;
   std::string before_flood_sign;
@@ -79,10 +80,9 @@ void read_base_day(CurrentBaseDay& day);
 
 // The 15-field line of CURRSTAT.DAT.
 console::RecordLine station_record(const CurrentStationCorrection& station);
-// Searches CURRSTAT.DAT from its first record for the first station that is not less than
-// `wanted` and shares its first five characters; each record read lands in `station`, so
-// after a failed search it holds the last one. GULL P finds GULL PASSAGE; GULL does not
-// ("GULL" against "GULL "); GULL PASSAGE NORTH does not (GULL PASSAGE sorts before it).
+// Searches CURRSTAT.DAT from its first record for the first station whose name answers
+// `wanted` (console::station_name_matches); each record read lands in `station`, so after a
+// failed search it holds the last one.
 bool find_station_correction(std::string_view wanted, CurrentStationCorrection& station);
 
 // The 22-field line of SECCURR.DAT.

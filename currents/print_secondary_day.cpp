@@ -1,5 +1,6 @@
 // Option 3: a named secondary station's day, the base day corrected by its CURRSTAT.DAT
 // record, written to SECCURR.DAT and shown and printed as a table in the base day's order.
+#include "console/day_minutes.hpp"
 #include "console/number_text.hpp"
 #include "currents/day_table.hpp"
 #include "currents/options.hpp"
@@ -7,8 +8,6 @@
 namespace currents {
 
 namespace {
-
-constexpr float minutes_per_day = 1440;
 
 // clang-format off
 constexpr TableHeading screen_heading{{
@@ -49,7 +48,7 @@ void print_secondary_table(CurrentsState& state) {
 
   // SECCURR.DAT keeps a first maximum before midnight as it is; the table shows it in the day.
   SecondaryCurrentDay shown = state.secondary_day;
-  if (shown.max_time[1] < 0) shown.max_time[1] += minutes_per_day;
+  if (shown.max_time[1] < 0) shown.max_time[1] += console::minutes_per_day;
   print_day_rows(screen, printer, shown, base.begins_with_maximum(), VelocityForm::tenths);
   screen.end_line();
   console::print_at(screen, 25, "When ready to continue, press any key.");

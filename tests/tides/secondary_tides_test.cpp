@@ -1,6 +1,7 @@
 // Option 3: the station look-up, the corrected secondary day, its printout and SECSTAT.DAT.
 #include <gtest/gtest.h>
 
+#include "console/station_corrections.hpp"
 #include "tides/tide_corrections.hpp"
 #include "tides/tide_files.hpp"
 #include "tides_session.hpp"
@@ -93,7 +94,7 @@ TEST(FindTideStation, StoredNameNotLessAndFirstFiveCharactersAlike) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored) + " / " + c.asked);
-    EXPECT_EQ(tides::station_name_matches(c.stored, c.asked), c.matches);
+    EXPECT_EQ(console::station_name_matches(c.stored, c.asked), c.matches);
   }
 }
 
