@@ -15,6 +15,9 @@ inline constexpr const char* base_day_file = "BASECURR.DAT";
 inline constexpr const char* station_file = "CURRSTAT.DAT";
 inline constexpr const char* secondary_day_file = "SECCURR.DAT";
 
+// Which of the first slack and the first maximum counts as first when they share a time.
+enum class SameTime { slack_first, maximum_first };
+
 // The slacks and maxima of one day, shared by the base day and the secondary day so that the
 // set-and-drift procedures work on either. Times are minutes of the day, not brought into one
 // day (a slack after midnight daylight time is 1440 or more). An absent event has time 0 and
@@ -34,9 +37,13 @@ struct CurrentEvents {
   bool max_absent(std::size_t n) const { return max_mark[n] == no_event; }
   // Maxima 1 and 3 have the first maximum's sense; 2 and 4 the other.
   bool has_first_sense(std::size_t max_number) const { return max_number % 2 == 1; }
-  // True when the table of the day starts with maximum 1; a first slack at the same time
-  // as the first maximum starts the table with the slack.
-  bool begins_with_maximum() const { return max_time[1] < slack_time[1]; }
+  // True when the day begins with maximum 1, before slack 1. When the two share a time the
+  // caller says which comes first: the table of the day shows the slack first, while the
+  // brackets and the set at a secondary station take the maximum first.
+  bool begins_with_maximum(SameTime same_time) const {
+    if (max_time[1] == slack_time[1]) return same_time == SameTime::maximum_first;
+    return max_time[1] < slack_time[1];
+  }
 };
 
 struct CurrentBaseDay : CurrentEvents {

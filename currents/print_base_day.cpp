@@ -35,7 +35,7 @@ void print_base_day(CurrentsState& state) {
   console::print_at(printer, 36, day.date_text);
   print_table_heading(screen, screen_heading);
   print_table_heading(printer, paper_heading);
-  print_day_rows(screen, printer, day, day.begins_with_maximum(), VelocityForm::plain);
+  print_day_rows(screen, printer, day, day.begins_with_maximum(SameTime::slack_first), VelocityForm::plain);
   screen.end_line();
   console::print_at(screen, 35, "Press any key to continue.");
   screen.wait_for_key();

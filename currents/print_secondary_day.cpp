@@ -49,7 +49,7 @@ void print_secondary_table(CurrentsState& state) {
   // SECCURR.DAT keeps a first maximum before midnight as it is; the table shows it in the day.
   SecondaryCurrentDay shown = state.secondary_day;
   if (shown.max_time[1] < 0) shown.max_time[1] += console::minutes_per_day;
-  print_day_rows(screen, printer, shown, base.begins_with_maximum(), VelocityForm::tenths);
+  print_day_rows(screen, printer, shown, base.begins_with_maximum(SameTime::slack_first), VelocityForm::tenths);
   screen.end_line();
   console::print_at(screen, 25, "When ready to continue, press any key.");
   screen.wait_for_key();
