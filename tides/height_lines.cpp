@@ -26,7 +26,7 @@ float ask_clock_time(console::Console& screen, const char* example_line) {
   return typed[0] * 60 + typed[1];
 }
 
-void show_and_print_height(TidesProgram& program, float time, float height) {
+void show_and_print_height(TidesState& program, float time, float height) {
   const std::string line = "Ht. at " + console::hhmm_text(time) + " =" + console::format_using("##.# ft.", {height});
   console::print_at(program.screen, 25, line);
   console::print_at(program.printer, 32, line);

@@ -32,7 +32,7 @@ void report_unknown_height_sign(console::Console& screen, const TideStationCorre
   console::print_at(screen, 10, "Enter the station again under a new name with option 4.");
 }
 
-void show_and_print(TidesProgram& program, const SecondaryTideDay& day) {
+void show_and_print(TidesState& program, const SecondaryTideDay& day) {
   console::Console& screen = program.screen;
   console::Printer& printer = program.printer;
   const TideBaseDay& base = program.base_day;
@@ -56,7 +56,7 @@ void show_and_print(TidesProgram& program, const SecondaryTideDay& day) {
 
 }  // namespace
 
-void print_secondary_tide_day(TidesProgram& program) {
+void print_secondary_tide_day(TidesState& program) {
   console::Console& screen = program.screen;
   screen.clear_screen();
   for (;;) {

@@ -15,7 +15,7 @@ constexpr console::PlacedLine paper_heading[] = {{35, "TIME"}, {42, "Ht. ft."}};
 
 }  // namespace
 
-void print_tide_day(TidesProgram& program) {
+void print_tide_day(TidesState& program) {
   console::Console& screen = program.screen;
   console::Printer& printer = program.printer;
   TideBaseDay& day = program.base_day;

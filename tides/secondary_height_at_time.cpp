@@ -19,7 +19,7 @@ void carry_fourth_stand_past_midnight(SecondaryTideDay& day) {
 
 }  // namespace
 
-void secondary_height_at_time(TidesProgram& program) {
+void secondary_height_at_time(TidesState& program) {
   console::Console& screen = program.screen;
   SecondaryTideDay& day = program.secondary_day;
   std::string answer = "Y";
