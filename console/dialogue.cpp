@@ -15,12 +15,6 @@ void Console::put_line_end() { screen_.line_end(); }
 
 void Console::write(std::string_view text) { screen_.write(text); }
 
-std::string Console::row_text(int row) const {
-  std::string text = screen_.row_text(row);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 Key Console::next_key(Wait wait) {
   if (!typed_ahead_.empty()) {
     const Key key = typed_ahead_.front();

@@ -50,8 +50,6 @@ class Console : public LineDevice {
 
   int column() const override { return screen_.cursor_column(); }
   const TextScreen& screen() const { return screen_; }
-  // Row `row` as text, trailing blanks dropped.
-  std::string row_text(int row) const;
   Terminal& terminal() { return terminal_; }
 
   // The fatal error report: its message line (fatal_report_line) on a row of its own, an

@@ -40,7 +40,7 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
             earlier + gull_passage + "\"KELP 'NORTH'\",\"x'\",60,\"\",5,\"+\",120,\"\",0,.8,3,.9,0,10,190\r\n");
 
   // The velocity questions start at row 6: the cursor was put at row 5, column 25.
-  const test_support::Rows& velocities = currents_test::find_wait(result, 6, at(20, "Enter velocity factor for FLOOD current."));
+  const test_support::Rows& velocities = test_support::find_wait(result, 6, at(20, "Enter velocity factor for FLOOD current."));
   EXPECT_EQ(velocities[6], "?") << test_support::show_rows(velocities);
   // The heading stands only above the first name.
   const test_support::Rows& first_name = result.waits.at(2);
@@ -67,7 +67,7 @@ TEST(EnterStationCorrections, BrokenDialogueLeavesNoPartOfItsRecordAndZeroCreate
     ASSERT_FALSE(result.ran_out);
     EXPECT_TRUE(scratch.exists("CURRSTAT.DAT"));
     EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"), "");
-    EXPECT_EQ(currents_test::find_wait(result, 1, at(23, "THAT ONE'S NOT ON FILE!"))[5], "?");
+    EXPECT_EQ(test_support::find_wait(result, 1, at(23, "THAT ONE'S NOT ON FILE!"))[5], "?");
   }
 }
 
@@ -219,7 +219,7 @@ TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoin
     ASSERT_EQ(lines.size(), 9u + 5u + c.rows.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 14, lines.end()), c.rows);
     // The closing pause follows the table.
-    currents_test::find_wait(result, 16, at(25, "When ready to continue, press any key."));
+    test_support::find_wait(result, 16, at(25, "When ready to continue, press any key."));
   }
 }
 
@@ -239,13 +239,13 @@ TEST(SecondarySetAndDrift, WorkedExampleAndItsLinesOnScreenAndPaper) {
   first.insert(first.end(), {"? 6,00", "", at(30, "GULL PASSAGE"), at(22, "Set at 0600 is 095 True, 1.72 kn."), "",
                              at(25, " Press any key to continue."), "",
                              at(10, "Do you want another for the secondary station? (Y/N)"), "?"});
-  expect_screen(currents_test::find_wait(result, 12, at(10, "Do you want another for the secondary station? (Y/N)")),
+  expect_screen(test_support::find_wait(result, 12, at(10, "Do you want another for the secondary station? (Y/N)")),
                 first);
 
-  const test_support::Rows& at_slack = currents_test::find_wait(result, 4, "? 3,35");
+  const test_support::Rows& at_slack = test_support::find_wait(result, 4, "? 3,35");
   EXPECT_EQ(at_slack[6], at({{15, "At 0335"}, {25, "Current is less than 0.25 kn."}})) << test_support::show_rows(at_slack);
 
-  const test_support::Rows& before_day = currents_test::find_wait(result, 4, "? 2,00");
+  const test_support::Rows& before_day = test_support::find_wait(result, 4, "? 2,00");
   EXPECT_EQ(before_day[5], at(20, "You must use the last currents of the day before and")) << test_support::show_rows(before_day);
   EXPECT_EQ(before_day[6], at(20, "the first currents of AUG 12 for solution."));
   EXPECT_EQ(before_day[8], at(20, "When ready to proceed, press any key."));

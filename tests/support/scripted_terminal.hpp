@@ -11,6 +11,10 @@
 
 namespace test_support {
 
+// Row `row` (1 to 25) of the screen as text, trailing blanks dropped: the one form in which
+// the tests compare rows.
+std::string trimmed_row(const console::TextScreen& screen, int row);
+
 class ScriptedTerminal : public console::Terminal {
  public:
   // The rows of a screen as text, trailing blanks dropped; rows[0] is row 1.
@@ -36,6 +40,7 @@ class ScriptedTerminal : public console::Terminal {
   bool ran_out() const { return ran_out_; }
   const std::string& last_words() const { return last_words_; }
 
+  // Every row as trimmed_row gives it.
   static Rows rows_of(const console::TextScreen& screen);
 
  private:

@@ -9,6 +9,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "console/fatal_error.hpp"
 #include "console/program.hpp"
 
@@ -81,6 +83,14 @@ std::string fatal_message(const std::function<void()>& action) {
     return error.what();
   }
   return "(no failure)";
+}
+
+const Rows& find_wait(const SessionResult& result, int row, const std::string& text, std::size_t from) {
+  for (std::size_t i = from; i < result.waits.size(); ++i)
+    if (result.waits[i][row - 1] == text) return result.waits[i];
+  ADD_FAILURE() << "no screen shows row " << row << ": " << text;
+  static const Rows none{};
+  return none;
 }
 
 std::string show_rows(const Rows& rows) {

@@ -54,6 +54,10 @@ SessionResult run_session(std::string_view module, const Program& program, std::
 // The message of the FatalError that `action` ends with, or "(no failure)".
 std::string fatal_message(const std::function<void()>& action);
 
+// The first screen from `from` on that shows `text` on row `row` (1-based); fails the test
+// when none does.
+const Rows& find_wait(const SessionResult& result, int row, const std::string& text, std::size_t from = 0);
+
 // Prints rows as a block, for readable failure messages.
 std::string show_rows(const Rows& rows);
 
