@@ -231,16 +231,21 @@ TEST(SecondarySetAndDrift, WorkedExampleAndItsLinesOnScreenAndPaper) {
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
 
-  const std::vector<std::string> question{at(30, "GULL PASSAGE"),
-                                          at(15, "Enter time desired for Current at 2ndary Station."),
-                                          at(15, "Use 24 hr. time w comma between hr. and min. e.g. 11,34")};
-  std::vector<std::string> first{""};
-  first.insert(first.end(), question.begin(), question.end());
-  first.insert(first.end(), {"? 6,00", "", at(30, "GULL PASSAGE"), at(22, "Set at 0600 is 095 True, 1.72 kn."), "",
-                             at(25, " Press any key to continue."), "",
-                             at(10, "Do you want another for the secondary station? (Y/N)"), "?"});
-  expect_screen(test_support::find_wait(result, 12, at(10, "Do you want another for the secondary station? (Y/N)")),
-                first);
+  expect_screen(test_support::find_wait(result, 12, at(10, "Do you want another for the secondary station? (Y/N)")), {
+      "",
+      at(30, "GULL PASSAGE"),
+      at(15, "Enter time desired for Current at 2ndary Station."),
+      at(15, "Use 24 hr. time w comma between hr. and min. e.g. 11,34"),
+      "? 6,00",
+      "",
+      at(30, "GULL PASSAGE"),
+      at(22, "Set at 0600 is 095 True, 1.72 kn."),
+      "",
+      at(25, " Press any key to continue."),
+      "",
+      at(10, "Do you want another for the secondary station? (Y/N)"),
+      "?",
+  });
 
   const test_support::Rows& at_slack = test_support::find_wait(result, 4, "? 3,35");
   EXPECT_EQ(at_slack[6], at({{15, "At 0335"}, {25, "Current is less than 0.25 kn."}})) << test_support::show_rows(at_slack);
