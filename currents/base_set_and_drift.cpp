@@ -17,16 +17,10 @@ constexpr std::array<console::PlacedLine, 3> time_question{{
 }};
 // clang-format on
 
-constexpr DriftForm base_form{
-    .date_above_name = true,
-    .time_question = time_question,
-    .before_day_column = 15,
-    .after_day_column = 15,
-    .after_day_key_column = 20,
-    .set_column = 20,
-    .less_than_column = 20,
-    .less_than_text_column = 0,
-};
+// The fields of DriftForm in order: date above the name, time question, columns before the day,
+// after the day, its key, set, less than (text after the time), question for another.
+constexpr DriftForm base_form{true, time_question, 15, 15, 20, 20, 20, 0,
+                               "Do you want another for this BASE on ", " (Y/N) ?"};
 
 }  // namespace
 
@@ -38,16 +32,10 @@ void base_set_and_drift(CurrentsState& state) {
   screen.end_line();
   read_base_day(day);
   fill_absent_slacks(day);
-  const DriftStation station{base_form, day, day.station_name, day.date_text,
-                             [&day](float, const Bracket& bracket, float set_degrees) {
-                               return base_set_degrees(day, bracket.max_time, set_degrees);
-                             }};
-  for (;;) {
-    answer_one_time(state, station);
-    print_items(screen, 10, {"Do you want another for this BASE on ", day.date_text, " (Y/N) ?"});
-    if (screen.ask_text("") != "Y") return;
-    screen.clear_screen();
-  }
+  answer_times(state, {base_form, day, day.station_name, day.date_text,
+                       [&day](float, const Bracket& bracket, float set_degrees) {
+                         return base_set_degrees(day, bracket.max_time, set_degrees);
+                       }});
 }
 
 }  // namespace currents

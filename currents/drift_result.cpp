@@ -57,8 +57,6 @@ void show_less_than_least_drift(console::Console& screen, const DriftForm& form,
   screen.end_line();
 }
 
-}  // namespace
-
 void answer_one_time(CurrentsState& state, const DriftStation& station) {
   console::Console& screen = state.screen;
   console::Printer& printer = state.printer;
@@ -110,6 +108,27 @@ void answer_one_time(CurrentsState& state, const DriftStation& station) {
   console::print_lines(screen, key_to_continue);
   screen.wait_for_key();
   screen.end_line();
+}
+
+bool another_wanted(console::Console& screen, const DriftStation& station) {
+  screen.print_tab(10);
+  screen.print(station.form.another_question);
+  if (!station.form.another_question_after_date.empty()) {
+    screen.print(station.date_text);
+    screen.print(station.form.another_question_after_date);
+  }
+  screen.end_line();
+  return screen.ask_text("") == "Y";
+}
+
+}  // namespace
+
+void answer_times(CurrentsState& state, const DriftStation& station) {
+  for (;;) {
+    answer_one_time(state, station);
+    if (!another_wanted(state.screen, station)) return;
+    state.screen.clear_screen();
+  }
 }
 
 }  // namespace currents

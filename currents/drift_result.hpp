@@ -26,6 +26,9 @@ struct DriftForm {
   // `less_than_text_column`, or after one blank behind the time where that is 0.
   int less_than_column;
   int less_than_text_column;
+  // The question for another time at column 10: its text, or its start, the date and its end.
+  std::string_view another_question;
+  std::string_view another_question_after_date;  // empty: the question names no date
 };
 
 // The day one answer works on and the set rule of its station: the set after the time has
@@ -38,10 +41,11 @@ struct DriftStation {
   std::function<float(float t, const Bracket& bracket, float set_degrees)> set_rule;
 };
 
-// Asks one time and answers it. A time before the day's first slack and first maximum, or
-// after its fourth slack and fourth maximum, gets the message that the tables of the day
-// before or after hold its currents; an absent first slack or an absent fourth slack or
-// maximum lets every time through to the brackets.
-void answer_one_time(CurrentsState& state, const DriftStation& station);
+// Asks one time after another and answers each, as long as the answer to the question for
+// another is "Y"; the screen is cleared before each further time. A time before the day's
+// first slack and first maximum, or after its fourth slack and fourth maximum, gets the
+// message that the tables of the day before or after hold its currents; an absent first
+// slack or an absent fourth slack or maximum lets every time through to the brackets.
+void answer_times(CurrentsState& state, const DriftStation& station);
 
 }  // namespace currents

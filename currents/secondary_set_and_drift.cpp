@@ -16,16 +16,9 @@ constexpr std::array<console::PlacedLine, 2> time_question{{
 }};
 // clang-format on
 
-constexpr DriftForm secondary_form{
-    .date_above_name = false,
-    .time_question = time_question,
-    .before_day_column = 20,
-    .after_day_column = 10,
-    .after_day_key_column = 15,
-    .set_column = 22,
-    .less_than_column = 15,
-    .less_than_text_column = 25,
-};
+// The fields of DriftForm in order, as in base_set_and_drift.cpp.
+constexpr DriftForm secondary_form{false, time_question, 20, 10, 15, 22, 15, 25,
+                                    "Do you want another for the secondary station? (Y/N) ", ""};  // one trailing blank
 
 }  // namespace
 
@@ -38,17 +31,11 @@ void secondary_set_and_drift(CurrentsState& state) {
   screen.end_line();
   read_secondary_day(day);
   fill_absent_slacks(day);
-  const DriftStation station{secondary_form, day, day.station_name, base.date_text,
-                             [&](float t, const Bracket&, float set_degrees) {
-                               const bool base_begins_with_maximum = base.begins_with_maximum(SameTime::maximum_first);
-                               return secondary_set_degrees(day, base_begins_with_maximum, t, set_degrees);
-                             }};
-  for (;;) {
-    answer_one_time(state, station);
-    console::print_at(screen, 10, "Do you want another for the secondary station? (Y/N) ");  // one trailing blank
-    if (screen.ask_text("") != "Y") return;
-    screen.clear_screen();
-  }
+  answer_times(state, {secondary_form, day, day.station_name, base.date_text,
+                       [&](float t, const Bracket&, float set_degrees) {
+                         const bool begins_with_maximum = base.begins_with_maximum(SameTime::maximum_first);
+                         return secondary_set_degrees(day, begins_with_maximum, t, set_degrees);
+                       }});
 }
 
 }  // namespace currents
