@@ -85,7 +85,7 @@ TEST(EnterBaseDay, ShowsEachSectionAsItIsAsked) {
       at(20, "ARE THESE DATA CORRECT? (Y/N)"),
       "?",
   };
-  expect_screen(result.waits.at(9), slack_section);
+  expect_screen(test_support::find_wait(result, 22, "? -1,0"), slack_section);
 
   const std::vector<std::string> maximum_section{
       at(30, "MAXIMUM CURRENTS"),
@@ -122,7 +122,7 @@ TEST(EnterBaseDay, ShowsEachSectionAsItIsAsked) {
       at(20, "Are these data correct? (Y/N)"),
       "?",
   };
-  expect_screen(result.waits.at(19), maximum_section);
+  expect_screen(test_support::find_wait(result, 22, "? 1.9"), maximum_section);
 
   const std::vector<std::string> direction_section{
       at(30, " DIRECTIONS OF SET"),
@@ -136,7 +136,7 @@ TEST(EnterBaseDay, ShowsEachSectionAsItIsAsked) {
       at(20, "Are these directions correct? (Y/N)"),
       "?",
   };
-  expect_screen(result.waits.at(22), direction_section);
+  expect_screen(test_support::find_wait(result, 7, "? 245"), direction_section);
 }
 
 TEST(EnterBaseDay, EachConfirmationRepeatsOnlyItsOwnSection) {

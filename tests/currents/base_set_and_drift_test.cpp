@@ -19,7 +19,7 @@ TEST(BaseSetAndDrift, WorkedExampleOnScreenAndPaper) {
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
 
-  expect_screen(result.waits.at(3), {
+  expect_screen(test_support::find_wait(result, 7, "? 11,30"), {
       "",
       at(30, "JUN 3, 1991"),
       at(30, "ADMIRALTY"),
@@ -34,7 +34,7 @@ TEST(BaseSetAndDrift, WorkedExampleOnScreenAndPaper) {
       at(25, " Press any key to continue."),
   });
 
-  expect_screen(result.waits.at(4), {
+  expect_screen(test_support::find_wait(result, 14, at(10, "Do you want another for this BASE on JUN 3, 1991 (Y/N) ?")), {
       "",
       at(30, "JUN 3, 1991"),
       at(30, "ADMIRALTY"),
@@ -53,7 +53,7 @@ TEST(BaseSetAndDrift, WorkedExampleOnScreenAndPaper) {
   });
 
   // "Y" clears the screen and asks again from the date, without the empty first line.
-  expect_screen(result.waits.at(12), {
+  expect_screen(test_support::find_wait(result, 6, "? 10,00"), {
       at(30, "JUN 3, 1991"),
       at(30, "ADMIRALTY"),
       "",

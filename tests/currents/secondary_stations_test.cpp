@@ -43,7 +43,7 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
   const test_support::Rows& velocities = test_support::find_wait(result, 6, at(20, "Enter velocity factor for FLOOD current."));
   EXPECT_EQ(velocities[6], "?") << test_support::show_rows(velocities);
   // The heading stands only above the first name.
-  const test_support::Rows& first_name = result.waits.at(2);
+  const test_support::Rows& first_name = test_support::find_wait(result, 3, at(18, "Enter name of 2ndary Station in CAPS (0 to END)"));
   EXPECT_EQ(first_name[0], at(25, "2ndary Station correction data")) << test_support::show_rows(first_name);
   EXPECT_EQ(first_name[2], at(18, "Enter name of 2ndary Station in CAPS (0 to END)"));
   std::size_t names_on_a_cleared_screen = 0;
@@ -113,7 +113,7 @@ TEST(ShowStationCorrections, ShowsTheStoredCorrectionsAndAsksAgain) {
   const auto result = run_setdrift(start + "8\rGULL P\r 0\r" + quit);
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
-  expect_screen(result.waits.at(3), {"", "", "", "", at(25, "GULL PASSAGE"),
+  expect_screen(test_support::find_wait(result, 15, at(20, "Press any key to continue.")), {"", "", "", "", at(25, "GULL PASSAGE"),
                                      at(15, "Corr. for min. before FLOOD time -00 25"),
                                      at(15, "Corr. for max. FLOOD time +01 10"),
                                      at(15, "Flood velocity corr. = 1.2"),
@@ -143,8 +143,8 @@ TEST(PrintSecondaryDay, WorkedExampleOnScreenPaperAndSeccurr) {
   EXPECT_EQ(scratch.read_file("SECCURR.DAT"),
             "\"GULL PASSAGE\",\"F\",215,\"\",615,\"\",975,\"\",1385,\"\",500,2.4,860,2.5,1270,\"\",1.8,40,\"NIL\",0,95,"
             "280\r\n");
-  expect_screen(result.waits.at(2), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
-  expect_screen(result.waits.at(4),
+  expect_screen(test_support::find_wait(result, 5, at(20, "Enter the NAME of 2ndary Station in CAPS.")), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
+  expect_screen(test_support::find_wait(result, 15, at(25, "When ready to continue, press any key.")),
                 {"", "", at(40, "GULL PASSAGE"), at(40, "AUG 12"), secondary_heading_1, secondary_heading_2,
                  at(35, "0335"), at({{41, "0820"}, {48, "095"}, {54, " 2.4"}}), at(35, "1015"),
                  at({{41, "1420"}, {48, "280"}, {54, " 2.5"}}), at(35, "1615"),
@@ -165,10 +165,10 @@ TEST(PrintSecondaryDay, NotOnFileAsksAgainAndMReturnsToTheMenu) {
   const auto result = run_setdrift(start + "3\rGULL\r\rGULLS\rN\rGULL P\rM\r" + quit);
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
-  const test_support::Rows& not_on_file = result.waits.at(4);
+  const test_support::Rows& not_on_file = test_support::find_wait(result, 1, at(26, "THAT ONE'S NOT ON FILE!"));
   EXPECT_EQ(not_on_file[0], at(25, " THAT ONE'S NOT ON FILE!")) << test_support::show_rows(not_on_file);
   EXPECT_EQ(not_on_file[4], at(20, "Enter the NAME of 2ndary Station in CAPS."));
-  const test_support::Rows& confirm = result.waits.at(5);
+  const test_support::Rows& confirm = test_support::find_wait(result, 6, "? GULLS");
   EXPECT_EQ(confirm[6], at(25, "Is this OK (Y/N)?")) << test_support::show_rows(confirm);
   EXPECT_EQ(confirm[7], at(20, "Type 'M' to return to menu."));
   EXPECT_FALSE(scratch.exists("SECCURR.DAT"));
