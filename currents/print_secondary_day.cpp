@@ -2,6 +2,7 @@
 // record, written to SECCURR.DAT and shown and printed as a table in the base day's order.
 #include "console/day_minutes.hpp"
 #include "console/number_text.hpp"
+#include "currents/current_corrections.hpp"
 #include "currents/day_table.hpp"
 #include "currents/options.hpp"
 
