@@ -31,6 +31,8 @@ void print_at(LineDevice& device, int column, std::string_view text) {
   device.end_line();
 }
 
+void print_at(LineDevice& device, const PlacedLine& line) { print_at(device, line.column, line.text); }
+
 void print_lines(LineDevice& device, std::span<const PlacedLine> lines) {
   for (const PlacedLine& line : lines) print_at(device, line.column, line.text);
 }

@@ -40,6 +40,7 @@ struct PlacedLine {
 
 // print_tab(column), the text, the line end.
 void print_at(LineDevice& device, int column, std::string_view text);
+void print_at(LineDevice& device, const PlacedLine& line);
 // Each line of the table in order; {0, ""} prints an empty line.
 void print_lines(LineDevice& device, std::span<const PlacedLine> lines);
 // Several fixed items on one line, each at its column, then the line end, as a row of a
