@@ -4,6 +4,7 @@
 #include "console/format_using.hpp"
 #include "console/line_device.hpp"
 #include "console/number_text.hpp"
+#include "console/overflow.hpp"
 
 namespace tides {
 
@@ -23,7 +24,7 @@ float ask_clock_time(console::Console& screen, const char* example_line) {
   console::print_at(screen, 25, example_line);
   screen.end_line();
   const std::vector<float> typed = screen.ask_numbers("", 2);
-  return typed[0] * 60 + typed[1];
+  return console::finite_or_overflow(typed[0] * 60 + typed[1]);
 }
 
 void show_and_print_height(TidesProgram& program, float time, float height) {
