@@ -184,12 +184,15 @@ TEST(SunCalculator, LongLocationNameOnThePanelAndThePrinter) {
             (std::vector<std::string>{at_column_15(long_name + ",  15 September--  Sunrise: 0000  Sunset: 12"), "00"}));
 }
 
-TEST(SunCalculator, LatitudeTooLargeForAFloatEndsTheRunWithOverflow) {
+TEST(SunCalculator, PlaceTooLargeForAFloatEndsTheRunWithOverflowAtCalc) {
   // Each number fits in a float; degrees plus minutes / 60 does not.
-  const SessionResult result = run_calculator(keys({key::f1, "3.4E38,3.4E38\r", key::f6, "\r"}));
-  EXPECT_FALSE(result.ran_out);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.last_words.rfind("Overflow in module skylevel at address ", 0), 0u) << result.last_words;
+  for (const std::string_view command : {key::f1, key::f2}) {
+    const SessionResult result = run_calculator(keys({command, "3.4E38,3.4E38\r", key::f6, "\r"}));
+    EXPECT_FALSE(result.ran_out);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.last_words.rfind("Overflow in module skylevel at address ", 0), 0u) << result.last_words;
+    EXPECT_EQ(result.printout, "");
+  }
 }
 
 TEST(SunCalculator, UnknownWordsGetTheToneAndNothingElse) {
