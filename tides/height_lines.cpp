@@ -28,9 +28,10 @@ float ask_clock_time(console::Console& screen, const char* example_line) {
 }
 
 void show_and_print_height(TidesProgram& program, float time, float height) {
-  const std::string line = "Ht. at " + console::hhmm_text(time) + " =" + console::format_using("##.# ft.", {height});
-  console::print_at(program.screen, 25, line);
-  console::print_at(program.printer, 32, line);
+  const std::string clock = console::hhmm_text(time);
+  const std::string feet = console::format_using("##.# ft.", {height});
+  console::print_items_at(program.screen, 25, {"Ht. at ", clock, " =", feet});
+  console::print_items_at(program.printer, 32, {"Ht. at ", clock, " =", feet});
 }
 
 void report_stands_at_one_time(console::Console& screen) {
