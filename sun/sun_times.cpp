@@ -91,6 +91,7 @@ SunCalculation calculate_sun_times(const SunSettings& settings) {
 void sun_times(console::Console& screen, SunSettings& settings) {
   using Outcome = SunCalculation::Outcome;
   const SunCalculation calculation = calculate_sun_times(settings);
+  settings.last_calculation = LastCalculation{place_and_date(settings), calculation.outcome};
 
   screen.move_cursor(rule_row, 1);
   screen.print(std::string(rule_length, upper_half_block));
