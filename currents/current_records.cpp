@@ -188,7 +188,8 @@ SecondaryCurrentDay correct_secondary_day(const CurrentBaseDay& base, const Curr
                                         (base.max_time[1] < base.slack_time[1] && ebb_first);
   for (std::size_t n = 1; n <= 4; ++n) {
     const bool before_flood_slack = (n % 2 == 1) == first_slack_before_flood;
-    day.slack_time[n] = console::finite_or_overflow(base.slack_time[n] + (before_flood_slack ? before_flood : before_ebb));
+    const float correction = before_flood_slack ? before_flood : before_ebb;
+    day.slack_time[n] = console::finite_or_overflow(base.slack_time[n] + correction);
   }
   if (day.slack_time[1] < 0) day.slack_time[1] += minutes_per_day;
   if (day.slack_time[4] > last_minute_of_day) day.slack_time[4] -= minutes_per_day;
@@ -197,7 +198,8 @@ SecondaryCurrentDay correct_secondary_day(const CurrentBaseDay& base, const Curr
     if (!flood_first && !ebb_first) {
       // An unknown sense: maxima 1 and 3 take the ebb's factor and time, 2 and 4 the flood's, unlimited.
       const bool odd = base.has_first_sense(n);
-      day.max_knots[n] = console::finite_or_overflow(base.max_knots[n] * (odd ? station.ebb_factor : station.flood_factor));
+      const float factor = odd ? station.ebb_factor : station.flood_factor;
+      day.max_knots[n] = console::finite_or_overflow(base.max_knots[n] * factor);
       day.max_time[n] = console::finite_or_overflow(base.max_time[n] + (odd ? max_ebb : max_flood));
       continue;
     }
