@@ -6,6 +6,7 @@
 
 #include "console/format_using.hpp"
 #include "console/number_text.hpp"
+#include "console/overflow.hpp"
 #include "currents/drift_result.hpp"
 #include "currents/options.hpp"
 
@@ -49,7 +50,7 @@ void answer_one_time(CurrentsState& state) {
   console::print_at(screen, 30, day.station_name);
   console::print_lines(screen, time_question);
   const std::vector<float> hour_minute = screen.ask_numbers("", 2);
-  values.desired_time = hour_minute[0] * 60 + hour_minute[1];
+  values.desired_time = console::finite_or_overflow(hour_minute[0] * 60 + hour_minute[1]);
   screen.end_line();
 
   if (before_first_event(day, values.desired_time)) {

@@ -87,14 +87,16 @@ bool find_station_correction(std::string_view wanted, CurrentStationCorrection& 
 
 // The 22-field line of SECCURR.DAT.
 console::RecordLine secondary_day_record(const SecondaryCurrentDay& day);
-// Replaces SECCURR.DAT with the day.
+// Replaces SECCURR.DAT with the day; a value that cannot be written ends the run with
+// "Overflow" before the old file is emptied.
 void write_secondary_day(const SecondaryCurrentDay& day);
 // Reads SECCURR.DAT into `day`, the last record winning.
 void read_secondary_day(SecondaryCurrentDay& day);
 
 // The base day with the station's time differences and velocity ratios applied. Only the
 // first slack (below 0) and the fourth slack and maximum (above 1439) are brought into the
-// day; a first maximum before midnight stays negative.
+// day; a first maximum before midnight stays negative. A corrected time, or a velocity times
+// its factor, past the largest single ends the run with "Overflow".
 SecondaryCurrentDay correct_secondary_day(const CurrentBaseDay& base, const CurrentStationCorrection& station);
 
 }  // namespace currents

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "console/overflow.hpp"
+
 namespace currents {
 
 void fill_absent_slacks(CurrentEvents& day) {
@@ -74,12 +76,15 @@ Bracket find_bracket(const CurrentEvents& day, float t) {
 }
 
 std::optional<Drift> drift_at(float t, const Bracket& bracket, float degrees_per_radian) {
-  const float span = std::fabs(bracket.bracket_max - bracket.bracket_slack);
+  using console::finite_or_overflow;
+  // Times far apart (a slack at -3E+38 minutes, a maximum at 3E+38) can have a difference or
+  // a ratio past the largest single; the angle would then be NaN and so would the drift.
+  const float span = finite_or_overflow(std::fabs(bracket.bracket_max - bracket.bracket_slack));
   if (span == 0) return std::nullopt;
-  const float ratio = std::fabs(t - bracket.bracket_slack) / span;
+  const float ratio = std::fabs(finite_or_overflow(t - bracket.bracket_slack)) / span;
   Drift drift;
-  drift.phase_angle = (90.0f - ratio * 90.0f) / degrees_per_radian;
-  drift.drift_knots = std::cos(drift.phase_angle) * bracket.bracket_knots;
+  drift.phase_angle = (90.0f - finite_or_overflow(ratio * 90.0f)) / degrees_per_radian;
+  drift.drift_knots = finite_or_overflow(std::cos(drift.phase_angle) * bracket.bracket_knots);
   return drift;
 }
 

@@ -56,7 +56,8 @@ struct Drift {
 
 // The drift at t in the bracket: ratio |t - slack| / |max - slack|, angle (90 - 90 ratio)
 // in radians, drift cos(angle) x knots. Nothing when the slack and the maximum have the same
-// time: the ratio would divide by zero and the drift would be NaN or infinite.
+// time: the ratio would divide by zero and the drift would be NaN or infinite. A difference,
+// ratio or drift past the largest single ends the run with "Overflow".
 std::optional<Drift> drift_at(float t, const Bracket& bracket, float degrees_per_radian);
 
 // The set at the base station: for each maximum whose time equals the bracket's maximum, in
