@@ -18,13 +18,10 @@ BatchTerminal::BatchTerminal(int input_fd, int output_fd)
 int BatchTerminal::next_byte() {
   if (next_ < buffered_) return static_cast<unsigned char>(buffer_[next_++]);
   if (input_ended_) return -1;
-  // About to wait for more keys: the screens and printer lines so far go out first. Keys
-  // already in the pipe are read without that, so a script runs without a write per screen.
+  // About to wait for more keys: the screens so far go out first. Keys already in the pipe
+  // are read without that, so a script runs without a write per screen.
   pollfd input{input_fd_, POLLIN, 0};
-  if (::poll(&input, 1, 0) == 0) {
-    send_output();
-    idle();
-  }
+  if (::poll(&input, 1, 0) == 0) send_output();
   for (;;) {
     stop_if_signalled();
     pollfd waits[2] = {{input_fd_, POLLIN, 0}, {signal_wakeup_fd(), POLLIN, 0}};

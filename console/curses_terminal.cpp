@@ -173,7 +173,6 @@ Key CursesTerminal::read_key(const TextScreen& screen, Wait) {
       return key_of_character(c);
     }
     // Nothing typed yet: sleep until a key comes, a signal arrives or the line is dropped.
-    idle();
     pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_wakeup_fd(), POLLIN, 0}};
     const int ready = ::poll(waits, waits[1].fd >= 0 ? 2 : 1, 250);
     if (ready > 0 && (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (waits[0].revents & POLLIN) == 0)

@@ -28,9 +28,13 @@ def record_pattern(fields):
 
 PROGRAMS = {
     "setdrift": {"start": " ", "quit": "7\rY\r", "file": "CURRSTAT.DAT", "seed": CURRENT_SEED,
-                 "records": record_pattern(15), "station": CURRENT_STATION},
+                 "records": record_pattern(15), "station": CURRENT_STATION,
+                 "day": CURRENT_DAY.format(date="AUG 12, 1990").replace("NARROWS", "KELPHAVEN"), "print": "2\r ",
+                 "day file": "BASECURR.DAT"},
     "skylevel": {"start": "N\r ", "quit": "7\rY", "file": "TIDESTAT.DAT", "seed": TIDE_SEED,
-                 "records": record_pattern(9), "station": TIDE_STATION},
+                 "records": record_pattern(9), "station": TIDE_STATION,
+                 "day": "1\rJUN 3, 1991\rN\rKELPHAVEN\r3,10\r9.8\r9,45\r1.2\r15,30\r10.6\r21,40\r0.4\rY\r",
+                 "print": "2\r ", "day file": "BASESTAT.DAT"},
 }
 
 
@@ -53,8 +57,9 @@ def run(path, name, keys, environment=None, files=None):
         return done.returncode, done.stderr.decode("utf-8", "replace"), done.stdout.decode("utf-8", "replace"), kept
 
 
-def check(name, what, result, statuses, report=None):
-    """The failures of one run, as texts."""
+def check(name, what, result, statuses, report=None, cause=None):
+    """The failures of one run, as texts. `cause` is a pattern for the lines after the report
+    line: the file or printer and the reason."""
     status, errors, screens, files = result
     program = PROGRAMS[name]
     failures = []
@@ -64,6 +69,8 @@ def check(name, what, result, statuses, report=None):
         failures.append("a sanitizer's report:\n" + errors[-2000:])
     elif report is not None:
         line = rf"{report} in module {name} at address [0-9A-F]{{4}}:[0-9A-F]{{4}}\n"
+        if cause is not None:
+            line += rf"{name}: {cause}\n"
         if not re.fullmatch(line, errors):
             failures.append(f"standard error {errors!r}, expected the report {report!r}")
         elif "Hit any key to return to system" not in screens:
@@ -78,21 +85,37 @@ def check(name, what, result, statuses, report=None):
 
 def printer_faults(paths):
     failures = []
+    ended = r'printer command "{}": ended with status {} before the end of the text'
     cases = [
-        ("PRINTOUT=/dev/full", "/dev/full", "Disk full"),
-        ("a printer command that exits at once and fails", "|exit 1", "Device fault"),
-        ("a printer command that does not exist", "|no-such-printer-command", "Device fault"),
-        ("a printer command that takes a little and fails", "|head -c 10 >/dev/null; exit 2", "Device fault"),
-        ("a printer command that exits at once with success", "|true", "Device fault"),
-        ("a printer command that takes a little and stops", "|head -c 10 >/dev/null", "Device fault"),
-        ("a printer file in a missing directory", "NO_SUCH_DIRECTORY/PRINTOUT.TXT", "File not found"),
-        ("a printer file that is a directory", ".", "Permission denied"),
+        ("PRINTOUT=/dev/full", "/dev/full", "Disk full", r"/dev/full: No space left on device"),
+        ("a printer command that exits at once and fails", "|exit 1", "Device fault", ended.format("exit 1", 1)),
+        ("a printer command that does not exist", "|no-such-printer-command", "Device fault",
+         ended.format("no-such-printer-command", 127) + r"\nsh: [0-9]+: no-such-printer-command: not found"),
+        ("a printer command that takes a little and fails", "|head -c 10 >/dev/null; exit 2", "Device fault",
+         ended.format("head -c 10 >/dev/null; exit 2", 2)),
+        ("a printer command that exits at once with success", "|true", "Device fault", ended.format("true", 0)),
+        ("a printer command that takes a little and stops", "|head -c 10 >/dev/null", "Device fault",
+         ended.format("head -c 10 >/dev/null", 0)),
+        ("a printer command killed", "|kill -9 $$", "Device fault",
+         r'printer command "kill -9 \$\$": ended with signal 9 \(Killed\) before the end of the text'),
+        ("a printer file in a missing directory", "NO_SUCH_DIRECTORY/PRINTOUT.TXT", "File not found",
+         r"NO_SUCH_DIRECTORY/PRINTOUT.TXT: No such file or directory"),
+        ("a printer file that is a directory", ".", "Permission denied", r"\.: Is a directory"),
     ]
     for name, path in paths.items():
         program = PROGRAMS[name]
         keys = (program["start"] + program["station"] + program["quit"] + " ").encode()
-        for what, printout, message in cases:
-            failures += check(name, what, run(path, name, keys, {"PRINTOUT": printout}), [1], message)
+        for what, printout, message, cause in cases:
+            failures += check(name, what, run(path, name, keys, {"PRINTOUT": printout}), [1], message, cause)
+        # A printer that fails in the middle of the day, with the rest of the day typed ahead:
+        # the run ends at the line that failed, before the exit deletes the day's file.
+        stop = "|sed -n '/KELPHAVEN/q1'"
+        keys = (program["start"] + program["day"] + program["print"] + program["quit"] + " ").encode()
+        result = run(path, name, keys, {"PRINTOUT": stop})
+        failures += check(name, "a printer command that fails at the day's printout", result, [1], "Device fault",
+                          ended.format(re.escape(stop[1:]), 1))
+        if program["day file"] not in result[3]:
+            failures.append(f"{name}: the printer failed, yet the day's file was deleted")
     return failures
 
 
