@@ -50,7 +50,9 @@ Key key_of_character(wint_t c) {
 }  // namespace
 
 std::unique_ptr<CursesTerminal> CursesTerminal::open() {
-  std::setlocale(LC_ALL, "");
+  // The terminal's character set comes from the locale; nothing else does, so that numbers
+  // are read and written the same under every locale.
+  std::setlocale(LC_CTYPE, "");
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
   // newterm, unlike initscr, comes back when the terminal type is unknown or unusable.
   SCREEN* terminal = newterm(nullptr, stdout, stdin);
