@@ -66,6 +66,13 @@ std::unique_ptr<CursesTerminal> CursesTerminal::open() {
   SCREEN* terminal = newterm(nullptr, stdout, stdin);
   if (terminal == nullptr) return nullptr;
   set_term(terminal);
+  // A terminal that cannot place the cursor (TERM=dumb) would show every screen on one row.
+  const char* const cursor_placing = tigetstr("cup");
+  if (cursor_placing == nullptr || cursor_placing == reinterpret_cast<const char*>(-1)) {
+    endwin();
+    delscreen(terminal);
+    return nullptr;
+  }
   return std::unique_ptr<CursesTerminal>(new CursesTerminal());
 }
 

@@ -17,8 +17,11 @@ namespace console {
 std::unique_ptr<Terminal> open_terminal() {
   if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
     if (auto terminal = CursesTerminal::open()) return terminal;
-    // A terminal that curses does not know still gets the dialogue, as plain text.
-    std::fputs("The terminal type is not known here (TERM); the screens follow as plain text.\n", stderr);
+    // A terminal that curses does not know, or one that cannot place the cursor, still gets
+    // the dialogue, as plain text.
+    std::fputs("The terminal type (TERM) is not known here or cannot place the cursor; the screens follow as plain "
+               "text.\n",
+               stderr);
   }
   return std::make_unique<BatchTerminal>(STDIN_FILENO, STDOUT_FILENO);
 }
