@@ -133,6 +133,18 @@ Key BatchTerminal::read_key(const TextScreen& screen, Wait wait) {
   return decoder_.next();
 }
 
+void BatchTerminal::pause(int milliseconds) {
+  if (!on_terminal_) return;
+  send_output();
+  ::poll(nullptr, 0, milliseconds);
+}
+
+void BatchTerminal::discard_typed_keys() {
+  if (!on_terminal_) return;
+  buffered_ = next_ = 0;
+  ::tcflush(input_fd_, TCIFLUSH);
+}
+
 void BatchTerminal::close(const TextScreen& screen, std::string_view last_words) {
   write_screen(screen);
   if (on_terminal_ && shown_row_ != 0) pending_output_ += '\n';

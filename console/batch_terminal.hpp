@@ -29,8 +29,9 @@ class BatchTerminal : public Terminal {
   Key read_key(const TextScreen& screen, Wait wait) override;
   void beep() override {}
   void tone(float, int) override {}
-  void pause(int) override {}
-  void discard_typed_keys() override {}
+  // A script's keys are neither waited for nor thrown away; a person's on a real terminal are.
+  void pause(int milliseconds) override;
+  void discard_typed_keys() override;
   void close(const TextScreen& screen, std::string_view last_words) override;
 
  private:
