@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -145,12 +146,18 @@ void CommandPrinterSink::keep_error_output() {
 }
 
 void CommandPrinterSink::wait_until_taken() {
+  // A command that reads as it should takes the line within microseconds: the first looks
+  // only give the processor away, then the pauses grow up to 10 ms.
   long waited_ns = 0;
   long pause_ns = 20'000;
-  while (unread_bytes() > 0) {
+  for (int look = 0; unread_bytes() > 0; ++look) {
     if (command_has_ended()) {
       if (unread_bytes() == 0) return;
       fail("ended with " + how_it_ended() + " before the end of the text");
+    }
+    if (look < 200) {
+      ::sched_yield();
+      continue;
     }
     if (waited_ns >= longest_wait_for_a_line_ns) return;
     const timespec pause{0, pause_ns};
