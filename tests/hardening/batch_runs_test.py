@@ -4,7 +4,10 @@ bytes on standard input. Each run ends (no hang) with the status of the way it e
 error report on standard error where the run failed, no sanitizer's report, and a station file
 that holds its seeded record and whole records only.
 
-usage: batch_runs_test.py SETDRIFT SKYLEVEL printer|input
+Under a locale with a decimal comma, whole days give the same screens, paper and files as
+under the C locale.
+
+usage: batch_runs_test.py SETDRIFT SKYLEVEL printer|input|locale
 """
 import os
 import random
@@ -164,9 +167,35 @@ def bad_input(paths):
     return failures
 
 
+def decimal_comma(paths):
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="locales-") as folder:
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "decimal_comma_locale.sh")
+        subprocess.run([script, folder], check=True, stdout=subprocess.DEVNULL)
+        german = {"LOCPATH": folder, "LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
+        for name, path in paths.items():
+            program = PROGRAMS[name]
+            keys = (program["start"] + program["station"] + program["day"] + program["print"] + "3\r" +
+                    program["station"].split("\r")[1] + "\r" + ("Y\r " if name == "setdrift" else " ") +
+                    program["quit"] + " ").encode()
+            in_c = run(path, name, keys, {"LC_ALL": "C"})
+            in_german = run(path, name, keys, german)
+            if in_c[0] != 0 or in_german[0] != 0:
+                failures.append(f"{name}: statuses {in_c[0]} and {in_german[0]}: {in_german[1]!r}")
+            if in_german[2] != in_c[2]:
+                failures.append(f"{name}: the screens differ under a decimal comma")
+            for file_name in ("PRINTOUT.TXT", program["file"]):
+                if in_german[3].get(file_name) != in_c[3].get(file_name):
+                    failures.append(f"{name}: {file_name} differs under a decimal comma: "
+                                    f"{in_german[3].get(file_name)!r:.300}")
+            if b"9.8" not in in_german[3].get("PRINTOUT.TXT", b"") and b"2.5" not in in_german[3].get("PRINTOUT.TXT", b""):
+                failures.append(f"{name}: the typed decimals are not on the paper")
+    return failures
+
+
 def main():
     paths = {"setdrift": sys.argv[1], "skylevel": sys.argv[2]}
-    failures = printer_faults(paths) if sys.argv[3] == "printer" else bad_input(paths)
+    failures = {"printer": printer_faults, "input": bad_input, "locale": decimal_comma}[sys.argv[3]](paths)
     for failure in failures:
         print("FAIL", failure)
     print(f"{sys.argv[3]}: {len(failures)} failures")
