@@ -14,7 +14,7 @@ struct ProgramAbout {
 
 // Started without arguments: nothing (the program runs). "--help" prints the help text and
 // "--version" the name and version on standard output: 0. Anything else prints a one-line
-// usage message on standard error: 2.
+// usage message on standard error that names the wrong argument: 2.
 std::optional<int> answer_arguments(int argc, const char* const* argv, const ProgramAbout& about);
 
 }  // namespace console

@@ -17,8 +17,8 @@ namespace console {
 inline constexpr int fatal_error_status = 1;
 inline constexpr int break_status = 130;
 
-// The real terminal when standard input and output are terminals that curses knows, else the
-// batch terminal.
+// The real terminal when standard input and output are terminals that curses knows and that
+// can place the cursor, else the batch terminal.
 std::unique_ptr<Terminal> open_terminal();
 
 // Runs `body` with the screen and the printer. It returns 0 when the body returns or ends the

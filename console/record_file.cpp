@@ -123,7 +123,7 @@ RecordFile::RecordFile(std::string name, Mode mode) : name_(std::move(name)), mo
     case Mode::input: flags |= O_RDONLY; break;
   }
   fd_ = ::open(name_.c_str(), flags, 0644);
-  if (fd_ < 0) throw FatalError(message_for_errno(errno));
+  if (fd_ < 0) throw FatalError(message_for_errno(errno), cause_of(name_, errno));
   if (mode == Mode::append) prepare_to_append();
   if (mode != Mode::input) return;
 
@@ -135,7 +135,7 @@ RecordFile::RecordFile(std::string name, Mode mode) : name_(std::move(name)), mo
       if (errno == EINTR) continue;
       const int error = errno;
       close();
-      throw FatalError(message_for_errno(error));
+      throw FatalError(message_for_errno(error), cause_of(name_, error));
     }
     if (got == 0) break;
     contents.append(buffer, static_cast<std::size_t>(got));
@@ -150,7 +150,8 @@ void RecordFile::prepare_to_append() {
   off_t size = status.st_size;
   char last = 0;
   while (size > 0 && ::pread(fd_, &last, 1, size - 1) == 1 && last == '\x1a') --size;
-  if (size != status.st_size && ::ftruncate(fd_, size) != 0) throw FatalError(message_for_errno(errno));
+  if (size != status.st_size && ::ftruncate(fd_, size) != 0)
+    throw FatalError(message_for_errno(errno), cause_of(name_, errno));
   line_end_owed_ = size > 0 && last != '\n' && last != '\r';
 }
 
@@ -172,7 +173,7 @@ void RecordFile::write(const RecordLine& record) {
       if (size_known && ::ftruncate(fd_, before.st_size) != 0) {
         // The file cannot even be cut back; the report below still ends the run.
       }
-      throw FatalError(message_for_errno(error));
+      throw FatalError(message_for_errno(error), cause_of(name_, error));
     }
     rest.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -185,11 +186,12 @@ void RecordFile::close() {
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR && mode_ != Mode::input) throw FatalError(message_for_errno(errno));
+  if (::close(fd) != 0 && errno != EINTR && mode_ != Mode::input)
+    throw FatalError(message_for_errno(errno), cause_of(name_, errno));
 }
 
 void delete_file_if_present(const std::string& name) {
-  if (::unlink(name.c_str()) != 0 && errno != ENOENT) throw FatalError(message_for_errno(errno));
+  if (::unlink(name.c_str()) != 0 && errno != ENOENT) throw FatalError(message_for_errno(errno), cause_of(name, errno));
 }
 
 }  // namespace console

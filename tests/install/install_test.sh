@@ -19,9 +19,12 @@ echo "== arguments"
 for program in setdrift skylevel; do
   out=$("$stage/bin/$program" --help) || fail "$program --help did not exit 0"
   grep -q "$program" <<<"$out" || fail "$program --help does not name the program"
+  wide=$(awk 'length($0) > 80' <<<"$out")
+  [ -z "$wide" ] || fail "$program --help does not fit 80 columns: $wide"
   out=$("$stage/bin/$program" --version) || fail "$program --version did not exit 0"
   grep -qE "^$program [0-9]+\.[0-9]+" <<<"$out" || fail "$program --version printed [$out]"
   for wrong in -x --helpme "extra words" "--help --version"; do
+    case $wrong in "extra words") named=extra ;; "--help --version") named=--version ;; *) named=$wrong ;; esac
     set +e
     # shellcheck disable=SC2086
     out=$("$stage/bin/$program" $wrong 2>"$work/stderr" </dev/null)
@@ -30,6 +33,7 @@ for program in setdrift skylevel; do
     [ "$status" -eq 2 ] || fail "$program $wrong exited $status, expected 2"
     [ -z "$out" ] || fail "$program $wrong wrote to standard output"
     [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "$program $wrong: the usage message is not one line"
+    grep -qF -- "\"$named\"" "$work/stderr" || fail "$program $wrong: the usage line does not name $named: $(cat "$work/stderr")"
   done
 done
 

@@ -1,6 +1,7 @@
 // Scratch directories and scripted sessions.
 #include "support/session.hpp"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -64,7 +65,9 @@ SessionResult run_session(std::string_view module, const Program& program, std::
   console::MemoryPrinterSink sink;
   console::Printer printer(sink);
   SessionResult result;
+  ::testing::internal::CaptureStderr();
   result.status = console::run_program(module, screen, printer, [&] { program(screen, printer); });
+  result.after_words = ::testing::internal::GetCapturedStderr();
   result.waits = terminal.waits();
   result.last_screen = terminal.last_screen();
   result.printout = sink.text();

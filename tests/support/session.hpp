@@ -41,6 +41,7 @@ struct SessionResult {
   std::vector<std::string> sounds;
   bool ran_out = false;  // the program asked for more keys than the script held
   std::string last_words;
+  std::string after_words;  // what the run wrote on standard error after the terminal was closed
 
   // The printer's lines, each without its CR LF.
   std::vector<std::string> printer_lines() const;
