@@ -96,10 +96,15 @@ bool RecordReader::at_end() {
 }
 
 void RecordReader::skip_to_value() {
+  if (position_ < end_ && !is_blank(buffer_[position_]) && !is_line_end(buffer_[position_])) return;
   if (at_end()) throw FatalError(messages::input_past_end);
 }
 
 void RecordReader::pass_separator() {
+  if (position_ < end_ && buffer_[position_] == ',') {
+    ++position_;
+    return;
+  }
   for (;;) {
     const int c = peek();
     if (c < 0) return;
@@ -159,12 +164,28 @@ void RecordReader::append_until(std::string& value, const Stop& stop) {
 std::string RecordReader::read_text() {
   skip_to_value();
   std::string value;
-  if (buffer_[position_] == '"') {
-    ++position_;
+  const bool quoted = buffer_[position_] == '"';
+  if (quoted) ++position_;
+  // A text that ends inside the piece in hand is taken in one go.
+  const char* const start = buffer_.data() + position_;
+  const char* const stop = buffer_.data() + end_;
+  const char* p = start;
+  if (quoted) {
+    while (p < stop && *p != '"' && !is_line_end(*p)) ++p;
+  } else {
+    while (p < stop && *p != ',' && !is_line_end(*p)) ++p;
+  }
+  if (p < stop) {
+    value.assign(start, p);
+    position_ += static_cast<std::size_t>(p - start);
+  } else if (quoted) {
     append_until(value, [](char c) { return c == '"' || is_line_end(c); });
-    if (peek() == '"') ++position_;
   } else {
     append_until(value, [](char c) { return c == ',' || is_line_end(c); });
+  }
+  if (quoted) {
+    if (peek() == '"') ++position_;
+  } else {
     while (!value.empty() && is_blank(value.back())) value.pop_back();
   }
   pass_separator();
@@ -176,12 +197,14 @@ float RecordReader::read_number() {
   const auto ends_number = [](char c) { return c == ',' || is_blank(c) || is_line_end(c); };
   // A number that ends inside the piece in hand is read where it stands; one that runs on
   // into the next piece is gathered first.
-  std::size_t i = position_;
-  while (i < end_ && !ends_number(buffer_[i])) ++i;
+  const char* const start = buffer_.data() + position_;
+  const char* const stop = buffer_.data() + end_;
+  const char* p = start;
+  while (p < stop && !ends_number(*p)) ++p;
   std::string_view text;
-  if (i < end_) {
-    text = std::string_view(buffer_).substr(position_, i - position_);
-    position_ = i;
+  if (p < stop) {
+    text = std::string_view(start, static_cast<std::size_t>(p - start));
+    position_ += text.size();
   } else {
     number_.clear();
     append_until(number_, ends_number);
