@@ -1,4 +1,4 @@
-// --help, --version and the usage message.
+// --help, --version, --stations and the usage message.
 #include "console/arguments.hpp"
 
 #include <cstdio>
@@ -18,7 +18,8 @@ std::optional<int> answer_arguments(int argc, const char* const* argv, const Pro
                 static_cast<int>(about.version.size()), about.version.data());
     return 0;
   }
-  std::fprintf(stderr, "usage: %.*s [--help | --version]\n", static_cast<int>(about.name.size()), about.name.data());
+  if (argc == 2 && argument == "--stations" && about.stations) return about.stations(stdout, stderr);
+  std::fprintf(stderr, "usage: %.*s [--help | --version | --stations]\n", static_cast<int>(about.name.size()), about.name.data());
   return 2;
 }
 
