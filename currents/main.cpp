@@ -26,7 +26,7 @@ constexpr console::ProgramAbout about{
     "NO_COLOR turns the colours off.\n"
     "\n"
     "--stations lists CURRSTAT.DAT of the current directory, one station a line, and\n"
-    "names on standard error each line that does not read as a whole station (status 1).\n"
+    "names on standard error each line that is not a whole station (status 1).\n"
     "See setdrift(1).\n",
     currents::list_stations};
 

@@ -29,7 +29,7 @@ constexpr console::ProgramAbout about{
     "NO_COLOR turns the colours off.\n"
     "\n"
     "--stations lists TIDESTAT.DAT of the current directory, one station a line, and\n"
-    "names on standard error each line that does not read as a whole station (status 1).\n"
+    "names on standard error each line that is not a whole station (status 1).\n"
     "See skylevel(1).\n",
     tides::list_stations};
 
