@@ -10,6 +10,7 @@
 
 #include "console/answer_split.hpp"
 #include "console/number_text.hpp"
+#include "console/pc_characters.hpp"
 
 namespace console {
 
@@ -196,15 +197,31 @@ class StationLister {
     for (const std::string& message : faults) fault(line_number_, message);
     if (!faults.empty()) ++faulty_lines_;
     if (values_.empty()) return;
-    const std::string row = table_.row(values_);
-    std::fwrite(row.data(), 1, row.size(), out_);
+    write_shown(table_.row(values_), out_);
     std::fputc('\n', out_);
     ++stations_;
   }
 
   void fault(std::size_t line_number, const std::string& message) {
-    std::fprintf(errors_, "%.*s: %.*s line %zu: %s\n", static_cast<int>(table_.program.size()), table_.program.data(),
-                 static_cast<int>(table_.file_name.size()), table_.file_name.data(), line_number, message.c_str());
+    std::fprintf(errors_, "%.*s: %.*s line %zu: ", static_cast<int>(table_.program.size()), table_.program.data(),
+                 static_cast<int>(table_.file_name.size()), table_.file_name.data(), line_number);
+    write_shown(message, errors_);
+    std::fputc('\n', errors_);
+  }
+
+  // The file's texts are PC characters, shown as the program's screen shows them: "\x81" as
+  // "ü", an escape byte as an arrow, never as a command to the terminal. Line ends of the
+  // text itself stay line ends.
+  static void write_shown(const std::string& pc_text, std::FILE* to) {
+    std::size_t start = 0;
+    for (;;) {
+      const std::size_t end = pc_text.find('\n', start);
+      const std::string shown = utf8_of_pc_text(pc_text.substr(start, end - start));
+      std::fwrite(shown.data(), 1, shown.size(), to);
+      if (end == std::string::npos) return;
+      std::fputc('\n', to);
+      start = end + 1;
+    }
   }
 
   const StationTable& table_;

@@ -19,6 +19,7 @@ TEST(TideStationListing, StationsAsATableAndTheBrokenLinesNamed) {
       "\"TOO MANY\",\"-\",44,\"*\",.86,\"+\",56,\"*\",.9,1\r\n"
       "\"SOUTH ENTRANCE TO THE GREAT BAY\",\"+\",90,\"-\",1.5,\"-\",1000,\"-\",.25\r\n"
       "\"SECOND HEIGHT\",\"-\",44,\"*\",.86,\"+\",56,\"*\",9..8\r\n"
+      "\"K\x81STE\x1b[2J\",\"+\",0,\"+\",0,\"+\",0,\"+\",0\r\n"  // PC characters, an escape byte
       "\x1a";
   scratch.write_file("TIDESTAT.DAT", file);
   const auto result = test_support::run_listing(tides::list_stations);
@@ -29,7 +30,8 @@ TEST(TideStationListing, StationsAsATableAndTheBrokenLinesNamed) {
             "OLD HARBOUR               +0,05       +1     -0,05     +0.5\n"
             "SOUTH ENTRANCE TO THE GREAT BAY\n"
             "                          +1,30     -1.5    -16,40    -0.25\n"
-            "3 stations in TIDESTAT.DAT\n");
+            "K\u00fcSTE\u2190[2J                 +0,00       +0     +0,00       +0\n"
+            "4 stations in TIDESTAT.DAT\n");
   EXPECT_EQ(result.errors,
             "skylevel: TIDESTAT.DAT line 3: too few fields: 4, a station has 9\n"
             "skylevel: TIDESTAT.DAT line 4: field 4 (sign of the high water height): '/' is not +, - or *\n"
