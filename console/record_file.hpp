@@ -69,7 +69,7 @@ class RecordReader {
   std::string buffer_;
   std::size_t position_ = 0;
   std::size_t end_ = 0;
-  std::string number_;  // the characters of the number being read
+  std::string number_;  // a number that runs on from one piece into the next, gathered
 };
 
 // A data file in the current directory, open for output, appending or input. Every failure
