@@ -1,4 +1,4 @@
-// --help, --version and the usage message.
+// --help, --version, --stations and the usage message.
 #include "console/arguments.hpp"
 
 #include <cstdio>
@@ -18,10 +18,12 @@ std::optional<int> answer_arguments(int argc, const char* const* argv, const Pro
                 static_cast<int>(about.version.size()), about.version.data());
     return 0;
   }
+  if (argc == 2 && argument == "--stations" && about.stations) return about.stations(stdout, stderr);
   // The usage line names the argument that is wrong: the first one, or the one after a
-  // --help or --version that takes nothing after it.
-  const std::string_view wrong = (argument == "--help" || argument == "--version") ? argv[2] : argument;
-  std::fprintf(stderr, "%.*s: unknown argument \"%.*s\"; usage: %.*s [--help | --version]\n",
+  // --help, --version or --stations that takes nothing after it.
+  const bool known = argument == "--help" || argument == "--version" || argument == "--stations";
+  const std::string_view wrong = known ? argv[2] : argument;
+  std::fprintf(stderr, "%.*s: unknown argument \"%.*s\"; usage: %.*s [--help | --version | --stations]\n",
                static_cast<int>(about.name.size()), about.name.data(), static_cast<int>(wrong.size()), wrong.data(),
                static_cast<int>(about.name.size()), about.name.data());
   return 2;

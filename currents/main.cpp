@@ -2,6 +2,7 @@
 #include "console/arguments.hpp"
 #include "console/program.hpp"
 #include "currents/currents_program.hpp"
+#include "currents/station_listing.hpp"
 
 namespace {
 
@@ -9,7 +10,7 @@ constexpr console::ProgramAbout about{
     "setdrift", "4.0",
     "setdrift - tidal currents for the navigator, from the printed current tables\n"
     "\n"
-    "usage: setdrift [--help | --version]\n"
+    "usage: setdrift [--help | --version | --stations]\n"
     "\n"
     "Started without arguments, setdrift asks for one day of a reference (BASE)\n"
     "current station as the tables give it, prints that day, corrects it for the\n"
@@ -22,7 +23,12 @@ constexpr console::ProgramAbout about{
     "Files in the current directory: BASECURR.DAT and SECCURR.DAT (the day, deleted\n"
     "at the exit), CURRSTAT.DAT (your stations, kept) and PRINTOUT.TXT (the paper).\n"
     "PRINTOUT names another file or device, or '|command' (say '|lp') to print.\n"
-    "NO_COLOR turns the colours off. See setdrift(1).\n"};
+    "NO_COLOR turns the colours off.\n"
+    "\n"
+    "--stations lists CURRSTAT.DAT of the current directory, one station a line, and\n"
+    "names on standard error each line that is not a whole station (status 1).\n"
+    "See setdrift(1).\n",
+    currents::list_stations};
 
 }  // namespace
 

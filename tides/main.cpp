@@ -2,6 +2,7 @@
 // and sunset.
 #include "console/arguments.hpp"
 #include "console/program.hpp"
+#include "tides/station_listing.hpp"
 #include "tides/tides_program.hpp"
 
 namespace {
@@ -11,7 +12,7 @@ constexpr console::ProgramAbout about{
     "skylevel - heights of the tide for the navigator, from the printed tide tables,\n"
     "with sunrise and sunset\n"
     "\n"
-    "usage: skylevel [--help | --version]\n"
+    "usage: skylevel [--help | --version | --stations]\n"
     "\n"
     "Started without arguments, skylevel first offers its sunrise and sunset\n"
     "calculator (the function keys F1 to F10 carry its commands), then asks for one\n"
@@ -25,7 +26,12 @@ constexpr console::ProgramAbout about{
     "Files in the current directory: BASESTAT.DAT and SECSTAT.DAT (the day, deleted\n"
     "at the exit), TIDESTAT.DAT (your stations, kept) and PRINTOUT.TXT (the paper).\n"
     "PRINTOUT names another file or device, or '|command' (say '|lp') to print.\n"
-    "NO_COLOR turns the colours off. See skylevel(1).\n"};
+    "NO_COLOR turns the colours off.\n"
+    "\n"
+    "--stations lists TIDESTAT.DAT of the current directory, one station a line, and\n"
+    "names on standard error each line that is not a whole station (status 1).\n"
+    "See skylevel(1).\n",
+    tides::list_stations};
 
 }  // namespace
 

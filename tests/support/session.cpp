@@ -86,6 +86,28 @@ std::string fatal_message(const std::function<void()>& action) {
   return "(no failure)";
 }
 
+namespace {
+std::string contents_of(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char buffer[4096];
+  while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, got);
+  std::fclose(file);
+  return text;
+}
+}  // namespace
+
+ListingResult run_listing(int (*list_stations)(std::FILE* out, std::FILE* errors)) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* errors = std::tmpfile();
+  if (!out || !errors) throw std::runtime_error("cannot make the listing's output files");
+  ListingResult result;
+  result.status = list_stations(out, errors);
+  result.out = contents_of(out);
+  result.errors = contents_of(errors);
+  return result;
+}
+
 std::string show_rows(const Rows& rows) {
   std::string text;
   for (std::size_t i = 0; i < rows.size(); ++i) text += std::to_string(i + 1) + "|" + rows[i] + "\n";

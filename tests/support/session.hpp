@@ -1,6 +1,7 @@
 // Whole programs run in-process on a scripted terminal, in a scratch directory of their own.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -54,6 +55,16 @@ SessionResult run_session(std::string_view module, const Program& program, std::
 
 // The message of the FatalError that `action` ends with, or "(no failure)".
 std::string fatal_message(const std::function<void()>& action);
+
+// What a station listing wrote and its status.
+struct ListingResult {
+  int status = 0;
+  std::string out;     // standard output
+  std::string errors;  // standard error
+};
+
+// Runs a --stations listing in the current directory with its two outputs caught.
+ListingResult run_listing(int (*list_stations)(std::FILE* out, std::FILE* errors));
 
 // Prints rows as a block, for readable failure messages.
 std::string show_rows(const Rows& rows);
