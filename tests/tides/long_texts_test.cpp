@@ -77,9 +77,12 @@ TEST(LongTexts, ALiteralAndTheTextAfterItAreTwoItems) {
     const bool shown = std::any_of(result.waits.begin(), result.waits.end(), [&](const test_support::Rows& rows) {
       return holds_in_a_row({rows.begin(), rows.end()}, c.screen_rows);
     });
-    if (!shown)
+    if (!shown) {
       for (const auto& rows : result.waits) ADD_FAILURE() << test_support::show_rows(rows);
-    if (!c.paper_lines.empty()) EXPECT_TRUE(holds_in_a_row(result.printer_lines(), c.paper_lines)) << result.printout;
+    }
+    if (!c.paper_lines.empty()) {
+      EXPECT_TRUE(holds_in_a_row(result.printer_lines(), c.paper_lines)) << result.printout;
+    }
   }
 }
 
