@@ -33,6 +33,12 @@ void print_at(LineDevice& device, int column, std::string_view text) {
 
 void print_at(LineDevice& device, const PlacedLine& line) { print_at(device, line.column, line.text); }
 
+void print_items_at(LineDevice& device, int column, std::initializer_list<std::string_view> items) {
+  device.print_tab(column);
+  for (const std::string_view item : items) device.print(item);
+  device.end_line();
+}
+
 void print_lines(LineDevice& device, std::span<const PlacedLine> lines) {
   for (const PlacedLine& line : lines) print_at(device, line.column, line.text);
 }

@@ -15,8 +15,11 @@ namespace console {
 std::unique_ptr<Terminal> open_terminal() {
   if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
     if (auto terminal = CursesTerminal::open()) return terminal;
-    // A terminal that curses does not know still gets the dialogue, as plain text.
-    std::fputs("The terminal type is not known here (TERM); the screens follow as plain text.\n", stderr);
+    // A terminal that curses does not know, or one that cannot place the cursor, still gets
+    // the dialogue, as plain text.
+    std::fputs("The terminal type (TERM) is not known here or cannot place the cursor; the screens follow as plain "
+               "text.\n",
+               stderr);
   }
   return std::make_unique<BatchTerminal>(STDIN_FILENO, STDOUT_FILENO);
 }
@@ -27,8 +30,6 @@ int run_main(std::string_view module, const std::function<void(Console&, Printer
   Console screen(*terminal);
   std::unique_ptr<PrinterSink> sink = printer_sink_from_environment();
   Printer printer(*sink);
-  printer.hold_lines(true);
-  terminal->set_idle_action([&printer] { printer.flush(); });
   return run_program(module, screen, printer, [&] { program(screen, printer); });
 }
 

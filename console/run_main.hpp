@@ -13,12 +13,11 @@
 
 namespace console {
 
-// The real terminal when standard input and output are terminals that curses knows, else the
-// batch terminal.
+// The real terminal when standard input and output are terminals that curses knows and that
+// can place the cursor, else the batch terminal.
 std::unique_ptr<Terminal> open_terminal();
 
-// Signal handlers, open_terminal, the printer from the PRINTOUT setting (its lines held until
-// the terminal waits for the person), and run_program with `program`.
+// Signal handlers, open_terminal, the printer from the PRINTOUT setting, and run_program with `program`.
 int run_main(std::string_view module, const std::function<void(Console&, Printer&)>& program);
 
 }  // namespace console

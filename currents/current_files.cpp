@@ -1,6 +1,7 @@
 // Record lines of BASECURR.DAT, CURRSTAT.DAT and SECCURR.DAT, written and read field by field.
 #include "currents/current_files.hpp"
 
+#include "console/overflow.hpp"
 #include "console/station_corrections.hpp"
 
 namespace currents {
@@ -111,8 +112,10 @@ console::RecordLine secondary_day_record(const SecondaryCurrentDay& day) {
 }
 
 void write_secondary_day(const SecondaryCurrentDay& day) {
+  // The line is made first: a value that cannot be written leaves the old file as it was.
+  const console::RecordLine line = secondary_day_record(day);
   console::RecordFile file(secondary_day_file, console::RecordFile::Mode::output);
-  file.write(secondary_day_record(day));
+  file.write(line);
   file.close();
 }
 

@@ -29,7 +29,8 @@ bool find_station_correction(std::string_view wanted, CurrentStationCorrection& 
 
 // The 22-field line of SECCURR.DAT.
 console::RecordLine secondary_day_record(const SecondaryCurrentDay& day);
-// Replaces SECCURR.DAT with the day.
+// Replaces SECCURR.DAT with the day; a value that cannot be written ends the run with
+// "Overflow" before the old file is emptied.
 void write_secondary_day(const SecondaryCurrentDay& day);
 // Reads SECCURR.DAT into `day`, the last record winning.
 void read_secondary_day(SecondaryCurrentDay& day);

@@ -8,6 +8,7 @@
 
 #include "console/format_using.hpp"
 #include "console/number_text.hpp"
+#include "console/overflow.hpp"
 
 namespace currents {
 
@@ -68,7 +69,7 @@ void answer_one_time(CurrentsState& state, const DriftStation& station) {
   console::print_at(screen, 30, station.station_name);
   console::print_lines(screen, form.time_question);
   const std::vector<float> hour_minute = screen.ask_numbers("", 2);
-  values.desired_time = hour_minute[0] * 60 + hour_minute[1];
+  values.desired_time = console::finite_or_overflow(hour_minute[0] * 60 + hour_minute[1]);
   screen.end_line();
 
   const float t = values.desired_time;

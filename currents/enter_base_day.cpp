@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/overflow.hpp"
 #include "console/record_file.hpp"
 #include "currents/options.hpp"
 
@@ -171,9 +172,10 @@ class BaseDayEntry {
 
   std::vector<float> ask_clock_time() { return screen_.ask_numbers("", 2); }
 
-  // hour x 60 + minute, plus the daylight-saving hour: 23,30 with "Y" -> 1470.
+  // hour x 60 + minute, plus the daylight-saving hour: 23,30 with "Y" -> 1470. An hour too
+  // large for the minutes to be held (1E+38) ends the run with "Overflow" at once.
   float entered_minutes(const std::vector<float>& hour_minute) const {
-    float minutes = hour_minute[0] * 60 + hour_minute[1];
+    float minutes = console::finite_or_overflow(hour_minute[0] * 60 + hour_minute[1]);
     if (day_.dst_answer == "Y") minutes += 60;
     return minutes;
   }

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "console/overflow.hpp"
 #include "console/record_file.hpp"
 #include "currents/options.hpp"
 
@@ -124,10 +125,10 @@ class StationEntry {
   // A double quote cannot stand inside a record's text, so it is kept as an apostrophe.
   std::string typed_text() { return console::record_safe_text(screen_.ask_text("")); }
 
-  // hours x 60 + minutes as typed: 0,25 -> 25; 1,10 -> 70.
+  // hours x 60 + minutes as typed: 0,25 -> 25; 1,10 -> 70; 1E+38,0 ends the run with "Overflow".
   float typed_minutes() {
     const std::vector<float> hour_minute = screen_.ask_numbers("", 2);
-    return hour_minute[0] * 60 + hour_minute[1];
+    return console::finite_or_overflow(hour_minute[0] * 60 + hour_minute[1]);
   }
 
   console::Console& screen_;

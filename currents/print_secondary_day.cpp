@@ -78,10 +78,12 @@ void print_secondary_day(CurrentsState& state) {
   }
 
   read_base_day(state.base_day);
+  // Worked out before the heading goes to the paper: a day that overflows ends the run with
+  // nothing of it printed and SECCURR.DAT as it was.
+  state.secondary_day = correct_secondary_day(state.base_day, state.station_correction);
   printer.end_line();
   console::print_at(printer, 36, state.station_correction.station_name);
   console::print_at(printer, 36, state.base_day.date_text);
-  state.secondary_day = correct_secondary_day(state.base_day, state.station_correction);
   write_secondary_day(state.secondary_day);
   print_secondary_table(state);
 }

@@ -47,7 +47,8 @@ Bracket find_bracket(const CurrentEvents& day, float t);
 // The drift in knots at t in the bracket, by the cosine rule (0 at the slack, the maximum's
 // velocity at the maximum): ratio |t - slack| / |max - slack|, angle (90 - 90 ratio) in
 // radians, drift cos(angle) x knots. Nothing when the slack and the maximum have the same
-// time: the ratio would divide by zero and the drift would be NaN or infinite.
+// time: the ratio would divide by zero and the drift would be NaN or infinite. A difference,
+// ratio or drift past the largest single ends the run with "Overflow".
 std::optional<float> drift_at(float t, const Bracket& bracket, float degrees_per_radian);
 
 // The set at the base station: for each maximum whose time equals the bracket's maximum, in

@@ -22,6 +22,8 @@ constexpr int white = 7;
 constexpr int light_green = 10;
 
 constexpr int command_row = 5;
+// The row of CALC's result, below its rule and its place and date.
+constexpr int result_row = 18;
 
 // What F1 to F10 type while the calculator runs; F8 types only the Enter.
 // clang-format off
@@ -33,9 +35,10 @@ constexpr std::array<std::string_view, console::FunctionKeys::count> restored_ke
     "LIST", "RUN\r", "LOAD\"", "SAVE\"", "CONT\r", "LPT1", "TRON\r", "TROFF\r", "KEY", "SCREEN"};
 // clang-format on
 
-// The speaker's answer to a word the calculator does not know: 350 Hz for 8 clock ticks.
-constexpr float unknown_word_hertz = 350;
-constexpr float unknown_word_ticks = 8;
+// The speaker's answer to a word the calculator does not know, or to PRTDA without sun times
+// to print: 350 Hz for 8 clock ticks.
+constexpr float tone_hertz = 350;
+constexpr float tone_ticks = 8;
 
 // -1/15 as a single-precision constant: minus the zone's offset from Greenwich in hours.
 constexpr float zone_hours_per_degree = -0.06666667f;
@@ -163,6 +166,18 @@ void ask_day(console::Console& screen, SunSettings& settings) {
   show_present_values(screen, settings);
 }
 
+// PRTDA with no sun times for the place and date that stand now: the tone, and on the row
+// where CALC shows its results, what comes first. Both texts are shorter than any result of
+// CALC, which therefore covers them whole when it writes over them.
+void say_no_sun_times(console::Console& screen, const SunSettings& settings) {
+  screen.play_tone(tone_hertz, tone_ticks);
+  screen.set_colours(light_green, black);
+  screen.move_cursor(result_row, 1);
+  const bool month_out_of_range = outcome_for_present_values(settings) == SunOutcome::month_out_of_range;
+  screen.print(month_out_of_range ? "MONTH OUT OF RANGE" : "Use CALC first.");
+  screen.end_line();
+}
+
 // LOC: the whole line as typed, commas and blanks included.
 void ask_location(console::Console& screen, SunSettings& settings) {
   settings.location_name = screen.ask_line("LOCATION (city,state)");
@@ -175,10 +190,12 @@ void end_calculator(console::Console& screen) {
   screen.clear_screen();
 }
 
-// PRTDA: the sun line on the paper, then the calculator's screen afresh.
+// PRTDA: the sun line on the paper, then the calculator's screen afresh; without sun times
+// for the values that stand, the tone and a word on CALC's result row in place of the line.
 void print_and_set_up_again(console::Console& screen, console::Printer& printer, const SunSettings& settings) {
-  print_sun_line(printer, settings);
+  const bool printed = print_sun_line(printer, settings);
   set_up_screen(screen, settings);
+  if (!printed) say_no_sun_times(screen, settings);
 }
 
 // The command words, exactly as typed (upper case), and what each does.
@@ -217,7 +234,7 @@ void sun_calculator(console::Console& screen, console::Printer& printer) {
     const Command* command = command_for(select_function(screen));
     if (command == nullptr) {
       // Lower-case words and the empty answer of F8 included.
-      screen.play_tone(unknown_word_hertz, unknown_word_ticks);
+      screen.play_tone(tone_hertz, tone_ticks);
       continue;
     }
     command->run(screen, printer, settings);

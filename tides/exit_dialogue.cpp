@@ -22,7 +22,7 @@ constexpr console::PlacedLine farewell_on_paper[] = {
 void exit_dialogue(TidesState& program) {
   console::Console& screen = program.screen;
   console::print_at(screen, 15, " *** This option will scrub the temporary ");
-  console::print_at(screen, 15, "files of Base and 2ndary tides for" + program.base_day.date_text);
+  console::print_items_at(screen, 15, {"files of Base and 2ndary tides for", program.base_day.date_text});
   for (;;) {
     screen.end_line();
     console::print_at(screen, 25, "Is this OK? (Y/N)");

@@ -26,8 +26,8 @@ constexpr console::PlacedLine paper_heading[] = {{35, "TIME"}, {42, "HT. FT."}};
 // A record whose high-water height sign is none of "+", "-", "*" says neither how much nor
 // in which way its heights change; the user is told so instead of being shown heights.
 void report_unknown_height_sign(console::Console& screen, const TideStationCorrection& station) {
-  console::print_at(screen, 10,
-                    station.station_name + ": HI Tide ht. Corr. sign is \"" + station.high_height_sign + "\",");
+  console::print_items_at(screen, 10,
+                          {station.station_name, ": HI Tide ht. Corr. sign is \"", station.high_height_sign, "\","});
   console::print_at(screen, 10, "not + or * or -, so its heights cannot be worked out.");
   console::print_at(screen, 10, "Enter the station again under a new name with option 4.");
 }
@@ -39,8 +39,8 @@ void show_and_print(TidesState& program, const SecondaryTideDay& day) {
 
   console::print_at(screen, 30, base.date_text);
   printer.end_line();
-  console::print_at(printer, 33, "On " + base.station_name);
-  console::print_at(screen, 28, "On " + base.station_name);
+  console::print_items_at(printer, 33, {"On ", base.station_name});
+  console::print_items_at(screen, 28, {"On ", base.station_name});
   console::print_at(screen, 33, day.station_name);
   console::print_at(printer, 35, day.station_name);
   console::print_at(printer, 35, base.date_text);

@@ -35,7 +35,8 @@ void secondary_height_at_time(TidesState& program) {
       screen.end_line();
       screen.beep();
       console::print_at(screen, 25, "SORRY! That\tdoes not compute!");
-      console::print_at(screen, 19, " Choose a time within the range for\t" + program.base_day.date_text);
+      // The tab goes with the literal; the date is an item of its own after the tab stop.
+      console::print_items_at(screen, 19, {" Choose a time within the range for\t", program.base_day.date_text});
       screen.end_line();
     } else if (const std::optional<float> height = tide_height_at(time, day, PairWhenUnbracketed::by_third_stand)) {
       show_and_print_height(program, time, *height);

@@ -2,6 +2,7 @@
 #include "tides/tide_corrections.hpp"
 
 #include "console/day_minutes.hpp"
+#include "console/overflow.hpp"
 #include "console/station_corrections.hpp"
 
 namespace tides {
@@ -37,10 +38,11 @@ std::optional<SecondaryTideDay> correct_tide_day(const TideBaseDay& base, const 
   day.station_name = station.station_name;
   for (std::size_t n = 1; n <= 4; ++n) {
     const bool high = is_high_water(base, n);
-    day.stand_time[n] = base.stand_time[n] + (high ? high_time_difference : low_time_difference);
+    day.stand_time[n] =
+        console::finite_or_overflow(base.stand_time[n] + (high ? high_time_difference : low_time_difference));
     const float correction = high ? high_height : low_height;
-    day.stand_height[n] =
-        kind == HeightCorrection::ratio ? base.stand_height[n] * correction : base.stand_height[n] + correction;
+    day.stand_height[n] = console::finite_or_overflow(
+        kind == HeightCorrection::ratio ? base.stand_height[n] * correction : base.stand_height[n] + correction);
   }
   day.stand_mark[3] = base.stand_mark[3];
   day.stand_mark[4] = base.stand_mark[4];

@@ -71,10 +71,11 @@ TideStationCorrection read_station(console::RecordFile& file) {
 }
 
 void write_secondary_tide_day(const SecondaryTideDay& day) {
-  console::RecordFile file(secondary_day_file, console::RecordFile::Mode::output);
+  // The line is made first: a value that cannot be written leaves the old file as it was.
   console::RecordLine line;
   line.text(day.station_name);
   add_stands(line, day);
+  console::RecordFile file(secondary_day_file, console::RecordFile::Mode::output);
   file.write(line);
   file.close();
 }

@@ -1,6 +1,8 @@
 // Option 5: the set and drift at the base station, as whole sessions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "currents_session.hpp"
 
 namespace {
@@ -125,6 +127,36 @@ TEST(BaseSetAndDrift, TimesOutsideTheDayGetTheirMessagesAndNoResult) {
     ASSERT_FALSE(result.ran_out);
     expect_screen(result.waits.at(4), c.screen);
     EXPECT_TRUE(currents_test::printout_between(result).empty());
+  }
+}
+
+TEST(BaseSetAndDrift, ALongDateGoesToTheNextRowAloneInEachMessage) {
+  // The literals and the date are items of their own: a date that no longer fits after a
+  // literal begins the next row, and the literal after it follows it there.
+  const std::string date = "SATURDAY THE FIFTH OF MAY 1990, PACIFIC DAYLIGHT";  // 48 characters
+  const std::string full_day = "\"" + date +
+                               "\",\"N\",\"SOUND\",120,\"\",480,\"\",840,\"\",1200,\"\",300,\"F\",2,660,2,1020,\"\",2,1380,"
+                               "\"\",2,40,220\r\n";
+  struct Case {
+    const char* time;
+    std::vector<std::string> message;
+  };
+  const Case cases[] = {
+      {"1,00", {at(15, "the first currents of"), date + " for solution."}},
+      {"23,30", {at(15, "You must use the last currents of"), date + " and"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", full_day);
+    const auto result = run_setdrift(std::string(start) + "5\r" + c.time + "\r N\r" + std::string(quit));
+    ASSERT_FALSE(result.ran_out);
+    const test_support::Rows& rows = result.waits.at(4);
+    const std::vector<std::string> shown(rows.begin(), rows.end());
+    for (const std::vector<std::string>& wanted :
+         {c.message, std::vector<std::string>{at(10, "Do you want another for this BASE on"), date + " (Y/N) ?"}})
+      EXPECT_NE(std::search(shown.begin(), shown.end(), wanted.begin(), wanted.end()), shown.end())
+          << wanted[0] << "\n" << test_support::show_rows(rows);
   }
 }
 

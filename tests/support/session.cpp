@@ -1,6 +1,7 @@
 // Scratch directories and scripted sessions.
 #include "support/session.hpp"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -66,7 +67,9 @@ SessionResult run_session(std::string_view module, const Program& program, std::
   console::MemoryPrinterSink sink;
   console::Printer printer(sink);
   SessionResult result;
+  ::testing::internal::CaptureStderr();
   result.status = console::run_program(module, screen, printer, [&] { program(screen, printer); });
+  result.after_words = ::testing::internal::GetCapturedStderr();
   result.waits = terminal.waits();
   result.last_screen = terminal.last_screen();
   result.printout = sink.text();
@@ -91,6 +94,28 @@ const Rows& find_wait(const SessionResult& result, int row, const std::string& t
   ADD_FAILURE() << "no screen shows row " << row << ": " << text;
   static const Rows none{};
   return none;
+}
+
+namespace {
+std::string contents_of(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char buffer[4096];
+  while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, got);
+  std::fclose(file);
+  return text;
+}
+}  // namespace
+
+ListingResult run_listing(int (*list_stations)(std::FILE* out, std::FILE* errors)) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* errors = std::tmpfile();
+  if (!out || !errors) throw std::runtime_error("cannot make the listing's output files");
+  ListingResult result;
+  result.status = list_stations(out, errors);
+  result.out = contents_of(out);
+  result.errors = contents_of(errors);
+  return result;
 }
 
 std::string show_rows(const Rows& rows) {

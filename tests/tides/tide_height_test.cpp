@@ -98,6 +98,25 @@ TEST(TideHeightAt, TwoStandsAtOneTimeGiveNoHeight) {
   }
 }
 
+TEST(TideHeightAt, StepsPastTheLargestSingleEndTheRunWithOverflow) {
+  struct Case {
+    const char* name;
+    tides::TideStands day;
+    float time;
+  };
+  const Case cases[] = {
+      {"a range of 6E+38 ft.", day_of({{360, 3e38f}, {720, -3e38f}}), 480},
+      {"high and low waters whose sum passes it", day_of({{360, 3e38f}, {720, 3e38f}}), 480},
+      {"two stands 1E+37 minutes apart", day_of({{0, 2}, {1e37f, 8}}), 720},
+      {"stands 6E+38 minutes apart", day_of({{-3e38f, 2}, {3e38f, 8}}), 720},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(test_support::fatal_message([&] { tides::tide_height_at(c.time, c.day, PairWhenUnbracketed::first_pair); }),
+              "Overflow");
+  }
+}
+
 TEST(TideHeightAt, UnbracketedTimesTakeTheOptionsOwnPair) {
   // Stands out of order hold 600 in no interval: the base option takes stands 1 and 2
   // (heights 1 to 9), the secondary option stands 3 and 4 (heights 10 to 20).
