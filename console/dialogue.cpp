@@ -15,12 +15,6 @@ void Console::put_line_end() { screen_.line_end(); }
 
 void Console::write(std::string_view text) { screen_.write(text); }
 
-std::string Console::row_text(int row) const {
-  std::string text = screen_.row_text(row);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 Key Console::next_key(Wait wait) {
   if (!typed_ahead_.empty()) {
     const Key key = typed_ahead_.front();
@@ -229,13 +223,9 @@ void Console::last_key_wait() {
   screen_.line_end();
 }
 
-void Console::report_fatal_error(std::string_view message, std::string_view module, std::string_view address) {
+void Console::report_fatal_error(std::string_view report_line) {
   screen_.line_end();
-  write(message);
-  write(" in module ");
-  write(module);
-  write(" at address ");
-  write(address);
+  write(report_line);
   screen_.line_end();
   screen_.line_end();
   write("Hit any key to return to system");

@@ -64,4 +64,8 @@ FatalError::FatalError(std::string_view message, const char* file, int line)
 FatalError::FatalError(std::string_view message, Cause cause, const char* file, int line)
     : std::runtime_error(std::string(message)), address_(address_of(file, line)), cause_(std::move(cause.text)) {}
 
+std::string fatal_report_line(std::string_view message, std::string_view module, std::string_view address) {
+  return std::string(message) + " in module " + std::string(module) + " at address " + std::string(address);
+}
+
 }  // namespace console

@@ -40,6 +40,9 @@ struct Cause {
 // "CURRSTAT.DAT: Permission denied" for ("CURRSTAT.DAT", EACCES).
 Cause cause_of(std::string_view subject, int error_number);
 
+// The report's message line: "File not found in module setdrift at address F5C3:007E".
+std::string fatal_report_line(std::string_view message, std::string_view module, std::string_view address);
+
 // A failure the programs do not handle themselves. The address names the place in the
 // program where it arose: the source file's hash and the line, as "XXXX:XXXX". (The
 // compilers' __builtin_FILE and __builtin_LINE stand in for std::source_location, which

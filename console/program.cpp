@@ -3,46 +3,22 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <new>
 #include <string>
 
-#include "console/batch_terminal.hpp"
-#include "console/curses_terminal.hpp"
 #include "console/fatal_error.hpp"
-#include "console/signals.hpp"
 
 namespace console {
-
-std::unique_ptr<Terminal> open_terminal() {
-  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
-    if (auto terminal = CursesTerminal::open()) return terminal;
-    // A terminal that curses does not know, or one that cannot place the cursor, still gets
-    // the dialogue, as plain text.
-    std::fputs("The terminal type (TERM) is not known here or cannot place the cursor; the screens follow as plain "
-               "text.\n",
-               stderr);
-  }
-  return std::make_unique<BatchTerminal>(STDIN_FILENO, STDOUT_FILENO);
-}
-
-namespace {
-
-std::string report_line(std::string_view message, std::string_view module, std::string_view address) {
-  return std::string(message) + " in module " + std::string(module) + " at address " + std::string(address);
-}
-
-}  // namespace
 
 int run_program(std::string_view module, Console& screen, Printer& printer, const std::function<void()>& body) {
   int status = 0;
   std::string last_words;
   std::string cause;
   auto report = [&](std::string_view message, const std::string& address) {
-    last_words = report_line(message, module, address);
+    last_words = fatal_report_line(message, module, address);
     status = fatal_error_status;
     try {
-      screen.report_fatal_error(message, module, address);
+      screen.report_fatal_error(last_words);
     } catch (const Interrupted&) {
       // The report's last key wait was cut short; the run ends all the same.
     } catch (...) {
@@ -95,15 +71,6 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
   after_words += said;
   if (!after_words.empty()) (void)!::write(STDERR_FILENO, after_words.data(), after_words.size());
   return status;
-}
-
-int run_main(std::string_view module, const std::function<void(Console&, Printer&)>& program) {
-  install_signal_handlers();
-  std::unique_ptr<Terminal> terminal = open_terminal();
-  Console screen(*terminal);
-  std::unique_ptr<PrinterSink> sink = printer_sink_from_environment();
-  Printer printer(*sink);
-  return run_program(module, screen, printer, [&] { program(screen, printer); });
 }
 
 }  // namespace console

@@ -40,6 +40,9 @@ class TextScreen {
 
   // Puts the cursor at (row, column), kept inside the text area.
   void move_cursor(int row, int column);
+  // Like move_cursor, but column 81 (past the edge of the row) is allowed: the answer line
+  // puts the cursor there after a character typed into column 80.
+  void place_cursor(int row, int column);
 
   void set_colours(int foreground, int background);
 
@@ -73,10 +76,6 @@ class TextScreen {
   std::string row_text(int row) const;
 
  private:
-  friend class Console;
-  // Like move_cursor, but column 81 (past the edge of the row) is allowed.
-  void place_cursor(int row, int column);
-
   void scroll_text_area();
   void changed(int row) {
     ++generation_;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "console/station_listing.hpp"
-#include "currents/current_records.hpp"
+#include "currents/current_files.hpp"
 
 namespace currents {
 

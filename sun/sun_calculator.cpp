@@ -184,39 +184,61 @@ void ask_location(console::Console& screen, SunSettings& settings) {
   show_present_values(screen, settings);
 }
 
+// END: the function keys as they were before the calculator, and a clear screen.
+void end_calculator(console::Console& screen) {
+  load_function_keys(screen, restored_keys);
+  screen.clear_screen();
+}
+
+// PRTDA: the sun line on the paper, then the calculator's screen afresh; without sun times
+// for the values that stand, the tone and a word on CALC's result row in place of the line.
+void print_and_set_up_again(console::Console& screen, console::Printer& printer, const SunSettings& settings) {
+  const bool printed = print_sun_line(printer, settings);
+  set_up_screen(screen, settings);
+  if (!printed) say_no_sun_times(screen, settings);
+}
+
+// The command words, exactly as typed (upper case), and what each does.
+struct Command {
+  std::string_view word;
+  void (*run)(console::Console& screen, console::Printer& printer, SunSettings& settings);
+  bool ends_calculator = false;
+};
+
+// clang-format off
+constexpr std::array<Command, 9> commands{{
+    {"NLAT",  [](console::Console& s, console::Printer&, SunSettings& v) { ask_latitude(s, v); }},
+    {"WLON",  [](console::Console& s, console::Printer&, SunSettings& v) { ask_longitude(s, v); }},
+    {"ZONE",  [](console::Console& s, console::Printer&, SunSettings& v) { ask_zone(s, v); }},
+    {"MONTH", [](console::Console& s, console::Printer&, SunSettings& v) { ask_month(s, v); }},
+    {"DAY",   [](console::Console& s, console::Printer&, SunSettings& v) { ask_day(s, v); }},
+    {"CALC",  [](console::Console& s, console::Printer&, SunSettings& v) { sun_times(s, v); }},
+    {"LOC",   [](console::Console& s, console::Printer&, SunSettings& v) { ask_location(s, v); }},
+    {"PRTDA", [](console::Console& s, console::Printer& p, SunSettings& v) { print_and_set_up_again(s, p, v); }},
+    {"END",   [](console::Console& s, console::Printer&, SunSettings&) { end_calculator(s); }, true},
+}};
+// clang-format on
+
+const Command* command_for(std::string_view word) {
+  for (const Command& command : commands)
+    if (command.word == word) return &command;
+  return nullptr;
+}
+
 }  // namespace
 
 void sun_calculator(console::Console& screen, console::Printer& printer) {
   SunSettings settings;
   set_up_screen(screen, settings);
   for (;;) {
-    const std::string word = select_function(screen);
-    if (word == "NLAT") {
-      ask_latitude(screen, settings);
-    } else if (word == "WLON") {
-      ask_longitude(screen, settings);
-    } else if (word == "ZONE") {
-      ask_zone(screen, settings);
-    } else if (word == "MONTH") {
-      ask_month(screen, settings);
-    } else if (word == "DAY") {
-      ask_day(screen, settings);
-    } else if (word == "CALC") {
-      sun_times(screen, settings);
-    } else if (word == "LOC") {
-      ask_location(screen, settings);
-    } else if (word == "PRTDA") {
-      const bool printed = print_sun_line(printer, settings);
-      set_up_screen(screen, settings);
-      if (!printed) say_no_sun_times(screen, settings);
-    } else if (word == "END") {
-      load_function_keys(screen, restored_keys);
-      screen.clear_screen();
-      return;
-    } else {
+    const Command* command = command_for(select_function(screen));
+    if (command == nullptr) {
       // Lower-case words and the empty answer of F8 included.
       screen.play_tone(tone_hertz, tone_ticks);
+      continue;
     }
+    command->run(screen, printer, settings);
+    if (command->ends_calculator) return;
   }
 }
 

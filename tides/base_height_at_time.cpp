@@ -8,7 +8,7 @@
 
 namespace tides {
 
-void base_height_at_time(TidesProgram& program) {
+void base_height_at_time(TidesState& program) {
   console::Console& screen = program.screen;
   const TideBaseDay& day = program.base_day;
   screen.clear_screen();

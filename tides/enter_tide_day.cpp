@@ -85,7 +85,7 @@ void ask_stands(console::Console& screen, TideBaseDay& day) {
 
 }  // namespace
 
-void enter_tide_day(TidesProgram& program) {
+void enter_tide_day(TidesState& program) {
   console::Console& screen = program.screen;
   TideBaseDay& day = program.base_day;
   screen.clear_screen();

@@ -50,7 +50,7 @@ void ask_low_water(console::Console& screen, TideStationCorrection& station) {
 
 }  // namespace
 
-void enter_tide_stations(TidesProgram& program) {
+void enter_tide_stations(TidesState& program) {
   console::Console& screen = program.screen;
   TideStationCorrection& station = program.station;
   for (;;) {

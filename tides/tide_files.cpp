@@ -1,6 +1,8 @@
 // Record lines of the three data files, written and read field by field.
 #include "tides/tide_files.hpp"
 
+#include "console/station_corrections.hpp"
+
 namespace tides {
 
 namespace {
@@ -87,15 +89,11 @@ void read_secondary_tide_day(SecondaryTideDay& day) {
   file.close();
 }
 
-bool station_name_matches(const std::string& stored, const std::string& asked) {
-  return stored.substr(0, 5) == asked.substr(0, 5) && !(stored < asked);
-}
-
 std::optional<TideStationCorrection> find_tide_station(const std::string& asked) {
   console::RecordFile file(station_file, console::RecordFile::Mode::input);
   while (!file.at_end()) {
     TideStationCorrection station = read_station(file);
-    if (station_name_matches(station.station_name, asked)) return station;
+    if (console::station_name_matches(station.station_name, asked)) return station;
   }
   return std::nullopt;
 }

@@ -100,9 +100,9 @@ TEST(FindBracket, FirstHoldingEntryOfTheDaysListOrSlackOneWithMaximumOne) {
     const currents::Bracket bracket = currents::find_bracket(day, c.t);
     EXPECT_EQ(bracket.slack_number, c.slack);
     EXPECT_EQ(bracket.max_number, c.maximum);
-    EXPECT_EQ(bracket.bracket_slack, day.slack_time[c.slack]);
-    EXPECT_EQ(bracket.bracket_max, day.max_time[c.maximum]);
-    EXPECT_EQ(bracket.bracket_knots, day.max_knots[c.maximum]);
+    EXPECT_EQ(bracket.slack_time, day.slack_time[c.slack]);
+    EXPECT_EQ(bracket.max_time, day.max_time[c.maximum]);
+    EXPECT_EQ(bracket.max_knots, day.max_knots[c.maximum]);
   }
 }
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "currents/current_records.hpp"
+#include "currents/current_files.hpp"
 #include "currents/station_listing.hpp"
 #include "support/session.hpp"
 

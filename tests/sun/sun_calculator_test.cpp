@@ -9,7 +9,7 @@
 
 #include "console/fatal_error.hpp"
 #include "console/keys.hpp"
-#include "console/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 #include "sun/sun_calculator.hpp"
 #include "support/session.hpp"
 
@@ -74,7 +74,7 @@ TEST(SunCalculator, StartsWithTheDefaultPlaceAndTheCommandsOnTheKeys) {
 }
 
 TEST(SunCalculator, ColoursOfTheCommandRowThePanelAndTheResults) {
-  console::ScriptedTerminal terminal(keys({key::f4, "6\r", key::f5, "21\r", key::f6}));
+  test_support::ScriptedTerminal terminal(keys({key::f4, "6\r", key::f5, "21\r", key::f6}));
   console::Console screen(terminal);
   console::MemoryPrinterSink sink;
   console::Printer printer(sink);

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+
 #include "console/fatal_error.hpp"
 #include "console/program.hpp"
 
@@ -60,7 +62,7 @@ std::vector<std::string> SessionResult::printer_lines() const {
 }
 
 SessionResult run_session(std::string_view module, const Program& program, std::string script) {
-  console::ScriptedTerminal terminal(std::move(script));
+  ScriptedTerminal terminal(std::move(script));
   console::Console screen(terminal);
   console::MemoryPrinterSink sink;
   console::Printer printer(sink);
@@ -84,6 +86,14 @@ std::string fatal_message(const std::function<void()>& action) {
     return error.what();
   }
   return "(no failure)";
+}
+
+const Rows& find_wait(const SessionResult& result, int row, const std::string& text, std::size_t from) {
+  for (std::size_t i = from; i < result.waits.size(); ++i)
+    if (result.waits[i][row - 1] == text) return result.waits[i];
+  ADD_FAILURE() << "no screen shows row " << row << ": " << text;
+  static const Rows none{};
+  return none;
 }
 
 namespace {

@@ -9,11 +9,11 @@
 
 #include "console/dialogue.hpp"
 #include "console/printer.hpp"
-#include "console/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace test_support {
 
-using Rows = console::ScriptedTerminal::Rows;
+using Rows = ScriptedTerminal::Rows;
 
 // A fresh directory that is the current directory while the object lives, removed after.
 class ScratchDirectory {
@@ -55,6 +55,10 @@ SessionResult run_session(std::string_view module, const Program& program, std::
 
 // The message of the FatalError that `action` ends with, or "(no failure)".
 std::string fatal_message(const std::function<void()>& action);
+
+// The first screen from `from` on that shows `text` on row `row` (1-based); fails the test
+// when none does.
+const Rows& find_wait(const SessionResult& result, int row, const std::string& text, std::size_t from = 0);
 
 // What a station listing wrote and its status.
 struct ListingResult {

@@ -27,7 +27,7 @@ TEST(BaseDayEntry, DaylightSavingDayWithoutThirdStandIsStoredAndPrinted) {
   // The double quote typed in the name became an apostrophe, so the record reads back.
   EXPECT_EQ(result.waits.size(), 19u);
   // The last stand question, just before the day is confirmed.
-  const test_support::Rows& before_confirming = result.waits[14];
+  const test_support::Rows& before_confirming = test_support::find_wait(result, 22, "? .4");
   EXPECT_EQ(before_confirming[18], "? 23,30");
   EXPECT_EQ(before_confirming[19], "");
   EXPECT_EQ(before_confirming[20], at(10, "Enter HEIGHT of 4th stand (ft. or '0')"));
@@ -49,7 +49,7 @@ TEST(BaseDayEntry, DaylightSavingDayWithoutThirdStandIsStoredAndPrinted) {
       "",
       at(25, "Press any key to continue."),
   };
-  EXPECT_EQ(result.waits[16], expected_screen) << test_support::show_rows(result.waits[16]);
+  EXPECT_EQ(test_support::find_wait(result, 11, at(25, "Press any key to continue.")), expected_screen) << test_support::show_rows(test_support::find_wait(result, 11, at(25, "Press any key to continue.")));
   const std::vector<std::string> expected_paper = {
       "",
       at(35, "SEATTLE 'PIER 5'"),
@@ -136,9 +136,9 @@ TEST(BaseDayPrintout, AbsentStandsLeaveEmptyRows) {
   const std::vector<std::string> paper = tides_test::after_header(result);
   ASSERT_GE(paper.size(), expected_paper.size());
   EXPECT_EQ(std::vector<std::string>(paper.begin(), paper.begin() + 8), expected_paper);
-  EXPECT_EQ(result.waits[3][7], "");
-  EXPECT_EQ(result.waits[3][8], "");
-  EXPECT_EQ(result.waits[3][10], at(25, "Press any key to continue."));
+  EXPECT_EQ(test_support::find_wait(result, 7, at(30, "0945    -1.2"))[7], "");
+  EXPECT_EQ(test_support::find_wait(result, 7, at(30, "0945    -1.2"))[8], "");
+  EXPECT_EQ(test_support::find_wait(result, 7, at(30, "0945    -1.2"))[10], at(25, "Press any key to continue."));
 }
 
 TEST(BaseDayPrintout, WithoutBaseFileTheRunEndsWithFileNotFound) {
