@@ -195,6 +195,7 @@ std::string Console::wait_for_key() {
 }
 
 void Console::clear_screen() { screen_.clear(); }
+void Console::clear_to_row_end() { screen_.clear_to_row_end(); }
 void Console::move_cursor(int row, int column) { screen_.move_cursor(row, column); }
 void Console::move_cursor(int row) { screen_.move_cursor(row, screen_.cursor_column()); }
 void Console::set_colours(int foreground, int background) { screen_.set_colours(foreground, background); }
@@ -223,16 +224,20 @@ void Console::last_key_wait() {
   screen_.line_end();
 }
 
+// Each row of the report is blanked as it is reached: the report may land on rows that
+// still hold a panel or a table, and no word of those may run on after its own.
 void Console::report_fatal_error(std::string_view report_line) {
   screen_.line_end();
+  screen_.clear_to_row_end();
   write(report_line);
   screen_.line_end();
+  screen_.clear_to_row_end();
   screen_.line_end();
-  write("Hit any key to return to system");
-  last_key_wait();
+  finish_break();
 }
 
 void Console::finish_break() {
+  screen_.clear_to_row_end();
   write("Hit any key to return to system");
   last_key_wait();
 }

@@ -39,6 +39,8 @@ class Console : public LineDevice {
   std::string wait_for_key();
 
   void clear_screen();
+  // Blanks the cursor's row from the cursor to its end; the cursor stays.
+  void clear_to_row_end();
   void move_cursor(int row, int column);
   void move_cursor(int row);  // the row only; the column stays
   void set_colours(int foreground, int background);

@@ -37,6 +37,9 @@ class TextScreen {
 
   // Blanks the text area in the current background and puts the cursor at row 1, column 1.
   void clear();
+  // Blanks the cursor's row from the cursor to column 80 in the current colours; the cursor
+  // stays. A shorter text written over a longer one leaves none of the longer one behind.
+  void clear_to_row_end();
 
   // Puts the cursor at (row, column), kept inside the text area.
   void move_cursor(int row, int column);

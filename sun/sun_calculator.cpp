@@ -55,8 +55,11 @@ void clear_command_row(console::Console& screen) {
 }
 
 // One line of the panel: at column 1 of `row`, the label (blanks included), then the value.
+// The row is blanked first, so that a shorter value leaves nothing of a longer one behind it
+// (a day typed as 1000 and then as 5 reads 5, not 5000).
 void show_panel_line(console::Console& screen, int row, std::string_view label, std::string_view value) {
   screen.move_cursor(row);
+  screen.clear_to_row_end();
   screen.print(label);
   screen.print(value);
   screen.end_line();

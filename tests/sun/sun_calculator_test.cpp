@@ -279,6 +279,26 @@ TEST(SunCalculator, LongitudeMonthAndDayOnThePanel) {
   EXPECT_EQ(screen[14], "Day:                                3");
 }
 
+TEST(SunCalculator, AValueTypedOverALongerOneLeavesNothingOfItOnThePanel) {
+  // A latitude too large for its template and a day of four digits, each then typed again.
+  const SessionResult result = run_calculator(
+      keys({key::f1, "100,0\r", key::f1, "48,5\r", key::f5, "1000\r", key::f5, "5\r", key::f10}));
+  expect_ended_by_end(result);
+  EXPECT_EQ(result.waits[2][10], "North Latitude:                      %100: 0.0");
+  const Rows& screen = before_end(result);
+  EXPECT_EQ(screen[10], "North Latitude:                      48: 5.0");
+  EXPECT_EQ(screen[14], "Day:                                5");
+}
+
+TEST(SunCalculator, TheFatalReportOverThePanelShowsOnlyItsOwnWords) {
+  const SessionResult result = run_calculator(keys({key::f1, "3.4E38,3.4E38\r", key::f6, "\r"}));
+  ASSERT_EQ(result.status, 1);
+  // The report takes rows 6 to 8, where the panel's heading stood.
+  EXPECT_EQ(result.last_screen[5].rfind("Overflow in module skylevel at address ", 0), 0u) << result.last_screen[5];
+  EXPECT_EQ(result.last_screen[6], "");
+  EXPECT_EQ(result.last_screen[7], "Hit any key to return to system");
+}
+
 TEST(SunCalculator, ZoneLettersAndDaylightSavingTime) {
   struct Row {
     const char* what;
