@@ -183,6 +183,7 @@ TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoin
     std::string station;
     std::string seccurr;
     std::vector<std::string> rows;  // the printer's event rows
+    int pause_row = 16;  // a maximum row without its sense leaves its line open for the next row
   };
   const Case cases[] = {
       {"slack 1 before midnight, maximum 1 negative in the file, maximum 4 past midnight, slack 2 left at 2410", "WRAP",
@@ -206,6 +207,28 @@ TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoin
        {at(31, "0500"), at({{38, "0500"}, {45, "090"}, {51, " 1.0"}}), at(31, "1000"),
         at({{38, "1140"}, {45, "270"}, {51, " 1.0"}}), at(31, "1500"), at({{38, "1640"}, {45, "090"}, {51, " 1.0"}}),
         at(31, "2000"), at({{38, "2140"}, {45, "270"}, {51, " 1.0"}})}},
+      {"at the edges of the day: slack 1 at 0000 stays, maximum 1 at -1 shows 2359, slack 4 past 2359 comes "
+       "round, maximum 4 at 2359 stays; a flood maximum of 0.5 knots holds", "EDGE",
+       "\"D\",\"N\",\"B\",30,\"\",400,\"\",1000,\"\",1400,\"\",40,\"F\",2,500,2,800,\"\",.4,1389,\"\",2,65,245\r\n",
+       "\"EDGE\",\"-\",30,\"-\",41,\"+\",50,\"+\",50,1,.5,1,0,90,270\r\n",
+       "\"EDGE\",\"F\",0,\"\",450,\"\",970,\"\",10,\"\",-1,.5,550,2,759,\"\",.4,1439,\"\",2,90,270\r\n",
+       {at(31, "0000"), at({{38, "2359"}, {45, "090"}, {51, " 0.5"}}), at(31, "0730"),
+        at({{38, "0910"}, {45, "270"}, {51, " 2.0"}}), at(31, "1610"), at({{38, "1239"}, {45, "090"}, {51, " 0.4"}}),
+        at(31, "0010"), at({{38, "2359"}, {45, "270"}, {51, " 2.0"}})}},
+      {"first slack and a flood maximum at one time: slacks 1 and 3 take the before-ebb correction", "EVEN",
+       "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",300,\"F\",1,700,1,1000,\"\",1,1300,\"\",1,65,245\r\n",
+       "\"EVEN\",\"+\",10,\"+\",0,\"+\",30,\"+\",0,1,0,1,0,90,270\r\n",
+       "\"EVEN\",\"F\",330,\"\",610,\"\",930,\"\",1210,\"\",300,1,700,1,1000,\"\",1,1300,\"\",1,90,270\r\n",
+       {at(31, "0530"), at({{38, "0500"}, {45, "090"}, {51, " 1.0"}}), at(31, "1010"),
+        at({{38, "1140"}, {45, "270"}, {51, " 1.0"}}), at(31, "1530"), at({{38, "1640"}, {45, "090"}, {51, " 1.0"}}),
+        at(31, "2010"), at({{38, "2140"}, {45, "270"}, {51, " 1.0"}})}},
+      {"a sense neither F nor E: maxima 1 and 3 take the ebb's time and factor, 2 and 4 the flood's, no limit", "ODD",
+       "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",400,\"X\",2,700,2,1000,\"\",2,1300,\"\",2,65,245\r\n",
+       "\"ODD\",\"+\",10,\"+\",20,\"+\",30,\"+\",40,2,1,3,1,90,270\r\n",
+       "\"ODD\",\"X\",330,\"\",610,\"\",930,\"\",1210,\"\",440,6,720,4,1040,\"\",6,1320,\"\",4,90,270\r\n",
+       {at(31, "0530"), at(38, "0720"), at(31, "1010"), at(38, "1200"), at(31, "1530"), at(38, "1720"), at(31, "2010"),
+        at(38, "2200")},
+       15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -219,7 +242,7 @@ TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoin
     ASSERT_EQ(lines.size(), 9u + 5u + c.rows.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 14, lines.end()), c.rows);
     // The closing pause follows the table.
-    currents_test::find_wait(result, 16, at(25, "When ready to continue, press any key."));
+    currents_test::find_wait(result, c.pause_row, at(25, "When ready to continue, press any key."));
   }
 }
 
@@ -295,6 +318,7 @@ TEST(SecondarySetAndDrift, SetByThePlaceBetweenTheSlacks) {
   };
   const Case cases[] = {
       {false, 100, 5}, {false, 300, 90}, {false, 540, 5}, {false, 600, 270}, {false, 1000, 90}, {false, 1300, 270},
+      {false, 1260, 5},
       {true, 100, 90}, {true, 300, 270}, {true, 600, 90},  {true, 1000, 270}, {true, 1300, 5},
   };
   for (const Case& c : cases) {
