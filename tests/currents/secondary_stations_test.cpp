@@ -303,6 +303,80 @@ TEST(SecondarySetAndDrift, SlackAndMaximumAtTheSameTimeGiveAMessageAndNoResult) 
   EXPECT_TRUE(currents_test::printout_between(result).empty());
 }
 
+TEST(SecondarySetAndDrift, MessagesAndAnswersAtTheEdgesOfTheDay) {
+  // The base day goes into memory through option 2 (13 printer lines); option 6 takes its
+  // date and its order from there. Secondary maxima 0140, 0740, 1340, 1940 of 2 knots, the
+  // first a flood; slacks 0440, 1040, 1640, 2240.
+  const std::string maximum_first_base =
+      "\"MAY 5\",\"N\",\"SOUND\",280,\"\",640,\"\",1000,\"\",1360,\"\",100,\"F\",2,460,2,820,\"\",2,1180,\"\",2,65,"
+      "245\r\n";
+  const std::string same_time_base =
+      "\"MAY 5\",\"N\",\"SOUND\",300,\"\",640,\"\",1000,\"\",1360,\"\",300,\"F\",2,460,2,820,\"\",2,1180,\"\",2,65,"
+      "245\r\n";
+  // The secondary day with the given slack 1, slack 4 and maximum 4 fields.
+  auto narrows = [](const char* slack_1, const char* slack_4, const char* max_4) {
+    return std::string("\"NARROWS\",\"F\",") + slack_1 + ",640,\"\",1000,\"\"," + slack_4 + ",100,2,460,2,820,\"\",2," +
+           max_4 + ",90,270\r\n";
+  };
+  const std::string full_day = narrows("280,\"\"", "1360,\"\"", "1180,\"\",2");
+  auto less_than = [](const char* time) {
+    return at({{15, std::string("At ") + time}, {25, "Current is less than 0.25 kn."}});
+  };
+  struct Case {
+    const char* what;
+    std::string base;
+    std::string seccurr;
+    const char* time;
+    std::vector<std::string> shown;    // the rows after the answer's empty line
+    std::vector<std::string> printed;  // option 6's printer lines
+  };
+  const std::vector<std::string> next_day{at(10, "You must use the last currents of MAY 5 and"),
+                                          at(10, "the first currents of the next day for solution."), "",
+                                          at(15, "When ready to proceed, press any key.")};
+  const std::vector<std::string> late_time{at(30, "NARROWS"), less_than("2330"), "", at(25, " Press any key to continue.")};
+  const std::vector<std::string> late_time_printed{at(35, "NARROWS"), at(23, "At 2330 Current is less than 0.25 kn.")};
+  const Case cases[] = {
+      {"after the fourth slack and maximum: the message", maximum_first_base, full_day, "23,30", next_day, {}},
+      {"on the fourth slack after the fourth maximum: drift 0 and no message", maximum_first_base, full_day, "22,40",
+       {at(30, "NARROWS"), less_than("2240"), "", at(25, " Press any key to continue.")},
+       {at(35, "NARROWS"), at(23, "At 2240 Current is less than 0.25 kn.")}},
+      {"fourth slack absent: a late time falls to the brackets", maximum_first_base,
+       narrows("280,\"\"", "0,\"NIL\"", "1180,\"\",2"), "23,30", late_time, late_time_printed},
+      {"fourth maximum absent: a late time falls to the brackets", maximum_first_base,
+       narrows("280,\"\"", "1360,\"\"", "0,\"NIL\",0"), "23,30", late_time, late_time_printed},
+      {"first slack absent: an early time is answered from the filled first slack", maximum_first_base,
+       narrows("0,\"NIL\"", "1360,\"\"", "1180,\"\",2"), "1,00",
+       {at(30, "NARROWS"), at(22, "Set at 0100 is 090 True, 1.88 kn."), "", at(25, " Press any key to continue.")},
+       {at(35, "NARROWS"), at(27, "Set at 0100 is 090 True, 1.88 kn.")}},
+      {"after the first maximum and before the first slack: an answer", maximum_first_base, full_day, "3,00",
+       {at(30, "NARROWS"), at(22, "Set at 0300 is 090 True, 1.53 kn."), "", at(25, " Press any key to continue.")},
+       {at(35, "NARROWS"), at(27, "Set at 0300 is 090 True, 1.53 kn.")}},
+      {"a base day whose first slack and maximum share a time begins with the maximum", same_time_base, full_day,
+       "8,00", {at(30, "NARROWS"), at(22, "Set at 0800 is 270 True, 1.97 kn."), "", at(25, " Press any key to continue.")},
+       {at(35, "NARROWS"), at(27, "Set at 0800 is 270 True, 1.97 kn.")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", c.base);
+    scratch.write_file("SECCURR.DAT", c.seccurr);
+    const auto result = run_setdrift(start + "2\r 6\r" + c.time + "\r N\r" + quit);
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(result.status, 0);
+    std::vector<std::string> screen{"",
+                                    at(30, "NARROWS"),
+                                    at(15, "Enter time desired for Current at 2ndary Station."),
+                                    at(15, "Use 24 hr. time w comma between hr. and min. e.g. 11,34"),
+                                    std::string("? ") + c.time,
+                                    ""};
+    screen.insert(screen.end(), c.shown.begin(), c.shown.end());
+    expect_screen(currents_test::find_wait(result, 5, std::string("? ") + c.time), screen);
+    const std::vector<std::string> lines = currents_test::printout_between(result);
+    ASSERT_GE(lines.size(), 13u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 13, lines.end()), c.printed);
+  }
+}
+
 TEST(SecondarySetAndDrift, SetByThePlaceBetweenTheSlacks) {
   // Secondary slacks 0300, 0900, 1500, 2100; maxima 0600, 1200, 1800, 2350 of 2 knots.
   currents::SecondaryCurrentDay day;
