@@ -42,6 +42,29 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
   // The velocity questions start at row 6: the cursor was put at row 5, column 25.
   const test_support::Rows& velocities = currents_test::find_wait(result, 6, at(20, "Enter velocity factor for FLOOD current."));
   EXPECT_EQ(velocities[6], "?") << test_support::show_rows(velocities);
+
+  // The first station's questions as they stand at its last answer of each screen.
+  expect_screen(result.waits.at(3), {at(25, "2ndary Station correction data"), "",
+                                     at(18, "Enter name of 2ndary Station in CAPS (0 to END)"), "? GULL PASSAGE", "",
+                                     at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "?"});
+  expect_screen(currents_test::find_wait(result, 24, at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15")),
+                {at(25, "2ndary Station correction data"), "", at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
+                 "? GULL PASSAGE", "", at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "? -", "",
+                 at(18, "Enter hr., min. for Min. Curr. BEFORE FLOOD."), at(24, "Use comma between hr. and min."), "? 0,25",
+                 "", at(18, "Enter Sign (+ or -) of Max. FLOOD time Corr."), "? +", "",
+                 at(12, "Enter hours and minutes of Max. FLOOD time Corr. e.g. 1,03"), "? 1,10", "",
+                 at(16, "Enter Sign (+ or -) of correction for Min. BEFORE EBB"), "? -", "",
+                 at(20, " Enter hr.,min. of Min. Curr. BEFORE EBB."), at(20, "Use comma between hr, min."), "? 0,15", "",
+                 at(14, "Enter Sign (+ or -) of Max. EBB time correction."), "? +", "",
+                 at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15"), "?"});
+  expect_screen(currents_test::find_wait(result, 24, at(23, "Enter TRUE direction of EBB current.")),
+                {"", "", "", "", "", at(20, "Enter velocity factor for FLOOD current."), "? 1.2", "",
+                 at(18, "Do the tables show a max. FLOOD current? (Y/N)"), "? N", "",
+                 at(20, "Enter velocity factor for EBB current."), "? 1.5", "",
+                 at(18, "Do the tables show a max. EBB current? (Y/N)"), "? Y", "",
+                 at(20, "Enter the max. EBB current for this station"), "? 2.5", "",
+                 at(23, "Enter TRUE direction of FLOOD current."), "? 95", "", at(23, "Enter TRUE direction of EBB current."),
+                 "?"});
   // The heading stands only above the first name.
   const test_support::Rows& first_name = result.waits.at(2);
   EXPECT_EQ(first_name[0], at(25, "2ndary Station correction data")) << test_support::show_rows(first_name);
@@ -168,6 +191,8 @@ TEST(PrintSecondaryDay, NotOnFileAsksAgainAndMReturnsToTheMenu) {
   const test_support::Rows& not_on_file = result.waits.at(4);
   EXPECT_EQ(not_on_file[0], at(25, " THAT ONE'S NOT ON FILE!")) << test_support::show_rows(not_on_file);
   EXPECT_EQ(not_on_file[4], at(20, "Enter the NAME of 2ndary Station in CAPS."));
+  // "N" asks for the name again on a cleared screen, without looking for the one refused.
+  expect_screen(result.waits.at(6), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
   const test_support::Rows& confirm = result.waits.at(5);
   EXPECT_EQ(confirm[6], at(25, "Is this OK (Y/N)?")) << test_support::show_rows(confirm);
   EXPECT_EQ(confirm[7], at(20, "Type 'M' to return to menu."));
