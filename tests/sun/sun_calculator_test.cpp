@@ -124,6 +124,8 @@ TEST(SunCalculator, SunriseAndSunsetForPlacesAndDates) {
        "Sunrise: 0513   Sunset: 2113"},
       {"latitude 66 on December 21, a short day", keys({key::f1, "66,0\r", key::f4, "12\r", key::f5, "21\r"}),
        "Tesk, WA  21 December", "Sunrise: 1109   Sunset: 1311"},
+      {"on the equator, where the half-day's sine comes to 1 or a hair above it: six hours",
+       keys({key::f1, "0,0\r", key::f4, "1\r", key::f5, "3\r"}), "Tesk, WA  3 January", "Sunrise: 0613   Sunset: 1818"},
       {"September 21: 5 h 59.7 min carries into the hour", keys({key::f4, "9\r", key::f5, "21\r"}),
        "Tesk, WA  21 September", "Sunrise: 0600   Sunset: 1809"},
       {"the start values: day 0 and no month name", "", "Tesk, WA  0", "Sunrise: 0807   Sunset: 1621"},
