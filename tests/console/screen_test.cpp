@@ -4,6 +4,7 @@
 #include <string>
 
 #include "console/dialogue.hpp"
+#include "console/pc_characters.hpp"
 #include "console/printer.hpp"
 #include "console/scripted_terminal.hpp"
 #include "console/text_screen.hpp"
@@ -153,6 +154,30 @@ TEST_F(ItemRules, PrinterSendsPcCharactersAsUtf8) {
   printer.print("\xDF\xDF");
   printer.end_line();
   EXPECT_EQ(sink.text(), "\u2580\u2580\r\n");
+}
+
+TEST(PcCharacters, CodePage437BothWays) {
+  // The whole set as the screen shows it, 32 codes to a line from code 0 (a blank).
+  const std::string code_page =
+      " ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+      " !\"#$%&'()*+,-./0123456789:;<=>?"
+      "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"
+      "`abcdefghijklmnopqrstuvwxyz{|}~⌂"
+      "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+      "áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+      "└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+      "αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+  std::string every_code;
+  for (int code = 0; code <= 255; ++code) every_code += static_cast<char>(code);
+  EXPECT_EQ(console::utf8_of_pc_text(every_code), code_page);
+  // A character typed on the keyboard comes back as the same code (codes below 32 are keys,
+  // not characters); one the set lacks as '?'.
+  for (int code = 32; code <= 255; ++code) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(console::pc_character_of_unicode(console::unicode_of_pc_character(static_cast<std::uint8_t>(code))), code);
+  }
+  EXPECT_EQ(console::pc_character_of_unicode(0x0080), '?');
+  EXPECT_EQ(console::pc_character_of_unicode(0x1F600), '?');
 }
 
 }  // namespace
