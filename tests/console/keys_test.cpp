@@ -36,6 +36,7 @@ TEST(KeyDecoder, Table) {
       {"\x7f\b\x03", {ch(codes::backspace), ch(codes::backspace), ch(codes::ctrl_c)}},
       {"\x1b" "x", {ch(codes::escape), ch('x')}},
       {"\x1b[99;5Xq", {ch('q')}},  // an unknown sequence is passed over whole
+      {"\x1bOxq", {ch('q')}},      // and so is an unknown ESC O x
       {"\xc3\xa9\xe2\x96\x80", {ch(130), ch(223)}},
       {"\xff\xc3(", {ch('?'), ch('?'), ch('(')}},
       {"\x1b", {ch(codes::escape)}},
