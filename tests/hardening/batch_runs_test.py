@@ -93,6 +93,13 @@ def printer_faults(paths):
         keys = (program["start"] + program["station"] + program["quit"] + " ").encode()
         for what, printout, message in cases:
             failures += check(name, what, run(path, name, keys, {"PRINTOUT": printout}), [1], message)
+    # A run that ends in a failure still puts on the paper what it printed before: option 2
+    # without the base day's file, after the start-up lines.
+    for name, first_line in (("setdrift", "setdrift 4.0 - tidal current log"), ("skylevel", "[     TIDE DATA      ]")):
+        result = run(paths[name], name, (PROGRAMS[name]["start"] + "2\r ").encode())
+        failures += check(name, "option 2 without the base day", result, [1], "File not found")
+        if first_line not in result[3].get("PRINTOUT.TXT", b"").decode("utf-8", "replace"):
+            failures.append(f"{name}, option 2 without the base day: the start-up lines are not on the paper")
     return failures
 
 
