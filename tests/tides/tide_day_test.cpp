@@ -31,6 +31,11 @@ TEST(BaseDayEntry, DaylightSavingDayWithoutThirdStandIsStoredAndPrinted) {
   EXPECT_EQ(daylight_saving[0], "                 ENTER DATE  JUNE 15, 1991") << test_support::show_rows(daylight_saving);
   EXPECT_EQ(daylight_saving[1], "");
   EXPECT_EQ(daylight_saving[2], "      Is Daylight Saving Time in use on this date? (Y/N)?");
+  // And an empty line before the station's name.
+  const test_support::Rows& station_name = result.waits[5];
+  EXPECT_EQ(station_name[2], "      Is Daylight Saving Time in use on this date? (Y/N)? Y") << test_support::show_rows(station_name);
+  EXPECT_EQ(station_name[3], "");
+  EXPECT_EQ(station_name[4], "       ENTER NAME OF STATION PROVIDING BASE DATA");
   // The stands just before the day is confirmed; the first two lines have scrolled away.
   const test_support::Rows stands_to_confirm = {
       "hours and minutes. e.g. 0230 is entered as '2,30'? 3,10",
