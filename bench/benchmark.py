@@ -6,6 +6,9 @@
 - The same day on a pseudo-terminal: the bytes sent to the terminal, against the characters
   that changed on the screen from one wait to the next and against a full redraw of every
   screen.
+- The look-up of a station in a station file of a million stations, the last one wanted: the
+  file's megabytes over the seconds the look-up adds to a run with a file of that one station,
+  and the peak memory of the two runs side by side (it must not grow with the file).
 """
 import os
 import pty
@@ -163,6 +166,56 @@ def changed_characters(screens):
     return changed
 
 
+STATIONS = 1000000
+LOOK_UPS = {
+    # program: (station file, one station's line, the keys that look up the last station)
+    "setdrift": ("CURRSTAT.DAT", b'"STATION %07d","-",25,"+",70,"-",15,"+",40,1.2,0,1.5,2.5,95,280\r\n',
+                 b" 8\rSTATION %07d\r 0\r7\rY\r" % STATIONS),
+    "skylevel": ("TIDESTAT.DAT", b'"STATION %07d","-",44,"*",.86,"+",56,"*",.9\r\n',
+                 b"N\rx3\rSTATION %07d\rx7\rY" % STATIONS),
+}
+TIDE_DAY = b'"JUN 3, 1991","N","SEATTLE",190,9.8,585,1.2,930,10.6,1300,.4," "," "\r\n'
+
+
+def with_tide_day(folder):
+    """The folder, with the base day that skylevel's option 3 reads after the look-up (its exit
+    option deletes it)."""
+    with open(os.path.join(folder, "BASESTAT.DAT"), "wb") as f:
+        f.write(TIDE_DAY)
+    return folder
+
+
+def station_look_up(binary, program, times):
+    """The look-up of the last of a million stations against a file of that station alone: the
+    megabytes per second of the added time (medians, run in turns) and both peak memories."""
+    name, line, keys = LOOK_UPS[program]
+    folders = {}
+    for size, first in (("large", 1), ("small", STATIONS)):
+        folder = tempfile.mkdtemp(prefix="tidetables-bench-")
+        with open(os.path.join(folder, name), "wb") as f:
+            for start in range(first, STATIONS + 1, 10000):
+                f.write(b"".join(line % n for n in range(start, min(start + 10000, STATIONS + 1))))
+        folders[size] = folder
+    keys_file = tempfile.NamedTemporaryFile(delete=False)
+    keys_file.write(keys)
+    keys_file.close()
+    seconds = {"large": [], "small": []}
+    for _ in range(times):
+        for size, folder in folders.items():
+            seconds[size].append(spawn_and_wait([binary], keys_file.name, with_tide_day(folder)))
+    os.unlink(keys_file.name)
+    file_bytes = os.path.getsize(os.path.join(folders["large"], name))
+    # The peak of a run varies by a few pages from run to run: the median of three.
+    peaks = {size: statistics.median(peak_kilobytes([binary], keys, with_tide_day(folder)) for _ in range(3))
+             for size, folder in folders.items()}
+    found = subprocess.run([binary], cwd=with_tide_day(folders["large"]), input=keys, stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL).stdout.count(b"STATION %07d" % STATIONS) > 0
+    for folder in folders.values():
+        shutil.rmtree(folder)
+    large, small = statistics.median(seconds["large"]), statistics.median(seconds["small"])
+    return name, file_bytes, large, small, file_bytes / 1e6 / max(large - small, 1e-9), peaks, found
+
+
 def main():
     # One core for every run, the yardsticks' and the days': a process that starts on a core
     # whose caches hold another's work pays for it, and the programs would pay more often.
@@ -208,6 +261,16 @@ def main():
         failures += time_ratio > 1.5
         failures += max(memory_ratio, pty_memory_ratio) > 1.5
         failures += bytes_ratio > 1.3
+
+        name, file_bytes, large, small, rate, peaks, found = station_look_up(
+            binary, program, int(os.environ.get("BENCH_LOOK_UP_RUNS", "7")))
+        peak_ratio = peaks["large"] / peaks["small"]
+        print(f"{program}: the last of {STATIONS} stations looked up in {name} of {file_bytes / 1e6:.1f} MB: "
+              f"{large:.3f} s against {small:.3f} s with that station alone (medians), {rate:.0f} MB/s "
+              f"(target 100){'' if found else ', NOT FOUND'}; peak memory {peaks['large']} KiB against "
+              f"{peaks['small']} KiB = {peak_ratio:.2f} x (target 1.25)")
+        failures += rate < 100 or not found
+        failures += peak_ratio > 1.25
     print("all targets met" if failures == 0 else f"{failures} targets missed")
     return 0
 

@@ -2,14 +2,24 @@
 #include "console/answer_split.hpp"
 
 #include <cerrno>
+#include <clocale>
 #include <cmath>
 #include <cstdlib>
+
+#include <locale.h>
 
 namespace console {
 namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+// Numbers are read with the C locale's decimal point whatever locale the program runs in:
+// under a decimal comma, 2.4 would read as 2 and .5 as 0.
+locale_t c_numbers() {
+  static const locale_t c_locale = ::newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+  return c_locale;
+}
 
 std::size_t skip_blanks(std::string_view text, std::size_t i) {
   while (i < text.size() && is_blank(text[i])) ++i;
@@ -19,7 +29,7 @@ std::size_t skip_blanks(std::string_view text, std::size_t i) {
 }  // namespace
 
 NumberReading read_number(std::string_view text, std::size_t start) {
-  // The characters of the number, blanks left out, gathered for strtof, which rounds the
+  // The characters of the number, blanks left out, gathered for strtof_l, which rounds the
   // decimal value to the nearest single once.
   std::string clean;
   std::size_t i = skip_blanks(text, start);
@@ -59,7 +69,7 @@ NumberReading read_number(std::string_view text, std::size_t start) {
   if (peek() == '!' || peek() == '#') ++i;
 
   errno = 0;
-  const float value = std::strtof(clean.c_str(), nullptr);
+  const float value = ::strtof_l(clean.c_str(), nullptr, c_numbers());
   return {value, i, std::isinf(value)};
 }
 

@@ -1,4 +1,4 @@
-// --help, --version and the usage message.
+// --help, --version, --stations and the usage message.
 #include "console/arguments.hpp"
 
 #include <cstdio>
@@ -18,7 +18,14 @@ std::optional<int> answer_arguments(int argc, const char* const* argv, const Pro
                 static_cast<int>(about.version.size()), about.version.data());
     return 0;
   }
-  std::fprintf(stderr, "usage: %.*s [--help | --version]\n", static_cast<int>(about.name.size()), about.name.data());
+  if (argc == 2 && argument == "--stations" && about.stations) return about.stations(stdout, stderr);
+  // The usage line names the argument that is wrong: the first one, or the one after a
+  // --help, --version or --stations that takes nothing after it.
+  const bool known = argument == "--help" || argument == "--version" || argument == "--stations";
+  const std::string_view wrong = known ? argv[2] : argument;
+  std::fprintf(stderr, "%.*s: unknown argument \"%.*s\"; usage: %.*s [--help | --version | --stations]\n",
+               static_cast<int>(about.name.size()), about.name.data(), static_cast<int>(wrong.size()), wrong.data(),
+               static_cast<int>(about.name.size()), about.name.data());
   return 2;
 }
 

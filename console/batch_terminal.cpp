@@ -13,18 +13,33 @@
 namespace console {
 
 BatchTerminal::BatchTerminal(int input_fd, int output_fd)
-    : input_fd_(input_fd), output_fd_(output_fd), decoder_([this] { return next_byte(); }) {}
+    : input_fd_(input_fd), output_fd_(output_fd), decoder_([this] { return next_byte(); }) {
+  if (!::isatty(input_fd_) || ::tcgetattr(input_fd_, &saved_settings_) != 0) return;
+  // Each key as it is pressed, not shown by the terminal itself; Ctrl+C comes as a key for
+  // the dialogue's "*Break*". Output keeps its line ends.
+  termios keys = saved_settings_;
+  keys.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | ECHONL | ISIG | IEXTEN);
+  keys.c_iflag &= ~static_cast<tcflag_t>(IXON | INLCR | IGNCR);
+  keys.c_cc[VMIN] = 1;
+  keys.c_cc[VTIME] = 0;
+  on_terminal_ = ::tcsetattr(input_fd_, TCSANOW, &keys) == 0;
+}
+
+BatchTerminal::~BatchTerminal() { give_terminal_back(); }
+
+void BatchTerminal::give_terminal_back() {
+  if (!on_terminal_) return;
+  on_terminal_ = false;
+  ::tcsetattr(input_fd_, TCSADRAIN, &saved_settings_);
+}
 
 int BatchTerminal::next_byte() {
   if (next_ < buffered_) return static_cast<unsigned char>(buffer_[next_++]);
   if (input_ended_) return -1;
-  // About to wait for more keys: the screens and printer lines so far go out first. Keys
-  // already in the pipe are read without that, so a script runs without a write per screen.
+  // About to wait for more keys: the screens so far go out first. Keys already in the pipe
+  // are read without that, so a script runs without a write per screen.
   pollfd input{input_fd_, POLLIN, 0};
-  if (::poll(&input, 1, 0) == 0) {
-    send_output();
-    idle();
-  }
+  if (::poll(&input, 1, 0) == 0) send_output();
   for (;;) {
     stop_if_signalled();
     pollfd waits[2] = {{input_fd_, POLLIN, 0}, {signal_wakeup_fd(), POLLIN, 0}};
@@ -75,7 +90,30 @@ void BatchTerminal::write_screen(const TextScreen& screen) {
   }
   pending_output_.append(TextScreen::columns, '=');
   pending_output_ += '\n';
+  shown_row_ = 0;
+  shown_width_ = 0;
   if (pending_output_.size() >= 64 * 1024) send_output();
+}
+
+// On a real terminal: the row that holds the cursor, below the screen, with the cursor at its
+// place in it, so that the person sees the question and what is typed. Carriage returns
+// redraw it, which every terminal can do; a row left by the answer is ended with a line end.
+void BatchTerminal::show_answer_row(const TextScreen& screen) {
+  const int row = screen.cursor_row();
+  if (shown_row_ != 0 && row != shown_row_) {
+    pending_output_ += '\n';
+    shown_width_ = 0;
+  }
+  shown_row_ = row;
+  const std::string_view characters = screen.row_characters(row);
+  const std::size_t used = characters.find_last_not_of(' ') + 1;
+  const std::size_t width = std::max(used, shown_width_);
+  const std::size_t cursor = std::min<std::size_t>(static_cast<std::size_t>(screen.cursor_column() - 1), width);
+  pending_output_ += '\r';
+  pending_output_ += utf8_of_pc_text(std::string(characters.substr(0, width)));
+  pending_output_ += '\r';
+  pending_output_ += utf8_of_pc_text(std::string(characters.substr(0, cursor)));
+  shown_width_ = used;
 }
 
 void BatchTerminal::send_output() {
@@ -91,12 +129,27 @@ void BatchTerminal::send_output() {
 
 Key BatchTerminal::read_key(const TextScreen& screen, Wait wait) {
   if (wait != Wait::answer_goes_on) write_screen(screen);
+  if (on_terminal_ && wait != Wait::key) show_answer_row(screen);
   return decoder_.next();
+}
+
+void BatchTerminal::pause(int milliseconds) {
+  if (!on_terminal_) return;
+  send_output();
+  ::poll(nullptr, 0, milliseconds);
+}
+
+void BatchTerminal::discard_typed_keys() {
+  if (!on_terminal_) return;
+  buffered_ = next_ = 0;
+  ::tcflush(input_fd_, TCIFLUSH);
 }
 
 void BatchTerminal::close(const TextScreen& screen, std::string_view last_words) {
   write_screen(screen);
+  if (on_terminal_ && shown_row_ != 0) pending_output_ += '\n';
   send_output();
+  give_terminal_back();
   if (!last_words.empty()) {
     std::string line = utf8_of_pc_text(std::string(last_words)) + "\n";
     (void)!::write(STDERR_FILENO, line.data(), line.size());

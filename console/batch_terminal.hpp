@@ -1,6 +1,8 @@
-// The terminal when standard input is not a terminal: keys are bytes from standard input,
-// and the screen goes to standard output as text.
+// The terminal when standard input is not a terminal, or is one that cannot place the
+// cursor: keys are bytes from standard input, and the screen goes to standard output as text.
 #pragma once
+
+#include <termios.h>
 
 #include <array>
 #include <cstdint>
@@ -14,21 +16,30 @@ namespace console {
 // Each time the program begins to wait for an answer or a key, and at the end of the run,
 // the screen is written to standard output when it has changed since it was last written:
 // its 25 rows, one line each in UTF-8 with trailing blanks dropped, then a line of 80 "=".
+// When the input is a real terminal, keys are taken as they are pressed, without Enter and
+// without the terminal's own echo; the row of an answer is shown again after each key, and
+// the terminal's settings are given back when the run ends.
 class BatchTerminal : public Terminal {
  public:
   BatchTerminal(int input_fd, int output_fd);
+  ~BatchTerminal() override;
+  BatchTerminal(const BatchTerminal&) = delete;
+  BatchTerminal& operator=(const BatchTerminal&) = delete;
 
   Key read_key(const TextScreen& screen, Wait wait) override;
   void beep() override {}
   void tone(float, int) override {}
-  void pause(int) override {}
-  void discard_typed_keys() override {}
+  // A script's keys are neither waited for nor thrown away; a person's on a real terminal are.
+  void pause(int milliseconds) override;
+  void discard_typed_keys() override;
   void close(const TextScreen& screen, std::string_view last_words) override;
 
  private:
   int next_byte();
   void write_screen(const TextScreen& screen);
+  void show_answer_row(const TextScreen& screen);
   void send_output();
+  void give_terminal_back();
 
   int input_fd_;
   int output_fd_;
@@ -43,6 +54,12 @@ class BatchTerminal : public Terminal {
   unsigned long written_generation_ = 0;
   bool written_once_ = false;
   std::string pending_output_;
+  // The settings of a real terminal on the input, to give back at the end.
+  bool on_terminal_ = false;
+  termios saved_settings_{};
+  // The answer's row as shown below the last screen: its number (0 for none) and width.
+  int shown_row_ = 0;
+  std::size_t shown_width_ = 0;
 };
 
 }  // namespace console

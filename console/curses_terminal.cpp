@@ -23,9 +23,16 @@ namespace {
 constexpr short curses_colour_of_pc[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                           COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// Every key of the keyboard is a key here, so that any of them ends a key wait; those that
+// the dialogue has no use for have no meaning in an answer.
 Key key_of_curses_code(int code) {
   if (code >= KEY_F(1) && code <= KEY_F(10)) return Key::extended(static_cast<std::uint8_t>(key_codes::f1 + code - KEY_F(1)));
   switch (code) {
+    case KEY_F(11): return Key::extended(key_codes::f11);
+    case KEY_F(12): return Key::extended(key_codes::f12);
+    case KEY_PPAGE: return Key::extended(key_codes::page_up);
+    case KEY_NPAGE: return Key::extended(key_codes::page_down);
+    case KEY_BTAB: return Key::extended(key_codes::shift_tab);
     case KEY_LEFT: return Key::extended(key_codes::left);
     case KEY_RIGHT: return Key::extended(key_codes::right);
     case KEY_UP: return Key::extended(key_codes::up);
@@ -36,7 +43,8 @@ Key key_of_curses_code(int code) {
     case KEY_IC: return Key::extended(key_codes::insert);
     case KEY_BACKSPACE: return Key::character(key_codes::backspace);
     case KEY_ENTER: return Key::character(key_codes::enter);
-    default: return Key::end();  // not a key of the dialogue
+    case KEY_MOUSE: return Key::end();  // not a key
+    default: return Key::extended(key_codes::other_key);
   }
 }
 
@@ -50,12 +58,21 @@ Key key_of_character(wint_t c) {
 }  // namespace
 
 std::unique_ptr<CursesTerminal> CursesTerminal::open() {
-  std::setlocale(LC_ALL, "");
+  // The terminal's character set comes from the locale; nothing else does, so that numbers
+  // are read and written the same under every locale.
+  std::setlocale(LC_CTYPE, "");
   if (std::getenv("ESCDELAY") == nullptr) set_escdelay(50);
   // newterm, unlike initscr, comes back when the terminal type is unknown or unusable.
   SCREEN* terminal = newterm(nullptr, stdout, stdin);
   if (terminal == nullptr) return nullptr;
   set_term(terminal);
+  // A terminal that cannot place the cursor (TERM=dumb) would show every screen on one row.
+  const char* const cursor_placing = tigetstr("cup");
+  if (cursor_placing == nullptr || cursor_placing == reinterpret_cast<const char*>(-1)) {
+    endwin();
+    delscreen(terminal);
+    return nullptr;
+  }
   return std::unique_ptr<CursesTerminal>(new CursesTerminal());
 }
 
@@ -173,7 +190,6 @@ Key CursesTerminal::read_key(const TextScreen& screen, Wait) {
       return key_of_character(c);
     }
     // Nothing typed yet: sleep until a key comes, a signal arrives or the line is dropped.
-    idle();
     pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_wakeup_fd(), POLLIN, 0}};
     const int ready = ::poll(waits, waits[1].fd >= 0 ? 2 : 1, 250);
     if (ready > 0 && (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (waits[0].revents & POLLIN) == 0)

@@ -14,7 +14,8 @@ namespace console {
 
 class CursesTerminal : public Terminal {
  public:
-  // The terminal taken over, or nothing when curses cannot drive it (TERM unknown).
+  // The terminal taken over, or nothing when curses cannot drive it (TERM unknown, or a
+  // terminal such as "dumb" that cannot place the cursor).
   static std::unique_ptr<CursesTerminal> open();
   ~CursesTerminal() override;
 

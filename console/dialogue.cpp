@@ -15,12 +15,6 @@ void Console::put_line_end() { screen_.line_end(); }
 
 void Console::write(std::string_view text) { screen_.write(text); }
 
-std::string Console::row_text(int row) const {
-  std::string text = screen_.row_text(row);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
-
 Key Console::next_key(Wait wait) {
   if (!typed_ahead_.empty()) {
     const Key key = typed_ahead_.front();
@@ -201,6 +195,7 @@ std::string Console::wait_for_key() {
 }
 
 void Console::clear_screen() { screen_.clear(); }
+void Console::clear_to_row_end() { screen_.clear_to_row_end(); }
 void Console::move_cursor(int row, int column) { screen_.move_cursor(row, column); }
 void Console::move_cursor(int row) { screen_.move_cursor(row, screen_.cursor_column()); }
 void Console::set_colours(int foreground, int background) { screen_.set_colours(foreground, background); }
@@ -229,20 +224,20 @@ void Console::last_key_wait() {
   screen_.line_end();
 }
 
-void Console::report_fatal_error(std::string_view message, std::string_view module, std::string_view address) {
+// Each row of the report is blanked as it is reached: the report may land on rows that
+// still hold a panel or a table, and no word of those may run on after its own.
+void Console::report_fatal_error(std::string_view report_line) {
   screen_.line_end();
-  write(message);
-  write(" in module ");
-  write(module);
-  write(" at address ");
-  write(address);
+  screen_.clear_to_row_end();
+  write(report_line);
   screen_.line_end();
+  screen_.clear_to_row_end();
   screen_.line_end();
-  write("Hit any key to return to system");
-  last_key_wait();
+  finish_break();
 }
 
 void Console::finish_break() {
+  screen_.clear_to_row_end();
   write("Hit any key to return to system");
   last_key_wait();
 }

@@ -39,6 +39,8 @@ class Console : public LineDevice {
   std::string wait_for_key();
 
   void clear_screen();
+  // Blanks the cursor's row from the cursor to its end; the cursor stays.
+  void clear_to_row_end();
   void move_cursor(int row, int column);
   void move_cursor(int row);  // the row only; the column stays
   void set_colours(int foreground, int background);
@@ -50,13 +52,11 @@ class Console : public LineDevice {
 
   int column() const override { return screen_.cursor_column(); }
   const TextScreen& screen() const { return screen_; }
-  // Row `row` as text, trailing blanks dropped.
-  std::string row_text(int row) const;
   Terminal& terminal() { return terminal_; }
 
-  // The fatal error report: the message, " in module ", the program's name, " at address ",
-  // the address; an empty row, "Hit any key to return to system", a pause, one key.
-  void report_fatal_error(std::string_view message, std::string_view module, std::string_view address);
+  // The fatal error report: its message line (fatal_report_line) on a row of its own, an
+  // empty row, "Hit any key to return to system", a pause, one key.
+  void report_fatal_error(std::string_view report_line);
   // The end of a run stopped by Ctrl+C, after "*Break*": "Hit any key to return to system",
   // a pause, one key.
   void finish_break();

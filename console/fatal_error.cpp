@@ -54,7 +54,18 @@ std::string address_of(std::string_view file, int line) {
 
 }  // namespace
 
+Cause cause_of(std::string_view subject, int error_number) {
+  return {std::string(subject) + ": " + std::strerror(error_number)};
+}
+
 FatalError::FatalError(std::string_view message, const char* file, int line)
     : std::runtime_error(std::string(message)), address_(address_of(file, line)) {}
+
+FatalError::FatalError(std::string_view message, Cause cause, const char* file, int line)
+    : std::runtime_error(std::string(message)), address_(address_of(file, line)), cause_(std::move(cause.text)) {}
+
+std::string fatal_report_line(std::string_view message, std::string_view module, std::string_view address) {
+  return std::string(message) + " in module " + std::string(module) + " at address " + std::string(address);
+}
 
 }  // namespace console

@@ -74,7 +74,15 @@ std::optional<Key> KeyDecoder::escape_sequence() {
     final_byte = take();
   }
   if (final_byte < 0) return Key::end();
+  // With Shift, Ctrl or Alt held the key's number is followed by ";" and the modifier:
+  // ESC [ 5 ; 5 ~ is Ctrl+Page Up. The key is the same key.
+  const std::string_view key_number = std::string_view(parameters).substr(0, parameters.find(';'));
   switch (final_byte) {
+    case 'P': return Key::extended(key_codes::f1);
+    case 'Q': return Key::extended(key_codes::f1 + 1);
+    case 'R': return Key::extended(key_codes::f1 + 2);
+    case 'S': return Key::extended(key_codes::f1 + 3);
+    case 'Z': return Key::extended(key_codes::shift_tab);
     case 'A': return Key::extended(key_codes::up);
     case 'B': return Key::extended(key_codes::down);
     case 'C': return Key::extended(key_codes::right);
@@ -82,14 +90,17 @@ std::optional<Key> KeyDecoder::escape_sequence() {
     case 'H': return Key::extended(key_codes::home);
     case 'F': return Key::extended(key_codes::end);
     case '~': {
-      static constexpr struct { std::string_view parameters; std::uint8_t scan; } tilde_keys[] = {
+      static constexpr struct { std::string_view number; std::uint8_t scan; } tilde_keys[] = {
           {"1", key_codes::home},     {"2", key_codes::insert},   {"3", key_codes::del},
-          {"4", key_codes::end},      {"7", key_codes::home},     {"8", key_codes::end},
+          {"4", key_codes::end},      {"5", key_codes::page_up},  {"6", key_codes::page_down},
+          {"7", key_codes::home},     {"8", key_codes::end},      {"11", key_codes::f1},
+          {"12", key_codes::f1 + 1},  {"13", key_codes::f1 + 2},  {"14", key_codes::f1 + 3},
           {"15", key_codes::f1 + 4},  {"17", key_codes::f1 + 5},  {"18", key_codes::f1 + 6},
           {"19", key_codes::f1 + 7},  {"20", key_codes::f1 + 8},  {"21", key_codes::f1 + 9},
+          {"23", key_codes::f11},     {"24", key_codes::f12},
       };
       for (const auto& k : tilde_keys)
-        if (k.parameters == parameters) return Key::extended(k.scan);
+        if (k.number == key_number) return Key::extended(k.scan);
       return std::nullopt;
     }
     default:

@@ -26,15 +26,23 @@ inline constexpr std::uint8_t ctrl_c = 3;
 inline constexpr std::uint8_t backspace = 8;
 inline constexpr std::uint8_t enter = 13;
 inline constexpr std::uint8_t escape = 27;
+// A key of the keyboard with no scan code of its own here (a shifted function key, say):
+// it ends a key wait like any other and does nothing in an answer.
+inline constexpr std::uint8_t other_key = 0;
+inline constexpr std::uint8_t shift_tab = 15;
 inline constexpr std::uint8_t f1 = 59;  // F1 to F10 are 59 to 68
 inline constexpr std::uint8_t home = 71;
 inline constexpr std::uint8_t up = 72;
+inline constexpr std::uint8_t page_up = 73;
 inline constexpr std::uint8_t left = 75;
 inline constexpr std::uint8_t right = 77;
 inline constexpr std::uint8_t end = 79;
 inline constexpr std::uint8_t down = 80;
+inline constexpr std::uint8_t page_down = 81;
 inline constexpr std::uint8_t insert = 82;
 inline constexpr std::uint8_t del = 83;
+inline constexpr std::uint8_t f11 = 133;
+inline constexpr std::uint8_t f12 = 134;
 }  // namespace key_codes
 
 // F1 to F10 give 1 to 10; any other key 0.
@@ -47,12 +55,15 @@ inline constexpr std::string_view f5 = "\x1b[15~", f6 = "\x1b[17~", f7 = "\x1b[1
 inline constexpr std::string_view f9 = "\x1b[20~", f10 = "\x1b[21~";
 inline constexpr std::string_view up = "\x1b[A", down = "\x1b[B", right = "\x1b[C", left = "\x1b[D";
 inline constexpr std::string_view home = "\x1b[H", end = "\x1b[F", del = "\x1b[3~", insert = "\x1b[2~";
+inline constexpr std::string_view page_up = "\x1b[5~", page_down = "\x1b[6~", f11 = "\x1b[23~", f12 = "\x1b[24~";
+inline constexpr std::string_view shift_tab = "\x1b[Z";
 inline constexpr std::string_view ctrl_c = "\x03";
 }  // namespace key_bytes
 
 // Turns bytes into keys. CR, LF and CR LF are each one Enter; DEL and BS are Backspace;
-// ESC O P .. ESC [ 2 1 ~ are F1 to F10; the cursor keys come in their xterm forms; an
-// escape sequence not known here is passed over whole. Bytes of 128 and above are read as
+// ESC O P .. ESC [ 2 4 ~ are F1 to F12; the cursor keys, Page Up and Down and Shift+Tab come
+// in their xterm forms, with or without Shift, Ctrl or Alt; an escape sequence not known here
+// is passed over whole. Bytes of 128 and above are read as
 // UTF-8 and taken to the PC character set ('?' where it has no such character).
 class KeyDecoder {
  public:

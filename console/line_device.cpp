@@ -31,8 +31,24 @@ void print_at(LineDevice& device, int column, std::string_view text) {
   device.end_line();
 }
 
+void print_at(LineDevice& device, const PlacedLine& line) { print_at(device, line.column, line.text); }
+
+void print_items_at(LineDevice& device, int column, std::initializer_list<std::string_view> items) {
+  device.print_tab(column);
+  for (const std::string_view item : items) device.print(item);
+  device.end_line();
+}
+
 void print_lines(LineDevice& device, std::span<const PlacedLine> lines) {
   for (const PlacedLine& line : lines) print_at(device, line.column, line.text);
+}
+
+void print_placed_items(LineDevice& device, std::span<const PlacedLine> items) {
+  for (const PlacedLine& item : items) {
+    device.print_tab(item.column);
+    device.print(item.text);
+  }
+  device.end_line();
 }
 
 }  // namespace console

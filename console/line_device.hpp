@@ -2,6 +2,7 @@
 // the same rules.
 #pragma once
 
+#include <initializer_list>
 #include <span>
 #include <string_view>
 
@@ -40,7 +41,16 @@ struct PlacedLine {
 
 // print_tab(column), the text, the line end.
 void print_at(LineDevice& device, int column, std::string_view text);
+void print_at(LineDevice& device, const PlacedLine& line);
+// print_tab(column), each text as an item of its own, the line end: a literal and the date or
+// name after it are two items, so the one that no longer fits goes to the next line alone.
+//   (15, {"SORRY! That time is outside the range for ", date}) with a date of 30 characters
+//   -> the literal at column 15, the date at column 1 of the next line.
+void print_items_at(LineDevice& device, int column, std::initializer_list<std::string_view> items);
 // Each line of the table in order; {0, ""} prints an empty line.
 void print_lines(LineDevice& device, std::span<const PlacedLine> lines);
+// Several fixed items on one line, each at its column, then the line end, as a row of a
+// table's heading: {{34, "Min.C."}, {41, "Max.C."}} -> "Min.C." at 34 and "Max.C." at 41.
+void print_placed_items(LineDevice& device, std::span<const PlacedLine> items);
 
 }  // namespace console

@@ -118,17 +118,19 @@ std::string number_text(float value) {
   return text + exponent;
 }
 
-std::string pad2(float value) {
-  const float widened = 100.0f + value;
-  const std::string text = number_text(widened);
-  return text.substr(text.size() - 2);
+namespace {
+
+// The last `count` characters of the text, or the whole text when it is shorter.
+std::string last_characters(const std::string& text, std::size_t count) {
+  return text.size() <= count ? text : text.substr(text.size() - count);
 }
 
-std::string pad3(float value) {
-  const float widened = 1000.0f + value;
-  const std::string text = number_text(widened);
-  return text.substr(text.size() - 3);
-}
+}  // namespace
+
+std::string pad2(float value) { return last_characters(number_text(100.0f + value), 2); }
+
+// 1000 + v of a single digit (v from -1009 to -991) has a text of two characters only.
+std::string pad3(float value) { return last_characters(number_text(1000.0f + value), 3); }
 
 float round_half_even(float value) { return std::nearbyint(value); }
 

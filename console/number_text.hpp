@@ -25,7 +25,8 @@ std::string number_text(float value);
 // -100 -> " 0"; 5.5 -> ".5".
 std::string pad2(float value);
 
-// The last three characters of number_text(1000 + v): 45 -> "045"; 5 -> "005".
+// The last three characters of number_text(1000 + v): 45 -> "045"; 5 -> "005"; when that text
+// is shorter, all of it: -1000 -> " 0"; -995 -> " 5"; -1005 -> "-5".
 std::string pad3(float value);
 
 // Four characters HHMM for a time in minutes of the day: 570 -> "0930"; 1470 -> "2430";

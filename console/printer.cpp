@@ -4,11 +4,15 @@
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <poll.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 
 #include "console/fatal_error.hpp"
 #include "console/pc_characters.hpp"
@@ -16,17 +20,25 @@
 namespace console {
 namespace {
 
-// Writes all of `bytes`, or throws FatalError with the message for the failure.
-void write_all(int fd, std::string_view bytes, std::string_view message_for_broken_pipe) {
+// Writes all of `bytes`, or throws FatalError with the message for the failure and `subject`
+// (the file's name) in its cause.
+void write_all(int fd, std::string_view bytes, const std::string& subject) {
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written < 0) {
       if (errno == EINTR) continue;
-      throw FatalError(errno == EPIPE ? message_for_broken_pipe : message_for_errno(errno));
+      const int error = errno;
+      throw FatalError(error == EPIPE ? messages::device_fault : message_for_errno(error), cause_of(subject, error));
     }
     bytes.remove_prefix(static_cast<std::size_t>(written));
   }
 }
+
+// The most of a command's error output kept for the user: its first lines say why.
+constexpr std::size_t kept_error_output = 4096;
+// How long a line waits for the command to take it. A command slower than that is not at
+// fault: the line stays in the pipe, and the following lines do not wait for it.
+constexpr long longest_wait_for_a_line_ns = 3'000'000'000;
 
 }  // namespace
 
@@ -37,47 +49,69 @@ FilePrinterSink::~FilePrinterSink() {
 void FilePrinterSink::send(std::string_view bytes) {
   if (fd_ < 0) {
     fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0644);
-    if (fd_ < 0) throw FatalError(message_for_errno(errno));
+    if (fd_ < 0) throw FatalError(message_for_errno(errno), cause_of(path_, errno));
   }
-  write_all(fd_, bytes, messages::device_fault);
+  write_all(fd_, bytes, path_);
 }
 
 void FilePrinterSink::finish() {
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) throw FatalError(message_for_errno(errno));
+  if (::close(fd) != 0 && errno != EINTR) throw FatalError(message_for_errno(errno), cause_of(path_, errno));
 }
 
 CommandPrinterSink::~CommandPrinterSink() {
   if (fd_ >= 0) ::close(fd_);
   if (unread_check_fd_ >= 0) ::close(unread_check_fd_);
+  if (error_fd_ >= 0) ::close(error_fd_);
   if (child_ > 0 && !child_ended_) ::waitpid(child_, nullptr, 0);
+}
+
+void CommandPrinterSink::fail(std::string_view reason) {
+  keep_error_output();
+  throw FatalError(messages::device_fault, Cause{"printer command \"" + command_ + "\": " + std::string(reason)});
+}
+
+std::string CommandPrinterSink::how_it_ended() const {
+  if (WIFEXITED(child_status_)) return "status " + std::to_string(WEXITSTATUS(child_status_));
+  if (WIFSIGNALED(child_status_))
+    return "signal " + std::to_string(WTERMSIG(child_status_)) + " (" + ::strsignal(WTERMSIG(child_status_)) + ")";
+  return "an unknown status";
 }
 
 void CommandPrinterSink::start_command() {
   int pipe_ends[2];
-  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) throw FatalError(message_for_errno(errno));
-  const pid_t child = ::fork();
-  if (child < 0) {
+  int error_ends[2];
+  if (::pipe2(pipe_ends, O_CLOEXEC) != 0) throw FatalError(message_for_errno(errno), cause_of("printer pipe", errno));
+  if (::pipe2(error_ends, O_CLOEXEC) != 0) {
+    const int error = errno;
     ::close(pipe_ends[0]);
     ::close(pipe_ends[1]);
-    throw FatalError(messages::device_fault);
+    throw FatalError(message_for_errno(error), cause_of("printer pipe", error));
+  }
+  const pid_t child = ::fork();
+  if (child < 0) {
+    const int error = errno;
+    for (const int fd : {pipe_ends[0], pipe_ends[1], error_ends[0], error_ends[1]}) ::close(fd);
+    throw FatalError(messages::device_fault, cause_of("printer command \"" + command_ + "\"", error));
   }
   if (child == 0) {
     ::dup2(pipe_ends[0], STDIN_FILENO);
-    // The command's own output would land on the program's screen: send it away.
+    // The command's own output would land on the program's screen: it is sent away. Its
+    // error output is kept, to tell the user why printing failed.
     const int null_device = ::open("/dev/null", O_WRONLY);
-    if (null_device >= 0) {
-      ::dup2(null_device, STDOUT_FILENO);
-      ::dup2(null_device, STDERR_FILENO);
-    }
+    if (null_device >= 0) ::dup2(null_device, STDOUT_FILENO);
+    ::dup2(error_ends[1], STDERR_FILENO);
     ::execl("/bin/sh", "sh", "-c", command_.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
   }
-  // The program keeps a reading end of its own: at the end it tells whether the command
-  // left any of the text unread. The writing end never blocks, so that a command that has
-  // stopped reading cannot hold the program up.
+  ::close(error_ends[1]);
+  error_fd_ = error_ends[0];
+  ::fcntl(error_fd_, F_SETFL, ::fcntl(error_fd_, F_GETFL) | O_NONBLOCK);
+  // The program keeps a reading end of its own: it tells whether the command left any of the
+  // text unread. The writing end never blocks, so that a command that has stopped reading
+  // cannot hold the program up.
   unread_check_fd_ = pipe_ends[0];
   fd_ = pipe_ends[1];
   ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) | O_NONBLOCK);
@@ -93,8 +127,55 @@ bool CommandPrinterSink::command_has_ended() {
   return true;
 }
 
+int CommandPrinterSink::unread_bytes() const {
+  int unread = 0;
+  if (unread_check_fd_ < 0 || ::ioctl(unread_check_fd_, FIONREAD, &unread) != 0) return 0;
+  return unread;
+}
+
+void CommandPrinterSink::keep_error_output() {
+  if (error_fd_ < 0) return;
+  char buffer[1024];
+  for (;;) {
+    const ssize_t got = ::read(error_fd_, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return;
+    const std::size_t room = kept_error_output - std::min(kept_error_output, error_output_.size());
+    error_output_.append(buffer, std::min(room, static_cast<std::size_t>(got)));
+  }
+}
+
+void CommandPrinterSink::wait_until_taken() {
+  // A command that reads as it should takes the line within microseconds: the first looks
+  // only give the processor away, then the pauses grow up to 10 ms.
+  long waited_ns = 0;
+  long pause_ns = 20'000;
+  for (int look = 0; unread_bytes() > 0; ++look) {
+    if (command_has_ended()) {
+      if (unread_bytes() == 0) return;
+      fail("ended with " + how_it_ended() + " before the end of the text");
+    }
+    if (look < 200) {
+      ::sched_yield();
+      continue;
+    }
+    if (waited_ns >= longest_wait_for_a_line_ns) return;
+    const timespec pause{0, pause_ns};
+    ::nanosleep(&pause, nullptr);
+    waited_ns += pause_ns;
+    if (pause_ns < 10'000'000) pause_ns *= 2;
+    keep_error_output();
+  }
+}
+
 void CommandPrinterSink::send(std::string_view bytes) {
-  if (fd_ < 0) start_command();
+  if (fd_ < 0) {
+    start_command();
+  } else {
+    keep_error_output();
+    if (command_has_ended()) fail("ended with " + how_it_ended() + " before the end of the text");
+  }
+  const bool behind = unread_bytes() > 0;
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
     if (written > 0) {
@@ -102,36 +183,51 @@ void CommandPrinterSink::send(std::string_view bytes) {
       continue;
     }
     if (written < 0 && errno == EINTR) continue;
-    if (written < 0 && errno != EAGAIN) throw FatalError(errno == EPIPE ? messages::device_fault : message_for_errno(errno));
+    if (written < 0 && errno != EAGAIN) {
+      const int error = errno;
+      keep_error_output();
+      throw FatalError(error == EPIPE ? messages::device_fault : message_for_errno(error),
+                       cause_of("printer command \"" + command_ + "\"", error));
+    }
     // The pipe is full: the command is still reading, or it has ended and never will.
-    if (command_has_ended()) throw FatalError(messages::device_fault);
+    if (command_has_ended()) fail("ended with " + how_it_ended() + " before the end of the text");
     pollfd writable{fd_, POLLOUT, 0};
     ::poll(&writable, 1, 100);
+    keep_error_output();
   }
+  // A command that has kept up so far gets the moment it needs to take this line too.
+  if (!behind) wait_until_taken();
 }
 
 void CommandPrinterSink::finish() {
   if (fd_ < 0) return;
   ::close(fd_);
   fd_ = -1;
+  // The command's error output is read while it finishes, so that it never waits on a full
+  // pipe of its own.
   while (!child_ended_) {
     int status = 0;
-    const pid_t waited = ::waitpid(child_, &status, 0);
+    const pid_t waited = ::waitpid(child_, &status, WNOHANG);
     if (waited == child_) {
       child_ended_ = true;
       child_status_ = status;
     } else if (waited < 0 && errno != EINTR) {
       break;
+    } else {
+      pollfd output{error_fd_, POLLIN, 0};
+      ::poll(&output, 1, 20);
+      keep_error_output();
     }
   }
-  int unread = 0;
-  if (::ioctl(unread_check_fd_, FIONREAD, &unread) != 0) unread = 0;
+  keep_error_output();
+  const int unread = unread_bytes();
   ::close(unread_check_fd_);
   unread_check_fd_ = -1;
   // A command that ended with text still in the pipe (exited at once, "true", or read part
   // and stopped), or that failed, lost the paper's text whatever else it did.
   const bool succeeded = child_ended_ && WIFEXITED(child_status_) && WEXITSTATUS(child_status_) == 0;
-  if (unread > 0 || !succeeded) throw FatalError(messages::device_fault);
+  if (unread > 0) fail("ended with " + how_it_ended() + " before the end of the text");
+  if (!succeeded) fail("ended with " + how_it_ended());
 }
 
 std::unique_ptr<PrinterSink> printer_sink_from_environment() {
@@ -154,25 +250,21 @@ void Printer::put_text(std::string_view text) {
   }
 }
 
+// Each line goes out as it ends: a printer that fails is known at that line.
 void Printer::put_line_end() {
   line_ += "\r\n";
   column_ = 1;
-  ended_lines_ += line_;
-  line_.clear();
-  if (!held_ || ended_lines_.size() >= 16 * 1024) flush();
-}
-
-void Printer::flush() {
-  if (ended_lines_.empty()) return;
-  std::string lines;
-  lines.swap(ended_lines_);
-  sink_.send(lines);
+  std::string line;
+  line.swap(line_);
+  sink_.send(line);
 }
 
 void Printer::finish() {
-  ended_lines_ += line_;
-  line_.clear();
-  flush();
+  if (!line_.empty()) {
+    std::string line;
+    line.swap(line_);
+    sink_.send(line);
+  }
   sink_.finish();
 }
 

@@ -1,5 +1,6 @@
 // The printer: a line device whose lines, each ended by CR LF, go to a sink as they are
-// printed: PRINTOUT.TXT, another file or device, or a command such as lp.
+// printed: PRINTOUT.TXT, another file or device, or a command such as lp. A printer that
+// fails is known at the line that fails, not at the end of the day.
 #pragma once
 
 #include <memory>
@@ -17,6 +18,9 @@ class PrinterSink {
   virtual void send(std::string_view bytes) = 0;
   // The end of the run: whatever the sink holds goes out, and a failure throws FatalError.
   virtual void finish() {}
+  // What a printer command wrote on its error output, to be shown once the terminal is
+  // given back ("sh: 1: lp: not found"); "" for anything else.
+  virtual std::string error_output() const { return {}; }
 };
 
 // Keeps the text, for tests.
@@ -43,7 +47,9 @@ class FilePrinterSink : public PrinterSink {
 };
 
 // Feeds a command through the shell, started at the first line: the user's own printer
-// command, such as "lp".
+// command, such as "lp". Each line waits (a moment at most) until the command has taken it,
+// so that a command that does not exist, has ended or has stopped reading is a device fault
+// at the line it failed to take.
 class CommandPrinterSink : public PrinterSink {
  public:
   explicit CommandPrinterSink(std::string command) : command_(std::move(command)) {}
@@ -51,14 +57,22 @@ class CommandPrinterSink : public PrinterSink {
   void send(std::string_view bytes) override;
   // Waits for the command; one that failed or left text unread is a device fault.
   void finish() override;
+  std::string error_output() const override { return error_output_; }
 
  private:
   void start_command();
   bool command_has_ended();
+  int unread_bytes() const;
+  void wait_until_taken();
+  void keep_error_output();
+  [[noreturn]] void fail(std::string_view reason);
+  std::string how_it_ended() const;
 
   std::string command_;
   int fd_ = -1;
   int unread_check_fd_ = -1;
+  int error_fd_ = -1;
+  std::string error_output_;
   int child_ = -1;
   bool child_ended_ = false;
   int child_status_ = 0;
@@ -73,12 +87,9 @@ class Printer : public LineDevice {
   explicit Printer(PrinterSink& sink) : sink_(sink) {}
 
   int column() const override { return column_; }
-  // Lines are sent one by one as they end, unless held: then they wait for flush(), which
-  // the program's terminal calls whenever it waits for the person.
-  void hold_lines(bool held) { held_ = held; }
-  void flush();
   // Sends a line begun and not ended, then finishes the sink.
   void finish();
+  const PrinterSink& sink() const { return sink_; }
 
  protected:
   // A character past column 80 starts a new line first, as the printer itself would.
@@ -88,8 +99,6 @@ class Printer : public LineDevice {
  private:
   PrinterSink& sink_;
   std::string line_;
-  std::string ended_lines_;
-  bool held_ = false;
   int column_ = 1;
 };
 

@@ -3,47 +3,30 @@
 
 #include <unistd.h>
 
-#include <cstdio>
 #include <new>
 #include <string>
 
-#include "console/batch_terminal.hpp"
-#include "console/curses_terminal.hpp"
 #include "console/fatal_error.hpp"
-#include "console/signals.hpp"
 
 namespace console {
-
-std::unique_ptr<Terminal> open_terminal() {
-  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
-    if (auto terminal = CursesTerminal::open()) return terminal;
-    // A terminal that curses does not know still gets the dialogue, as plain text.
-    std::fputs("The terminal type is not known here (TERM); the screens follow as plain text.\n", stderr);
-  }
-  return std::make_unique<BatchTerminal>(STDIN_FILENO, STDOUT_FILENO);
-}
-
-namespace {
-
-std::string report_line(std::string_view message, std::string_view module, std::string_view address) {
-  return std::string(message) + " in module " + std::string(module) + " at address " + std::string(address);
-}
-
-}  // namespace
 
 int run_program(std::string_view module, Console& screen, Printer& printer, const std::function<void()>& body) {
   int status = 0;
   std::string last_words;
+  std::string cause;
   auto report = [&](std::string_view message, const std::string& address) {
-    last_words = report_line(message, module, address);
+    last_words = fatal_report_line(message, module, address);
     status = fatal_error_status;
     try {
-      screen.report_fatal_error(message, module, address);
+      screen.report_fatal_error(last_words);
     } catch (const Interrupted&) {
       // The report's last key wait was cut short; the run ends all the same.
+    } catch (...) {
+      // The report has been shown as far as it could be; the terminal is given back below.
     }
   };
 
+  // Every way out of the body ends here: nothing may leave the terminal in its raw state.
   try {
     try {
       body();
@@ -53,37 +36,41 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
       printer.finish();
     }
   } catch (const FatalError& error) {
+    cause = error.cause();
     report(error.what(), error.address());
   } catch (const Break&) {
     status = break_status;
     try {
       screen.finish_break();
-    } catch (const Interrupted&) {
+    } catch (...) {
     }
   } catch (const Interrupted& signal) {
     status = 128 + signal.signal_number;
   } catch (const std::bad_alloc&) {
     report(messages::out_of_memory, FatalError(messages::out_of_memory).address());
+  } catch (const std::exception& fault) {
+    cause = fault.what();
+    report(messages::internal_error, FatalError(messages::internal_error).address());
+  } catch (...) {
+    report(messages::internal_error, FatalError(messages::internal_error).address());
   }
   if (status != 0) {
     try {
       printer.finish();  // what was printed before the end still reaches the paper
-    } catch (const FatalError&) {
+    } catch (...) {
     }
   }
   screen.terminal().close(screen.screen(), last_words);
-  return status;
-}
 
-int run_main(std::string_view module, const std::function<void(Console&, Printer&)>& program) {
-  install_signal_handlers();
-  std::unique_ptr<Terminal> terminal = open_terminal();
-  Console screen(*terminal);
-  std::unique_ptr<PrinterSink> sink = printer_sink_from_environment();
-  Printer printer(*sink);
-  printer.hold_lines(true);
-  terminal->set_idle_action([&printer] { printer.flush(); });
-  return run_program(module, screen, printer, [&] { program(screen, printer); });
+  // With the terminal given back, the reason behind a report, and what a printer command
+  // said on its error output, stay readable in the shell.
+  std::string after_words;
+  if (!cause.empty()) after_words += std::string(module) + ": " + cause + "\n";
+  std::string said = printer.sink().error_output();
+  if (!said.empty() && said.back() != '\n') said += '\n';
+  after_words += said;
+  if (!after_words.empty()) (void)!::write(STDERR_FILENO, after_words.data(), after_words.size());
+  return status;
 }
 
 }  // namespace console

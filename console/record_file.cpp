@@ -8,6 +8,8 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
+#include <cstring>
 
 #include "console/answer_split.hpp"
 #include "console/fatal_error.hpp"
@@ -45,49 +47,145 @@ std::string record_safe_text(std::string_view text) {
   return safe;
 }
 
-RecordReader::RecordReader(std::string contents) : contents_(std::move(contents)) {
-  if (const auto end_of_file = contents_.find('\x1a'); end_of_file != std::string::npos)
-    contents_.resize(end_of_file);
-}
-
 namespace {
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-bool is_line_end(char c) { return c == '\r' || c == '\n'; }
+bool is_blank(int c) { return c == ' ' || c == '\t'; }
+bool is_line_end(int c) { return c == '\r' || c == '\n'; }
+// A piece of the file at a time: large enough that reading costs little beside the reading
+// of the values, small beside any station file.
+constexpr std::size_t piece_size = 64 * 1024;
 }  // namespace
 
-bool RecordReader::at_line_end() const { return position_ >= contents_.size() || is_line_end(contents_[position_]); }
+RecordReader::RecordReader(std::string contents) : ended_(true), buffer_(std::move(contents)) {
+  if (const auto end_of_file = buffer_.find('\x1a'); end_of_file != std::string::npos) buffer_.resize(end_of_file);
+  end_ = buffer_.size();
+}
 
-bool RecordReader::at_end() const {
-  for (std::size_t i = position_; i < contents_.size(); ++i)
-    if (!is_blank(contents_[i]) && !is_line_end(contents_[i])) return false;
-  return true;
+RecordReader::RecordReader(int fd, std::string name) : fd_(fd), name_(std::move(name)) { fill(); }
+
+bool RecordReader::fill() {
+  if (ended_ || fd_ < 0) return false;
+  buffer_.resize(piece_size);
+  for (;;) {
+    const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw FatalError(message_for_errno(errno), cause_of(name_, errno));
+    }
+    position_ = 0;
+    end_ = static_cast<std::size_t>(got);
+    if (got == 0) {
+      ended_ = true;
+      return false;
+    }
+    // Nothing after an end-of-file mark is read, however much the file holds behind it.
+    if (const void* mark = std::memchr(buffer_.data(), '\x1a', end_)) {
+      end_ = static_cast<std::size_t>(static_cast<const char*>(mark) - buffer_.data());
+      ended_ = true;
+    }
+    return end_ > 0;
+  }
+}
+
+bool RecordReader::at_end() {
+  for (;;) {
+    const int c = peek();
+    if (c < 0) return true;
+    if (!is_blank(c) && !is_line_end(c)) return false;
+    ++position_;
+  }
 }
 
 void RecordReader::skip_to_value() {
-  while (position_ < contents_.size() && (is_blank(contents_[position_]) || is_line_end(contents_[position_])))
-    ++position_;
-  if (position_ >= contents_.size()) throw FatalError(messages::input_past_end);
+  if (position_ < end_ && !is_blank(buffer_[position_]) && !is_line_end(buffer_[position_])) return;
+  if (at_end()) throw FatalError(messages::input_past_end);
 }
 
 void RecordReader::pass_separator() {
-  while (position_ < contents_.size() && contents_[position_] != ',' && !is_line_end(contents_[position_]))
+  if (position_ < end_ && buffer_[position_] == ',') {
     ++position_;
-  if (position_ >= contents_.size()) return;
-  if (contents_[position_] == '\r' && position_ + 1 < contents_.size() && contents_[position_ + 1] == '\n')
+    return;
+  }
+  for (;;) {
+    const int c = peek();
+    if (c < 0) return;
+    if (c == ',' || is_line_end(c)) break;
     ++position_;
+  }
+  const int separator = peek();
   ++position_;
+  if (separator == '\r' && peek() == '\n') ++position_;
+}
+
+namespace {
+
+// The value of a number written the way record lines write most of them, an optional sign,
+// digits and at most one point ("25", "-60", ".86", "2.5"), when its digits make a whole
+// number below 2^24 and it has at most ten decimals: both that whole number and the power of
+// ten are then exact singles, and one division rounds their quotient to the nearest single,
+// as the full reading does. Every other text is left to the full reading (false).
+bool plain_decimal(std::string_view text, float& value) {
+  std::size_t i = 0;
+  const bool negative = !text.empty() && text[0] == '-';
+  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
+  std::uint32_t whole = 0;
+  int digits = 0;
+  int decimals = -1;  // digits after the point, once there is a point
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && decimals < 0) {
+      decimals = 0;
+      continue;
+    }
+    if (c < '0' || c > '9') return false;
+    whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
+    if (whole > (1u << 24) || ++digits > 9) return false;
+    if (decimals >= 0) ++decimals;
+  }
+  if (digits == 0 || decimals > 10) return false;
+  static constexpr float powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+  const float magnitude = static_cast<float>(whole) / powers_of_ten[decimals < 0 ? 0 : decimals];
+  value = negative ? -magnitude : magnitude;
+  return true;
+}
+
+}  // namespace
+
+template <typename Stop>
+void RecordReader::append_until(std::string& value, const Stop& stop) {
+  for (;;) {
+    std::size_t i = position_;
+    while (i < end_ && !stop(buffer_[i])) ++i;
+    value.append(buffer_, position_, i - position_);
+    position_ = i;
+    if (i < end_ || !fill()) return;
+  }
 }
 
 std::string RecordReader::read_text() {
   skip_to_value();
   std::string value;
-  if (contents_[position_] == '"') {
-    ++position_;
-    while (position_ < contents_.size() && contents_[position_] != '"' && !is_line_end(contents_[position_]))
-      value += contents_[position_++];
-    if (position_ < contents_.size() && contents_[position_] == '"') ++position_;
+  const bool quoted = buffer_[position_] == '"';
+  if (quoted) ++position_;
+  // A text that ends inside the piece in hand is taken in one go.
+  const char* const start = buffer_.data() + position_;
+  const char* const stop = buffer_.data() + end_;
+  const char* p = start;
+  if (quoted) {
+    while (p < stop && *p != '"' && !is_line_end(*p)) ++p;
   } else {
-    while (!at_line_end() && contents_[position_] != ',') value += contents_[position_++];
+    while (p < stop && *p != ',' && !is_line_end(*p)) ++p;
+  }
+  if (p < stop) {
+    value.assign(start, p);
+    position_ += static_cast<std::size_t>(p - start);
+  } else if (quoted) {
+    append_until(value, [](char c) { return c == '"' || is_line_end(c); });
+  } else {
+    append_until(value, [](char c) { return c == ',' || is_line_end(c); });
+  }
+  if (quoted) {
+    if (peek() == '"') ++position_;
+  } else {
     while (!value.empty() && is_blank(value.back())) value.pop_back();
   }
   pass_separator();
@@ -96,12 +194,30 @@ std::string RecordReader::read_text() {
 
 float RecordReader::read_number() {
   skip_to_value();
-  const std::size_t start = position_;
-  while (!at_line_end() && contents_[position_] != ',' && !is_blank(contents_[position_])) ++position_;
-  const NumberReading number = console::read_number(std::string_view(contents_).substr(start, position_ - start), 0);
-  if (number.overflow) throw FatalError(messages::overflow);
+  const auto ends_number = [](char c) { return c == ',' || is_blank(c) || is_line_end(c); };
+  // A number that ends inside the piece in hand is read where it stands; one that runs on
+  // into the next piece is gathered first.
+  const char* const start = buffer_.data() + position_;
+  const char* const stop = buffer_.data() + end_;
+  const char* p = start;
+  while (p < stop && !ends_number(*p)) ++p;
+  std::string_view text;
+  if (p < stop) {
+    text = std::string_view(start, static_cast<std::size_t>(p - start));
+    position_ += text.size();
+  } else {
+    number_.clear();
+    append_until(number_, ends_number);
+    text = number_;
+  }
+  float value = 0;
+  if (!plain_decimal(text, value)) {
+    const NumberReading number = console::read_number(text, 0);
+    if (number.overflow) throw FatalError(messages::overflow);
+    value = number.value;
+  }
   pass_separator();
-  return number.value;
+  return value;
 }
 
 namespace {
@@ -123,25 +239,16 @@ RecordFile::RecordFile(std::string name, Mode mode) : name_(std::move(name)), mo
     case Mode::input: flags |= O_RDONLY; break;
   }
   fd_ = ::open(name_.c_str(), flags, 0644);
-  if (fd_ < 0) throw FatalError(message_for_errno(errno));
+  if (fd_ < 0) throw FatalError(message_for_errno(errno), cause_of(name_, errno));
   if (mode == Mode::append) prepare_to_append();
   if (mode != Mode::input) return;
 
-  std::string contents;
-  char buffer[8192];
-  for (;;) {
-    const ssize_t got = ::read(fd_, buffer, sizeof buffer);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      const int error = errno;
-      close();
-      throw FatalError(message_for_errno(error));
-    }
-    if (got == 0) break;
-    contents.append(buffer, static_cast<std::size_t>(got));
+  try {
+    reader_ = RecordReader(fd_, name_);
+  } catch (const FatalError&) {
+    close();
+    throw;
   }
-  close();
-  reader_ = RecordReader(std::move(contents));
 }
 
 void RecordFile::prepare_to_append() {
@@ -150,7 +257,8 @@ void RecordFile::prepare_to_append() {
   off_t size = status.st_size;
   char last = 0;
   while (size > 0 && ::pread(fd_, &last, 1, size - 1) == 1 && last == '\x1a') --size;
-  if (size != status.st_size && ::ftruncate(fd_, size) != 0) throw FatalError(message_for_errno(errno));
+  if (size != status.st_size && ::ftruncate(fd_, size) != 0)
+    throw FatalError(message_for_errno(errno), cause_of(name_, errno));
   line_end_owed_ = size > 0 && last != '\n' && last != '\r';
 }
 
@@ -172,7 +280,7 @@ void RecordFile::write(const RecordLine& record) {
       if (size_known && ::ftruncate(fd_, before.st_size) != 0) {
         // The file cannot even be cut back; the report below still ends the run.
       }
-      throw FatalError(message_for_errno(error));
+      throw FatalError(message_for_errno(error), cause_of(name_, error));
     }
     rest.remove_prefix(static_cast<std::size_t>(written));
   }
@@ -182,14 +290,16 @@ void RecordFile::write(const RecordLine& record) {
 }
 
 void RecordFile::close() {
+  reader_.detach();
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR && mode_ != Mode::input) throw FatalError(message_for_errno(errno));
+  if (::close(fd) != 0 && errno != EINTR && mode_ != Mode::input)
+    throw FatalError(message_for_errno(errno), cause_of(name_, errno));
 }
 
 void delete_file_if_present(const std::string& name) {
-  if (::unlink(name.c_str()) != 0 && errno != ENOENT) throw FatalError(message_for_errno(errno));
+  if (::unlink(name.c_str()) != 0 && errno != ENOENT) throw FatalError(message_for_errno(errno), cause_of(name, errno));
 }
 
 }  // namespace console

@@ -28,14 +28,20 @@ class RecordLine {
 // apostrophe, so that the text reads back as typed otherwise. "SAM'S" stays; "A\"B" -> "A'B".
 std::string record_safe_text(std::string_view text);
 
-// The values of a record file, read in order. A Ctrl-Z byte (26) ends the file, as MS-DOS
-// wrote it, and a line may end in CR LF, LF or CR alone.
+// The values of a record file, read in order, from a text held whole or from an open file read
+// piece by piece, so that a file of any length is read in the same small buffer. A Ctrl-Z
+// byte (26) ends the file, as MS-DOS wrote it, and a line may end in CR LF, LF or CR alone.
 class RecordReader {
  public:
   explicit RecordReader(std::string contents);
+  // Reads the file `fd` from where it stands; the first piece is read at once, so that a file
+  // that cannot be read (a directory, say) fails here. A failed read throws FatalError with
+  // its message. The descriptor stays the caller's to close.
+  // `name` is the file's, for the cause of a read that fails.
+  RecordReader(int fd, std::string name);
 
-  // True when nothing is left but blanks and line ends.
-  bool at_end() const;
+  // True when nothing is left but blanks and line ends (which it passes over).
+  bool at_end();
   // A text in double quotes runs to the closing quote (or the end of its line); any other
   // text runs to the next comma or line end. Reading past the end throws FatalError
   // "Input past end of file".
@@ -43,14 +49,29 @@ class RecordReader {
   // A number runs to the next blank, comma or line end and is read as an answer is;
   // one too large for a single throws FatalError "Overflow".
   float read_number();
+  // Reads nothing more from the file: what is already in the buffer is all that is left.
+  void detach() { fd_ = -1; }
 
  private:
+  // The next character without taking it, or -1 when none is left.
+  int peek() {
+    if (position_ == end_ && !fill()) return -1;
+    return static_cast<unsigned char>(buffer_[position_]);
+  }
+  bool fill();
+  // Appends the characters up to the first for which `stop` holds (left unread) or the end.
+  template <typename Stop>
+  void append_until(std::string& value, const Stop& stop);
   void skip_to_value();
   void pass_separator();
-  bool at_line_end() const;
 
-  std::string contents_;
+  int fd_ = -1;
+  std::string name_;
+  bool ended_ = false;  // the end of the file or a Ctrl-Z has been reached
+  std::string buffer_;
   std::size_t position_ = 0;
+  std::size_t end_ = 0;
+  std::string number_;  // a number that runs on from one piece into the next, gathered
 };
 
 // A data file in the current directory, open for output, appending or input. Every failure
@@ -60,7 +81,7 @@ class RecordFile {
  public:
   enum class Mode { output, append, input };
 
-  // Output creates the file or empties it; input reads it whole. Append creates it or goes to
+  // Output creates the file or empties it; input reads it as a stream. Append creates it or goes to
   // its end: an MS-DOS end-of-file mark (Ctrl-Z) there is taken off, so that the records
   // appended after it can be read, and a last line left without its line end (after an
   // edit by hand) gets one before the first record, so that the two do not run together.
@@ -73,7 +94,7 @@ class RecordFile {
   // what it held before, so that no partial record stays in it.
   void write(const RecordLine& record);
   RecordReader& reader() { return reader_; }
-  bool at_end() const { return reader_.at_end(); }
+  bool at_end() { return reader_.at_end(); }
   std::string read_text() { return reader_.read_text(); }
   float read_number() { return reader_.read_number(); }
   void close();

@@ -3,7 +3,6 @@
 // carry it out.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "console/keys.hpp"
@@ -35,18 +34,6 @@ class Terminal {
   // The run is over: show the last screen, give the terminal back as it was, and leave
   // `last_words` (the fatal error report's message line, or nothing) readable afterwards.
   virtual void close(const TextScreen& screen, std::string_view last_words) = 0;
-
-  // What to do each time the terminal is about to wait for the person (no key is there yet):
-  // the program's held printer lines go out then.
-  void set_idle_action(std::function<void()> action) { idle_action_ = std::move(action); }
-
- protected:
-  void idle() {
-    if (idle_action_) idle_action_();
-  }
-
- private:
-  std::function<void()> idle_action_;
 };
 
 }  // namespace console

@@ -57,6 +57,13 @@ void TextScreen::write(std::string_view text) {
   }
 }
 
+void TextScreen::clear_to_row_end() {
+  if (column_ > columns) return;
+  std::fill(characters_[row_ - 1].begin() + (column_ - 1), characters_[row_ - 1].end(), ' ');
+  std::fill(colours_[row_ - 1].begin() + (column_ - 1), colours_[row_ - 1].end(), Colours{foreground_, background_});
+  changed(row_);
+}
+
 void TextScreen::line_end() {
   column_ = 1;
   if (row_ >= text_area_bottom()) {

@@ -37,9 +37,15 @@ class TextScreen {
 
   // Blanks the text area in the current background and puts the cursor at row 1, column 1.
   void clear();
+  // Blanks the cursor's row from the cursor to column 80 in the current colours; the cursor
+  // stays. A shorter text written over a longer one leaves none of the longer one behind.
+  void clear_to_row_end();
 
   // Puts the cursor at (row, column), kept inside the text area.
   void move_cursor(int row, int column);
+  // Like move_cursor, but column 81 (past the edge of the row) is allowed: the answer line
+  // puts the cursor there after a character typed into column 80.
+  void place_cursor(int row, int column);
 
   void set_colours(int foreground, int background);
 
@@ -73,10 +79,6 @@ class TextScreen {
   std::string row_text(int row) const;
 
  private:
-  friend class Console;
-  // Like move_cursor, but column 81 (past the edge of the row) is allowed.
-  void place_cursor(int row, int column);
-
   void scroll_text_area();
   void changed(int row) {
     ++generation_;

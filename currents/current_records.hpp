@@ -1,19 +1,18 @@
 // The records of the currents program: the base station's day, a secondary station's
-// corrections and the corrected secondary day, with the reading and writing of their files.
+// corrections and the corrected secondary day.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "console/one_based.hpp"
-#include "console/record_file.hpp"
 
 namespace currents {
 
 inline constexpr std::string_view no_event = "NIL";
-inline constexpr const char* base_day_file = "BASECURR.DAT";
-inline constexpr const char* station_file = "CURRSTAT.DAT";
-inline constexpr const char* secondary_day_file = "SECCURR.DAT";
+
+// Which of the first slack and the first maximum counts as first when they share a time.
+enum class SameTime { slack_first, maximum_first };
 
 // The slacks and maxima of one day, shared by the base day and the secondary day so that the
 // set-and-drift procedures work on either. Times are minutes of the day, not brought into one
@@ -34,9 +33,13 @@ struct CurrentEvents {
   bool max_absent(std::size_t n) const { return max_mark[n] == no_event; }
   // Maxima 1 and 3 have the first maximum's sense; 2 and 4 the other.
   bool has_first_sense(std::size_t max_number) const { return max_number % 2 == 1; }
-  // True when the table of the day starts with maximum 1; a first slack at the same time
-  // as the first maximum starts the table with the slack.
-  bool begins_with_maximum() const { return max_time[1] < slack_time[1]; }
+  // True when the day begins with maximum 1, before slack 1. When the two share a time the
+  // caller says which comes first: the table of the day shows the slack first, while the
+  // brackets and the set at a secondary station take the maximum first.
+  bool begins_with_maximum(SameTime same_time) const {
+    if (max_time[1] == slack_time[1]) return same_time == SameTime::maximum_first;
+    return max_time[1] < slack_time[1];
+  }
 };
 
 struct CurrentBaseDay : CurrentEvents {
@@ -45,7 +48,8 @@ struct CurrentBaseDay : CurrentEvents {
   std::string station_name;
 };
 
-// One station of CURRSTAT.DAT. A correction counts as negative exactly when its sign is "-".
+// One station of CURRSTAT.DAT. A correction counts as negative exactly when its sign is "-"
+// (console::signed_correction).
 struct CurrentStationCorrection {
   std::string station_name;
   std::string before_flood_sign;
@@ -68,33 +72,5 @@ struct CurrentStationCorrection {
 struct SecondaryCurrentDay : CurrentEvents {
   std::string station_name;
 };
-
-// The 24-field line of BASECURR.DAT.
-console::RecordLine base_day_record(const CurrentBaseDay& day);
-// Writes the day to `file` (BASECURR.DAT, opened for output) and closes it.
-void write_base_day(console::RecordFile& file, const CurrentBaseDay& day);
-// Reads BASECURR.DAT into `day`: with several records the last wins, with none `day` keeps
-// what it held. A missing file ends the run with "File not found".
-void read_base_day(CurrentBaseDay& day);
-
-// The 15-field line of CURRSTAT.DAT.
-console::RecordLine station_record(const CurrentStationCorrection& station);
-// Searches CURRSTAT.DAT from its first record for the first station that is not less than
-// `wanted` and shares its first five characters; each record read lands in `station`, so
-// after a failed search it holds the last one. GULL P finds GULL PASSAGE; GULL does not
-// ("GULL" against "GULL "); GULL PASSAGE NORTH does not (GULL PASSAGE sorts before it).
-bool find_station_correction(std::string_view wanted, CurrentStationCorrection& station);
-
-// The 22-field line of SECCURR.DAT.
-console::RecordLine secondary_day_record(const SecondaryCurrentDay& day);
-// Replaces SECCURR.DAT with the day.
-void write_secondary_day(const SecondaryCurrentDay& day);
-// Reads SECCURR.DAT into `day`, the last record winning.
-void read_secondary_day(SecondaryCurrentDay& day);
-
-// The base day with the station's time differences and velocity ratios applied. Only the
-// first slack (below 0) and the fourth slack and maximum (above 1439) are brought into the
-// day; a first maximum before midnight stays negative.
-SecondaryCurrentDay correct_secondary_day(const CurrentBaseDay& base, const CurrentStationCorrection& station);
 
 }  // namespace currents

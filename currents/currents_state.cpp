@@ -12,14 +12,6 @@ void CurrentsState::reset() {
   set_and_drift = {};
 }
 
-void print_placed_items(console::LineDevice& device, std::initializer_list<PlacedItem> items) {
-  for (const PlacedItem& item : items) {
-    device.print_tab(item.column);
-    device.print(item.text);
-  }
-  device.end_line();
-}
-
 void print_items(console::LineDevice& device, int column, std::initializer_list<std::string_view> items) {
   device.print_tab(column);
   for (const std::string_view item : items) device.print(item);

@@ -31,16 +31,6 @@ struct CurrentsState {
   SetAndDrift set_and_drift;
 };
 
-// One fixed item of a line: its column and its text.
-struct PlacedItem {
-  int column;
-  std::string_view text;
-};
-
-// Several items on one line, each at its column, then the line end:
-// {{34, "Min.C."}, {41, "Max.C."}} -> "Min.C." at 34 and "Max.C." at 41.
-void print_placed_items(console::LineDevice& device, std::initializer_list<PlacedItem> items);
-
 // print_tab(column), the items one after another, the line end.
 void print_items(console::LineDevice& device, int column, std::initializer_list<std::string_view> items);
 

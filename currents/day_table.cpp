@@ -60,6 +60,10 @@ void print_max_row(console::LineDevice& device, const TableColumns& columns, con
 
 }  // namespace
 
+void print_table_heading(console::LineDevice& device, const TableHeading& heading) {
+  for (const auto& row : heading) console::print_placed_items(device, row);
+}
+
 void print_day_rows(console::Console& screen, console::Printer& printer, const CurrentEvents& day,
                     bool begins_with_maximum, VelocityForm velocity_form) {
   auto slack_row = [&](std::size_t n) {

@@ -2,11 +2,27 @@
 // base station and for a secondary station.
 #pragma once
 
+#include <array>
+
 #include "console/dialogue.hpp"
 #include "console/printer.hpp"
 #include "currents/current_records.hpp"
 
 namespace currents {
+
+// The two rows of a table's heading: the column names, then their second words.
+using TableHeading = std::array<std::array<console::PlacedLine, 4>, 2>;
+
+// The heading on the paper, the same for the base and the secondary table.
+// clang-format off
+inline constexpr TableHeading paper_heading{{
+    {{{31, "Min.C."}, {38, "Max.C."}, {45, "Set"},  {51, "Drift"}}},
+    {{{31, "time"},   {38, "time"},   {44, "True"}, {52, "kn."}}},
+}};
+// clang-format on
+
+// Both rows of the heading.
+void print_table_heading(console::LineDevice& device, const TableHeading& heading);
 
 // How a maximum's velocity is written: the plain number form (" 2.5 ") on the base table,
 // the "##.#" template (" 2.5") on the secondary table.

@@ -1,20 +1,51 @@
-// What the set-and-drift options show when a time has no drift figure.
+// The answer of the set-and-drift options to one typed time, at the base station or at a
+// secondary station: the question, the messages for a time outside the day, and the set and
+// drift on the screen and the printer.
 #pragma once
 
-#include "console/dialogue.hpp"
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "console/line_device.hpp"
+#include "currents/currents_state.hpp"
 #include "currents/set_and_drift.hpp"
 
 namespace currents {
 
-// The bracket's values into the working values of set and drift.
-void take_bracket(SetAndDrift& values, const Bracket& bracket);
-// The drift's values into the working values.
-void take_drift(SetAndDrift& values, const Drift& drift);
+// Where the two options place their lines, the one thing besides the day that tells them
+// apart on the screen.
+struct DriftForm {
+  bool date_above_name;                          // the date on a row of its own above the name
+  std::span<const console::PlacedLine> time_question;
+  int before_day_column;                         // the two lines for a time before the day
+  int after_day_column;                          // the two lines for a time after the day
+  int after_day_key_column;                      // "When ready to proceed" after them
+  int set_column;                                // "Set at 1130 is 245 True, 1.14 kn."
+  // "At 0405 Current is less than 0.25 kn.": "At " at `less_than_column`, then the text at
+  // `less_than_text_column`, or after one blank behind the time where that is 0.
+  int less_than_column;
+  int less_than_text_column;
+  // The question for another time at column 10: its text, or its start, the date and its end.
+  std::string_view another_question;
+  std::string_view another_question_after_date;  // empty: the question names no date
+};
 
-// Shown in place of a result when the bracket's slack and maximum have the same time, so
-// that no drift can be figured between them; nothing goes to the printer.
-//   "Slack and Max. current both at 1000 in the day:"
-//   "no drift can be figured.  Check the day entered."
-void show_no_drift_figure(console::Console& screen, const Bracket& bracket);
+// The day one answer works on and the set rule of its station: the set after the time has
+// been bracketed, from the set of the answer before.
+struct DriftStation {
+  const DriftForm& form;
+  const CurrentEvents& day;
+  std::string_view station_name;
+  std::string_view date_text;  // the base day's date, for a secondary station too
+  std::function<float(float t, const Bracket& bracket, float set_degrees)> set_rule;
+};
+
+// Asks one time after another and answers each, as long as the answer to the question for
+// another is "Y"; the screen is cleared before each further time. A time before the day's
+// first slack and first maximum, or after its fourth slack and fourth maximum, gets the
+// message that the tables of the day before or after hold its currents; an absent first
+// slack or an absent fourth slack or maximum lets every time through to the brackets.
+void answer_times(CurrentsState& state, const DriftStation& station);
 
 }  // namespace currents

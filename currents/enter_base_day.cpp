@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "console/overflow.hpp"
 #include "console/record_file.hpp"
 #include "currents/options.hpp"
 
@@ -42,6 +43,11 @@ constexpr std::array<console::PlacedLine, 2> maximum_heading{{
     {30, "MAXIMUM CURRENTS"},
     {0, ""},
 }};
+constexpr console::PlacedLine first_max_question{15, " Enter time of 1st Max. Current. (hours, minutes)"};
+constexpr console::PlacedLine first_max_velocity_question{15, " Enter velocity of 1st Max. (Kn.)"};
+constexpr console::PlacedLine first_max_sense_question{15, " Is this a FLOOD or EBB? Enter 'F' or 'E'."};
+constexpr console::PlacedLine second_max_question{15, " Enter time of 2nd Max. current. (hours, minutes)"};
+constexpr console::PlacedLine second_max_velocity_question{15, " Enter velocity of 2nd Max. (Kn.)"};
 constexpr std::array<console::PlacedLine, 2> third_max_question{{
     {15, " Enter time of 3rd Max. current. (hours, minutes)"},
     {15, " If there was no 3rd Max. current, then enter '-1,0'."},
@@ -63,6 +69,13 @@ constexpr std::array<console::PlacedLine, 2> direction_heading{{
     {30, " DIRECTIONS OF SET"},
     {0, ""},
 }};
+constexpr console::PlacedLine flood_direction_question{15, " Enter true direction of FLOOD current (nnn) degrees."};
+constexpr console::PlacedLine ebb_direction_question{15, " Enter true direction of EBB current (nnn) degrees."};
+
+// The confirmation after each section, at column 20.
+constexpr std::string_view slacks_confirmation = "ARE THESE DATA CORRECT? (Y/N)";
+constexpr std::string_view maxima_confirmation = "Are these data correct? (Y/N)";
+constexpr std::string_view directions_confirmation = "Are these directions correct? (Y/N)";
 // clang-format on
 
 // The first slack is absent only for a negative hour, since an hour of 0 is a slack just
@@ -86,11 +99,11 @@ class BaseDayEntry {
     day_.station_name = console::record_safe_text(screen_.ask_text("            Enter name of BASE station providing data: "));
     console::print_lines(screen_, slack_heading);
     do enter_slacks();
-    while (!confirmed("ARE THESE DATA CORRECT? (Y/N)"));
+    while (!confirmed(slacks_confirmation));
     do enter_maxima();
-    while (!confirmed("Are these data correct? (Y/N)"));
+    while (!confirmed(maxima_confirmation));
     do enter_directions();
-    while (!confirmed("Are these directions correct? (Y/N)"));
+    while (!confirmed(directions_confirmation));
     write_base_day(file, day_);
   }
 
@@ -113,18 +126,18 @@ class BaseDayEntry {
   void enter_maxima() {
     screen_.clear_screen();
     console::print_lines(screen_, maximum_heading);
-    console::print_at(screen_, 15, " Enter time of 1st Max. Current. (hours, minutes)");
+    console::print_at(screen_, first_max_question);
     day_.max_time[1] = entered_minutes(ask_clock_time());
     screen_.end_line();
-    console::print_at(screen_, 15, " Enter velocity of 1st Max. (Kn.)");
+    console::print_at(screen_, first_max_velocity_question);
     day_.max_knots[1] = screen_.ask_number("");
-    console::print_at(screen_, 15, " Is this a FLOOD or EBB? Enter 'F' or 'E'.");
+    console::print_at(screen_, first_max_sense_question);
     day_.first_max_sense = console::record_safe_text(screen_.ask_text(""));
     screen_.end_line();
-    console::print_at(screen_, 15, " Enter time of 2nd Max. current. (hours, minutes)");
+    console::print_at(screen_, second_max_question);
     day_.max_time[2] = entered_minutes(ask_clock_time());
     screen_.end_line();
-    console::print_at(screen_, 15, " Enter velocity of 2nd Max. (Kn.)");
+    console::print_at(screen_, second_max_velocity_question);
     day_.max_knots[2] = screen_.ask_number("");
     screen_.end_line();
     console::print_lines(screen_, third_max_question);
@@ -143,10 +156,10 @@ class BaseDayEntry {
   void enter_directions() {
     screen_.clear_screen();
     console::print_lines(screen_, direction_heading);
-    console::print_at(screen_, 15, " Enter true direction of FLOOD current (nnn) degrees.");
+    console::print_at(screen_, flood_direction_question);
     day_.flood_direction = screen_.ask_number("");
     screen_.end_line();
-    console::print_at(screen_, 15, " Enter true direction of EBB current (nnn) degrees.");
+    console::print_at(screen_, ebb_direction_question);
     day_.ebb_direction = screen_.ask_number("");
     screen_.end_line();
   }
@@ -159,9 +172,10 @@ class BaseDayEntry {
 
   std::vector<float> ask_clock_time() { return screen_.ask_numbers("", 2); }
 
-  // hour x 60 + minute, plus the daylight-saving hour: 23,30 with "Y" -> 1470.
+  // hour x 60 + minute, plus the daylight-saving hour: 23,30 with "Y" -> 1470. An hour too
+  // large for the minutes to be held (1E+38) ends the run with "Overflow" at once.
   float entered_minutes(const std::vector<float>& hour_minute) const {
-    float minutes = hour_minute[0] * 60 + hour_minute[1];
+    float minutes = console::finite_or_overflow(hour_minute[0] * 60 + hour_minute[1]);
     if (day_.dst_answer == "Y") minutes += 60;
     return minutes;
   }

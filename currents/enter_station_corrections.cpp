@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "console/overflow.hpp"
 #include "console/record_file.hpp"
 #include "currents/options.hpp"
 
@@ -16,14 +17,31 @@ constexpr std::array<console::PlacedLine, 2> heading{{
     {25, "2ndary Station correction data"},
     {0, ""},
 }};
+constexpr console::PlacedLine name_question{18, "Enter name of 2ndary Station in CAPS (0 to END)"};
+constexpr console::PlacedLine before_flood_sign_question{15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"};
 constexpr std::array<console::PlacedLine, 2> before_flood_time_question{{
     {18, "Enter hr., min. for Min. Curr. BEFORE FLOOD."},
     {24, "Use comma between hr. and min."},
 }};
+constexpr console::PlacedLine max_flood_sign_question{18, "Enter Sign (+ or -) of Max. FLOOD time Corr."};
+constexpr console::PlacedLine max_flood_time_question{12, "Enter hours and minutes of Max. FLOOD time Corr. e.g. 1,03"};
+constexpr console::PlacedLine before_ebb_sign_question{16, "Enter Sign (+ or -) of correction for Min. BEFORE EBB"};
 constexpr std::array<console::PlacedLine, 2> before_ebb_time_question{{
     {20, " Enter hr.,min. of Min. Curr. BEFORE EBB."},
     {20, "Use comma between hr, min."},
 }};
+constexpr console::PlacedLine max_ebb_sign_question{14, "Enter Sign (+ or -) of Max. EBB time correction."};
+constexpr console::PlacedLine max_ebb_time_question{12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15 "};  // one trailing blank
+constexpr console::PlacedLine flood_factor_question{20, "Enter velocity factor for FLOOD current."};
+constexpr console::PlacedLine ebb_factor_question{20, "Enter velocity factor for EBB current."};
+constexpr console::PlacedLine flood_direction_question{23, "Enter TRUE direction of FLOOD current."};
+constexpr console::PlacedLine ebb_direction_question{23, "Enter TRUE direction of EBB current."};
+
+// A station's own maximum: the question (at 18), then the maximum (at 20) unless it is "N".
+constexpr std::string_view flood_maximum_question = "Do the tables show a max. FLOOD current? (Y/N)";
+constexpr std::string_view flood_maximum = "Enter the max. FLOOD current for this station";
+constexpr std::string_view ebb_maximum_question = "Do the tables show a max. EBB current? (Y/N)";
+constexpr std::string_view ebb_maximum = "Enter the max. EBB current for this station";
 // clang-format on
 
 class StationEntry {
@@ -35,7 +53,7 @@ class StationEntry {
     console::print_lines(screen_, heading);
     console::RecordFile file(station_file, console::RecordFile::Mode::append);
     for (;;) {
-      console::print_at(screen_, 18, "Enter name of 2ndary Station in CAPS (0 to END)");
+      console::print_at(screen_, name_question);
       station_.station_name = typed_text();
       screen_.end_line();
       if (station_.station_name == "0") break;
@@ -49,47 +67,45 @@ class StationEntry {
 
  private:
   void enter_corrections() {
-    console::print_at(screen_, 15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD");
+    console::print_at(screen_, before_flood_sign_question);
     station_.before_flood_sign = typed_text();
     screen_.end_line();
     console::print_lines(screen_, before_flood_time_question);
     station_.before_flood_minutes = typed_minutes();
     screen_.end_line();
-    console::print_at(screen_, 18, "Enter Sign (+ or -) of Max. FLOOD time Corr.");
+    console::print_at(screen_, max_flood_sign_question);
     station_.max_flood_sign = typed_text();
     screen_.end_line();
-    console::print_at(screen_, 12, "Enter hours and minutes of Max. FLOOD time Corr. e.g. 1,03");
+    console::print_at(screen_, max_flood_time_question);
     station_.max_flood_minutes = typed_minutes();
     screen_.end_line();
-    console::print_at(screen_, 16, "Enter Sign (+ or -) of correction for Min. BEFORE EBB");
+    console::print_at(screen_, before_ebb_sign_question);
     station_.before_ebb_sign = typed_text();
     screen_.end_line();
     console::print_lines(screen_, before_ebb_time_question);
     station_.before_ebb_minutes = typed_minutes();
     screen_.end_line();
-    console::print_at(screen_, 14, "Enter Sign (+ or -) of Max. EBB time correction.");
+    console::print_at(screen_, max_ebb_sign_question);
     station_.max_ebb_sign = typed_text();
     screen_.end_line();
-    console::print_at(screen_, 12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15 ");  // one trailing blank
+    console::print_at(screen_, max_ebb_time_question);
     station_.max_ebb_minutes = typed_minutes();
 
     // The cursor stands past column 20, so the next line begins on row 6.
     screen_.clear_screen();
     screen_.move_cursor(5, 25);
-    console::print_at(screen_, 20, "Enter velocity factor for FLOOD current.");
+    console::print_at(screen_, flood_factor_question);
     station_.flood_factor = screen_.ask_number("");
     screen_.end_line();
-    station_.flood_max_knots = station_maximum("Do the tables show a max. FLOOD current? (Y/N)",
-                                               "Enter the max. FLOOD current for this station");
-    console::print_at(screen_, 20, "Enter velocity factor for EBB current.");
+    station_.flood_max_knots = station_maximum(flood_maximum_question, flood_maximum);
+    console::print_at(screen_, ebb_factor_question);
     station_.ebb_factor = screen_.ask_number("");
     screen_.end_line();
-    station_.ebb_max_knots = station_maximum("Do the tables show a max. EBB current? (Y/N)",
-                                             "Enter the max. EBB current for this station");
-    console::print_at(screen_, 23, "Enter TRUE direction of FLOOD current.");
+    station_.ebb_max_knots = station_maximum(ebb_maximum_question, ebb_maximum);
+    console::print_at(screen_, flood_direction_question);
     station_.flood_direction = screen_.ask_number("");
     screen_.end_line();
-    console::print_at(screen_, 23, "Enter TRUE direction of EBB current.");
+    console::print_at(screen_, ebb_direction_question);
     station_.ebb_direction = screen_.ask_number("");
   }
 
@@ -109,10 +125,10 @@ class StationEntry {
   // A double quote cannot stand inside a record's text, so it is kept as an apostrophe.
   std::string typed_text() { return console::record_safe_text(screen_.ask_text("")); }
 
-  // hours x 60 + minutes as typed: 0,25 -> 25; 1,10 -> 70.
+  // hours x 60 + minutes as typed: 0,25 -> 25; 1,10 -> 70; 1E+38,0 ends the run with "Overflow".
   float typed_minutes() {
     const std::vector<float> hour_minute = screen_.ask_numbers("", 2);
-    return hour_minute[0] * 60 + hour_minute[1];
+    return console::finite_or_overflow(hour_minute[0] * 60 + hour_minute[1]);
   }
 
   console::Console& screen_;

@@ -1,7 +1,8 @@
 // setdrift: tidal currents at a base station and its secondary stations.
 #include "console/arguments.hpp"
-#include "console/program.hpp"
+#include "console/run_main.hpp"
 #include "currents/currents_program.hpp"
+#include "currents/station_listing.hpp"
 
 namespace {
 
@@ -9,20 +10,25 @@ constexpr console::ProgramAbout about{
     "setdrift", "4.0",
     "setdrift - tidal currents for the navigator, from the printed current tables\n"
     "\n"
-    "usage: setdrift [--help | --version]\n"
+    "usage: setdrift [--help | --version | --stations]\n"
     "\n"
-    "Started without arguments, setdrift asks for one day of a reference (BASE) current\n"
-    "station as the tables give it, prints that day, corrects it for the secondary\n"
-    "stations kept in CURRSTAT.DAT, and gives the set and drift of the current at any\n"
-    "time of the day. Its menu:\n"
+    "Started without arguments, setdrift asks for one day of a reference (BASE)\n"
+    "current station as the tables give it, prints that day, corrects it for the\n"
+    "secondary stations kept in CURRSTAT.DAT, and gives the set and drift of the\n"
+    "current at any time of the day. Its menu:\n"
     "  1 enter the BASE day       2 print it             3 print a SECONDARY day\n"
     "  4 enter SECONDARY stations 5 set and drift, BASE  6 set and drift, SECONDARY\n"
     "  7 exit                     8 see a station's corrections\n"
     "\n"
-    "Files in the current directory: BASECURR.DAT and SECCURR.DAT (the day, deleted at\n"
-    "the exit), CURRSTAT.DAT (your stations, kept) and PRINTOUT.TXT (the paper).\n"
-    "PRINTOUT names another file or device, or '|command' (for example '|lp') to print.\n"
-    "NO_COLOR turns the colours off. See setdrift(1).\n"};
+    "Files in the current directory: BASECURR.DAT and SECCURR.DAT (the day, deleted\n"
+    "at the exit), CURRSTAT.DAT (your stations, kept) and PRINTOUT.TXT (the paper).\n"
+    "PRINTOUT names another file or device, or '|command' (say '|lp') to print.\n"
+    "NO_COLOR turns the colours off.\n"
+    "\n"
+    "--stations lists CURRSTAT.DAT of the current directory, one station a line, and\n"
+    "names on standard error each line that is not a whole station (status 1).\n"
+    "See setdrift(1).\n",
+    currents::list_stations};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The options of setdrift's menu, each a dialogue that returns to the menu.
 #pragma once
 
+#include "currents/current_files.hpp"
 #include "currents/currents_state.hpp"
 
 namespace currents {

@@ -6,6 +6,19 @@
 
 namespace currents {
 
+namespace {
+
+// The screen's heading; "time" and "True" of the second row stand a column left of the
+// secondary table's.
+// clang-format off
+constexpr TableHeading screen_heading{{
+    {{{34, "Min.C."}, {41, "Max.C."}, {48, "Set"},  {54, "Drift"}}},
+    {{{34, "time"},   {40, "time"},   {47, "True"}, {55, "kn."}}},
+}};
+// clang-format on
+
+}  // namespace
+
 void print_base_day(CurrentsState& state) {
   console::Console& screen = state.screen;
   console::Printer& printer = state.printer;
@@ -20,11 +33,9 @@ void print_base_day(CurrentsState& state) {
   printer.end_line();
   console::print_at(printer, 36, day.station_name);
   console::print_at(printer, 36, day.date_text);
-  print_placed_items(screen, {{34, "Min.C."}, {41, "Max.C."}, {48, "Set"}, {54, "Drift"}});
-  print_placed_items(screen, {{34, "time"}, {40, "time"}, {47, "True"}, {55, "kn."}});
-  print_placed_items(printer, {{31, "Min.C."}, {38, "Max.C."}, {45, "Set"}, {51, "Drift"}});
-  print_placed_items(printer, {{31, "time"}, {38, "time"}, {44, "True"}, {52, "kn."}});
-  print_day_rows(screen, printer, day, day.begins_with_maximum(), VelocityForm::plain);
+  print_table_heading(screen, screen_heading);
+  print_table_heading(printer, paper_heading);
+  print_day_rows(screen, printer, day, day.begins_with_maximum(SameTime::slack_first), VelocityForm::plain);
   screen.end_line();
   console::print_at(screen, 35, "Press any key to continue.");
   screen.wait_for_key();

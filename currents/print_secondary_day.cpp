@@ -1,6 +1,8 @@
 // Option 3: a named secondary station's day, the base day corrected by its CURRSTAT.DAT
 // record, written to SECCURR.DAT and shown and printed as a table in the base day's order.
+#include "console/day_minutes.hpp"
 #include "console/number_text.hpp"
+#include "currents/current_corrections.hpp"
 #include "currents/day_table.hpp"
 #include "currents/options.hpp"
 
@@ -8,7 +10,12 @@ namespace currents {
 
 namespace {
 
-constexpr float minutes_per_day = 1440;
+// clang-format off
+constexpr TableHeading screen_heading{{
+    {{{34, "Min.C."}, {41, "Max.C."}, {48, "Set"},  {54, "Drift"}}},
+    {{{34, "time"},   {41, "time"},   {48, "True"}, {55, "kn."}}},
+}};
+// clang-format on
 
 enum class NameAnswer { search, ask_again, menu };
 
@@ -37,15 +44,13 @@ void print_secondary_table(CurrentsState& state) {
   screen.end_line();
   console::print_at(screen, 40, state.secondary_day.station_name);
   console::print_at(screen, 40, base.date_text);
-  print_placed_items(screen, {{34, "Min.C."}, {41, "Max.C."}, {48, "Set"}, {54, "Drift"}});
-  print_placed_items(screen, {{34, "time"}, {41, "time"}, {48, "True"}, {55, "kn."}});
-  print_placed_items(printer, {{31, "Min.C."}, {38, "Max.C."}, {45, "Set"}, {51, "Drift"}});
-  print_placed_items(printer, {{31, "time"}, {38, "time"}, {44, "True"}, {52, "kn."}});
+  print_table_heading(screen, screen_heading);
+  print_table_heading(printer, paper_heading);
 
   // SECCURR.DAT keeps a first maximum before midnight as it is; the table shows it in the day.
   SecondaryCurrentDay shown = state.secondary_day;
-  if (shown.max_time[1] < 0) shown.max_time[1] += minutes_per_day;
-  print_day_rows(screen, printer, shown, base.begins_with_maximum(), VelocityForm::tenths);
+  if (shown.max_time[1] < 0) shown.max_time[1] += console::minutes_per_day;
+  print_day_rows(screen, printer, shown, base.begins_with_maximum(SameTime::slack_first), VelocityForm::tenths);
   screen.end_line();
   console::print_at(screen, 25, "When ready to continue, press any key.");
   screen.wait_for_key();
@@ -73,10 +78,12 @@ void print_secondary_day(CurrentsState& state) {
   }
 
   read_base_day(state.base_day);
+  // Worked out before the heading goes to the paper: a day that overflows ends the run with
+  // nothing of it printed and SECCURR.DAT as it was.
+  state.secondary_day = correct_secondary_day(state.base_day, state.station_correction);
   printer.end_line();
   console::print_at(printer, 36, state.station_correction.station_name);
   console::print_at(printer, 36, state.base_day.date_text);
-  state.secondary_day = correct_secondary_day(state.base_day, state.station_correction);
   write_secondary_day(state.secondary_day);
   print_secondary_table(state);
 }

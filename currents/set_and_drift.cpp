@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "console/overflow.hpp"
+
 namespace currents {
 
 void fill_absent_slacks(CurrentEvents& day) {
@@ -67,20 +69,21 @@ std::optional<Bracket> first_holding(const CurrentEvents& day, const std::array<
 }  // namespace
 
 Bracket find_bracket(const CurrentEvents& day, float t) {
-  if (day.slack_time[1] >= day.max_time[1])
+  if (day.begins_with_maximum(SameTime::maximum_first))
     if (auto bracket = first_holding(day, maximum_first_list, t)) return *bracket;
   if (auto bracket = first_holding(day, slack_first_list, t)) return *bracket;
   return bracket_of(day, 1, 1);
 }
 
-std::optional<Drift> drift_at(float t, const Bracket& bracket, float degrees_per_radian) {
-  const float span = std::fabs(bracket.bracket_max - bracket.bracket_slack);
+std::optional<float> drift_at(float t, const Bracket& bracket, float degrees_per_radian) {
+  using console::finite_or_overflow;
+  // Times far apart (a slack at -3E+38 minutes, a maximum at 3E+38) can have a difference or
+  // a ratio past the largest single; the angle would then be NaN and so would the drift.
+  const float span = finite_or_overflow(std::fabs(bracket.max_time - bracket.slack_time));
   if (span == 0) return std::nullopt;
-  const float ratio = std::fabs(t - bracket.bracket_slack) / span;
-  Drift drift;
-  drift.phase_angle = (90.0f - ratio * 90.0f) / degrees_per_radian;
-  drift.drift_knots = std::cos(drift.phase_angle) * bracket.bracket_knots;
-  return drift;
+  const float ratio = std::fabs(finite_or_overflow(t - bracket.slack_time)) / span;
+  const float phase_angle = (90.0f - finite_or_overflow(ratio * 90.0f)) / degrees_per_radian;
+  return finite_or_overflow(std::cos(phase_angle) * bracket.max_knots);
 }
 
 float base_set_degrees(const CurrentEvents& day, float bracket_max, float set_degrees) {

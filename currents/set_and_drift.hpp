@@ -18,11 +18,6 @@ inline constexpr float least_drift_shown = 0.25f;
 // The working values of set and drift, alive for the whole run.
 struct SetAndDrift {
   float desired_time = 0;
-  float bracket_slack = 0;
-  float bracket_max = 0;
-  float bracket_knots = 0;
-  float phase_angle = 0;
-  float drift_knots = 0;
   float set_degrees = 0;  // kept from one answer to the next when no set rule applies
 };
 
@@ -37,27 +32,24 @@ void fill_absent_slacks(CurrentEvents& day);
 struct Bracket {
   std::size_t slack_number = 1;
   std::size_t max_number = 1;
-  float bracket_slack = 0;
-  float bracket_max = 0;
-  float bracket_knots = 0;
+  float slack_time = 0;
+  float max_time = 0;
+  float max_knots = 0;
 };
 
 // The first interval that holds t (ends included) in the maximum-first list, tried only when
-// the first slack is not earlier than the first maximum, then in the slack-first list; slack 1
+// the day begins with a maximum (the two at the same time counted so), then in the
+// slack-first list; slack 1
 // with maximum 1 when neither holds it. Absent events take part with the times they hold.
 // Slack 1 at 600, maximum 1 at 780: t 690 -> slack 1, maximum 1.
 Bracket find_bracket(const CurrentEvents& day, float t);
 
-// The drift by the cosine rule: 0 at the slack, the maximum's velocity at the maximum.
-struct Drift {
-  float phase_angle = 0;
-  float drift_knots = 0;
-};
-
-// The drift at t in the bracket: ratio |t - slack| / |max - slack|, angle (90 - 90 ratio)
-// in radians, drift cos(angle) x knots. Nothing when the slack and the maximum have the same
-// time: the ratio would divide by zero and the drift would be NaN or infinite.
-std::optional<Drift> drift_at(float t, const Bracket& bracket, float degrees_per_radian);
+// The drift in knots at t in the bracket, by the cosine rule (0 at the slack, the maximum's
+// velocity at the maximum): ratio |t - slack| / |max - slack|, angle (90 - 90 ratio) in
+// radians, drift cos(angle) x knots. Nothing when the slack and the maximum have the same
+// time: the ratio would divide by zero and the drift would be NaN or infinite. A difference,
+// ratio or drift past the largest single ends the run with "Overflow".
+std::optional<float> drift_at(float t, const Bracket& bracket, float degrees_per_radian);
 
 // The set at the base station: for each maximum whose time equals the bracket's maximum, in
 // order 1 to 4, the flood or ebb direction by its sense; the last such maximum decides.
@@ -66,8 +58,8 @@ float base_set_degrees(const CurrentEvents& day, float bracket_max, float set_de
 
 // The set at a secondary station, by the time's place between its slacks (after
 // fill_absent_slacks), strict comparisons, each test on its own so a later one decides. The
-// order comes from the base day: beginning with a maximum (its first maximum not after its
-// first slack), t < slack 1 has the first maximum's sense, then the senses alternate between
+// order comes from the base day: beginning with a maximum (the two at the same time counted
+// so), t < slack 1 has the first maximum's sense, then the senses alternate between
 // the slacks up to slack 4; beginning with a slack, slack 1 to 2 has the first maximum's
 // sense, alternating up to t > slack 4. A time on a slack, outside the list, or a sense other
 // than "F" or "E" leaves `set_degrees` as it was.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "console/fatal_error.hpp"
-#include "currents/current_records.hpp"
+#include "currents/current_files.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

@@ -7,10 +7,10 @@
 #include "console/fatal_error.hpp"
 #include "console/printer.hpp"
 #include "console/program.hpp"
-#include "console/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  console::ScriptedTerminal terminal(std::string(reinterpret_cast<const char*>(data), size));
+  test_support::ScriptedTerminal terminal(std::string(reinterpret_cast<const char*>(data), size));
   console::Console screen(terminal);
   console::MemoryPrinterSink sink;
   console::Printer printer(sink);

@@ -10,7 +10,7 @@
 #include "console/dialogue.hpp"
 #include "console/printer.hpp"
 #include "console/program.hpp"
-#include "console/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace fuzz_support {
 
@@ -21,7 +21,7 @@ inline void write_file(const char* name, const std::string& contents) {
 // One whole run of `program` with `keys`, the paper kept in memory.
 inline void run_scripted(const char* module, void (*program)(console::Console&, console::Printer&),
                          const std::uint8_t* keys, std::size_t size) {
-  console::ScriptedTerminal terminal(std::string(reinterpret_cast<const char*>(keys), size));
+  test_support::ScriptedTerminal terminal(std::string(reinterpret_cast<const char*>(keys), size));
   console::Console screen(terminal);
   console::MemoryPrinterSink sink;
   console::Printer printer(sink);

@@ -22,6 +22,8 @@ constexpr int white = 7;
 constexpr int light_green = 10;
 
 constexpr int command_row = 5;
+// The row of CALC's result, below its rule and its place and date.
+constexpr int result_row = 18;
 
 // What F1 to F10 type while the calculator runs; F8 types only the Enter.
 // clang-format off
@@ -33,9 +35,10 @@ constexpr std::array<std::string_view, console::FunctionKeys::count> restored_ke
     "LIST", "RUN\r", "LOAD\"", "SAVE\"", "CONT\r", "LPT1", "TRON\r", "TROFF\r", "KEY", "SCREEN"};
 // clang-format on
 
-// The speaker's answer to a word the calculator does not know: 350 Hz for 8 clock ticks.
-constexpr float unknown_word_hertz = 350;
-constexpr float unknown_word_ticks = 8;
+// The speaker's answer to a word the calculator does not know, or to PRTDA without sun times
+// to print: 350 Hz for 8 clock ticks.
+constexpr float tone_hertz = 350;
+constexpr float tone_ticks = 8;
 
 // -1/15 as a single-precision constant: minus the zone's offset from Greenwich in hours.
 constexpr float zone_hours_per_degree = -0.06666667f;
@@ -52,8 +55,11 @@ void clear_command_row(console::Console& screen) {
 }
 
 // One line of the panel: at column 1 of `row`, the label (blanks included), then the value.
+// The row is blanked first, so that a shorter value leaves nothing of a longer one behind it
+// (a day typed as 1000 and then as 5 reads 5, not 5000).
 void show_panel_line(console::Console& screen, int row, std::string_view label, std::string_view value) {
   screen.move_cursor(row);
+  screen.clear_to_row_end();
   screen.print(label);
   screen.print(value);
   screen.end_line();
@@ -163,10 +169,63 @@ void ask_day(console::Console& screen, SunSettings& settings) {
   show_present_values(screen, settings);
 }
 
+// PRTDA with no sun times for the place and date that stand now: the tone, and on the row
+// where CALC shows its results, what comes first. Both texts are shorter than any result of
+// CALC, which therefore covers them whole when it writes over them.
+void say_no_sun_times(console::Console& screen, const SunSettings& settings) {
+  screen.play_tone(tone_hertz, tone_ticks);
+  screen.set_colours(light_green, black);
+  screen.move_cursor(result_row, 1);
+  const bool month_out_of_range = outcome_for_present_values(settings) == SunOutcome::month_out_of_range;
+  screen.print(month_out_of_range ? "MONTH OUT OF RANGE" : "Use CALC first.");
+  screen.end_line();
+}
+
 // LOC: the whole line as typed, commas and blanks included.
 void ask_location(console::Console& screen, SunSettings& settings) {
   settings.location_name = screen.ask_line("LOCATION (city,state)");
   show_present_values(screen, settings);
+}
+
+// END: the function keys as they were before the calculator, and a clear screen.
+void end_calculator(console::Console& screen) {
+  load_function_keys(screen, restored_keys);
+  screen.clear_screen();
+}
+
+// PRTDA: the sun line on the paper, then the calculator's screen afresh; without sun times
+// for the values that stand, the tone and a word on CALC's result row in place of the line.
+void print_and_set_up_again(console::Console& screen, console::Printer& printer, const SunSettings& settings) {
+  const bool printed = print_sun_line(printer, settings);
+  set_up_screen(screen, settings);
+  if (!printed) say_no_sun_times(screen, settings);
+}
+
+// The command words, exactly as typed (upper case), and what each does.
+struct Command {
+  std::string_view word;
+  void (*run)(console::Console& screen, console::Printer& printer, SunSettings& settings);
+  bool ends_calculator = false;
+};
+
+// clang-format off
+constexpr std::array<Command, 9> commands{{
+    {"NLAT",  [](console::Console& s, console::Printer&, SunSettings& v) { ask_latitude(s, v); }},
+    {"WLON",  [](console::Console& s, console::Printer&, SunSettings& v) { ask_longitude(s, v); }},
+    {"ZONE",  [](console::Console& s, console::Printer&, SunSettings& v) { ask_zone(s, v); }},
+    {"MONTH", [](console::Console& s, console::Printer&, SunSettings& v) { ask_month(s, v); }},
+    {"DAY",   [](console::Console& s, console::Printer&, SunSettings& v) { ask_day(s, v); }},
+    {"CALC",  [](console::Console& s, console::Printer&, SunSettings& v) { sun_times(s, v); }},
+    {"LOC",   [](console::Console& s, console::Printer&, SunSettings& v) { ask_location(s, v); }},
+    {"PRTDA", [](console::Console& s, console::Printer& p, SunSettings& v) { print_and_set_up_again(s, p, v); }},
+    {"END",   [](console::Console& s, console::Printer&, SunSettings&) { end_calculator(s); }, true},
+}};
+// clang-format on
+
+const Command* command_for(std::string_view word) {
+  for (const Command& command : commands)
+    if (command.word == word) return &command;
+  return nullptr;
 }
 
 }  // namespace
@@ -175,32 +234,14 @@ void sun_calculator(console::Console& screen, console::Printer& printer) {
   SunSettings settings;
   set_up_screen(screen, settings);
   for (;;) {
-    const std::string word = select_function(screen);
-    if (word == "NLAT") {
-      ask_latitude(screen, settings);
-    } else if (word == "WLON") {
-      ask_longitude(screen, settings);
-    } else if (word == "ZONE") {
-      ask_zone(screen, settings);
-    } else if (word == "MONTH") {
-      ask_month(screen, settings);
-    } else if (word == "DAY") {
-      ask_day(screen, settings);
-    } else if (word == "CALC") {
-      sun_times(screen, settings);
-    } else if (word == "LOC") {
-      ask_location(screen, settings);
-    } else if (word == "PRTDA") {
-      print_sun_line(printer, settings);
-      set_up_screen(screen, settings);
-    } else if (word == "END") {
-      load_function_keys(screen, restored_keys);
-      screen.clear_screen();
-      return;
-    } else {
+    const Command* command = command_for(select_function(screen));
+    if (command == nullptr) {
       // Lower-case words and the empty answer of F8 included.
-      screen.play_tone(unknown_word_hertz, unknown_word_ticks);
+      screen.play_tone(tone_hertz, tone_ticks);
+      continue;
     }
+    command->run(screen, printer, settings);
+    if (command->ends_calculator) return;
   }
 }
 

@@ -1,17 +1,27 @@
 // The sun line on the printer, ahead of the tide header.
 #include "sun/sun_printout.hpp"
 
+#include <optional>
+
 #include "console/number_text.hpp"
 
 namespace sun {
 
-void print_sun_line(console::Printer& printer, const SunSettings& settings) {
+bool print_sun_line(console::Printer& printer, const SunSettings& settings) {
+  const std::optional<SunOutcome> outcome = outcome_for_present_values(settings);
+  if (!outcome || *outcome == SunOutcome::month_out_of_range) return false;
+
   printer.print_tab(15);
   printer.print(settings.location_name);
   printer.print(", ");
   printer.print(settings.day_of_month);
   printer.print(month_name(settings.month));
   printer.print("--");
+  if (*outcome == SunOutcome::no_sunrise_or_sunset) {
+    printer.print("  NO SUNRISE OR SUNSET");
+    printer.end_line();
+    return true;
+  }
   printer.print("  Sunrise: ");
   printer.print(console::pad2(settings.sunrise_hours));
   printer.print(console::pad2(settings.sunrise_minutes));
@@ -20,6 +30,7 @@ void print_sun_line(console::Printer& printer, const SunSettings& settings) {
   printer.print(console::pad2(settings.sunset_hours + 12));
   printer.print(console::pad2(settings.sunset_minutes));
   printer.end_line();
+  return true;
 }
 
 }  // namespace sun

@@ -1,4 +1,5 @@
-// PRTDA: the place, the date and the sun times of the last CALC on one printer line.
+// PRTDA: the place, the date and the sun times of the last CALC on one printer line, only
+// when that CALC worked them out for the place and date that stand now.
 #pragma once
 
 #include "console/printer.hpp"
@@ -6,11 +7,16 @@
 
 namespace sun {
 
-// Prints, from column 15:
+// Prints, from column 15, when the last CALC found the times for the values that stand now:
 //   "Tesk, WA,  21 June--  Sunrise: 0413  Sunset: 2013"
-// The day is a number item (sign blank, digits, blank); the month name is empty for month 0
-// and for a month outside the tables. Each piece is an item of its own, so with a long name
-// the piece that no longer fits in 80 columns begins a new printer line. Reads only.
-void print_sun_line(console::Printer& printer, const SunSettings& settings);
+// and when it found the sun up or down all day:
+//   "Tesk, WA,  21 June--  NO SUNRISE OR SUNSET"
+// The day is a number item (sign blank, digits, blank); the month name is empty for month 0.
+// Each piece is an item of its own, so with a long name the piece that no longer fits in 80
+// columns begins a new printer line. Reads only, and computes nothing: with no CALC for the
+// values that stand now (none yet, a value changed since, or a month outside the tables) it
+// prints nothing and returns false, so that no time stands on the paper beside a place or
+// date it was not worked out for.
+bool print_sun_line(console::Printer& printer, const SunSettings& settings);
 
 }  // namespace sun

@@ -12,6 +12,17 @@ std::optional<int> month_index(float month) {
   return static_cast<int>(rounded);
 }
 
+PlaceAndDate place_and_date(const SunSettings& settings) {
+  return {settings.location_name, settings.lat_degrees,   settings.lat_minutes, settings.lon_degrees,
+          settings.lon_minutes,   settings.zone_meridian, settings.month,       settings.day_of_month};
+}
+
+std::optional<SunOutcome> outcome_for_present_values(const SunSettings& settings) {
+  if (!settings.last_calculation || settings.last_calculation->worked_on != place_and_date(settings))
+    return std::nullopt;
+  return settings.last_calculation->outcome;
+}
+
 std::string_view month_name(float month) {
   const std::optional<int> index = month_index(month);
   return index ? month_names[*index] : std::string_view{};

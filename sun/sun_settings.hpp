@@ -8,6 +8,32 @@
 
 namespace sun {
 
+// What a CALC comes to for a place and a date.
+enum class SunOutcome {
+  times,                 // the sun rises and sets
+  no_sunrise_or_sunset,  // the sun stays up, or stays down, all day at this latitude
+  month_out_of_range,    // the month has no row in the month tables
+};
+
+// The values that sunrise and sunset are worked out from, and the place printed beside them.
+struct PlaceAndDate {
+  std::string location_name;
+  float lat_degrees = 0;
+  float lat_minutes = 0;
+  float lon_degrees = 0;
+  float lon_minutes = 0;
+  float zone_meridian = 0;
+  float month = 0;
+  float day_of_month = 0;
+  bool operator==(const PlaceAndDate&) const = default;
+};
+
+// The place and date a CALC worked on, and what it came to for them.
+struct LastCalculation {
+  PlaceAndDate worked_on;
+  SunOutcome outcome = SunOutcome::times;
+};
+
 // One place and one date, with the sunrise and sunset of the last CALC. The member
 // initialisers are the values the calculator starts with: Tesk, WA in zone P, no date yet.
 struct SunSettings {
@@ -25,7 +51,18 @@ struct SunSettings {
   float sunrise_minutes = 0;
   float sunset_hours = 0;  // counted from noon; 12 is added when shown
   float sunset_minutes = 0;
+  // The last CALC: nothing before the first. The sun times above belong to the place and
+  // date that stand now only while they equal what it worked on and it found times.
+  std::optional<LastCalculation> last_calculation;
 };
+
+// The place, the latitude, the longitude, the zone, the month and the day that stand now.
+PlaceAndDate place_and_date(const SunSettings& settings);
+
+// What the last CALC came to when it worked on the place and date that stand now; nothing
+// before the first CALC, and nothing once any of them has changed since (a new month, day,
+// name, latitude, longitude or zone). A value typed again as it was changes nothing.
+std::optional<SunOutcome> outcome_for_present_values(const SunSettings& settings);
 
 // The months 0 to 12 of the tables; 0 is no month at all (the start value).
 inline constexpr int months_in_tables = 13;

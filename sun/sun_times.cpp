@@ -6,6 +6,7 @@
 
 #include "console/fatal_error.hpp"
 #include "console/number_text.hpp"
+#include "console/overflow.hpp"
 
 namespace sun {
 namespace {
@@ -60,16 +61,14 @@ SunCalculation calculate_sun_times(const SunSettings& settings) {
   const std::optional<int> month = month_index(settings.month);
   if (!month) return {Outcome::month_out_of_range};
 
-  const float weeks = (month_start_days[*month] + settings.day_of_month) / 7;
-  const float latitude = settings.lat_degrees + settings.lat_minutes / 60;
+  // Nothing limits the typed degrees and minutes: a sum past the largest float would carry
+  // Inf and NaN into the times, so it ends the run with "Overflow" as any other overflow does.
+  using console::finite_or_overflow;
+  const float weeks = finite_or_overflow(month_start_days[*month] + settings.day_of_month) / 7;
+  const float latitude = finite_or_overflow(settings.lat_degrees + settings.lat_minutes / 60);
   // Hours; positive when the place lies west of the zone's meridian.
   const float longitude_correction =
-      (settings.lon_minutes / 60 - settings.zone_meridian + settings.lon_degrees) / 15;
-  // Nothing limits the typed degrees and minutes: a sum past the largest float would carry
-  // Inf and NaN into the times, so it ends the run as any other overflow does.
-  if (!std::isfinite(latitude) || !std::isfinite(longitude_correction)) {
-    throw console::FatalError(console::messages::overflow);
-  }
+      finite_or_overflow(settings.lon_minutes / 60 - settings.zone_meridian + settings.lon_degrees) / 15;
   const float theta = radians_per_week * weeks;
   const float declination = declination_at(theta);
   const float equation_of_time = equation_of_time_at(theta);
@@ -83,14 +82,16 @@ SunCalculation calculate_sun_times(const SunSettings& settings) {
   if (declination < 0) half_day = 12 - half_day;
 
   SunCalculation result;
-  result.sunrise = longitude_correction - equation_of_time / 60 - horizon_allowance + half_day;
-  result.sunset_after_noon = longitude_correction - equation_of_time / 60 + (12 - half_day) + horizon_allowance;
+  result.sunrise = finite_or_overflow(longitude_correction - equation_of_time / 60 - horizon_allowance + half_day);
+  result.sunset_after_noon =
+      finite_or_overflow(longitude_correction - equation_of_time / 60 + (12 - half_day) + horizon_allowance);
   return result;
 }
 
 void sun_times(console::Console& screen, SunSettings& settings) {
   using Outcome = SunCalculation::Outcome;
   const SunCalculation calculation = calculate_sun_times(settings);
+  settings.last_calculation = LastCalculation{place_and_date(settings), calculation.outcome};
 
   screen.move_cursor(rule_row, 1);
   screen.print(std::string(rule_length, upper_half_block));

@@ -19,11 +19,7 @@ ClockTime split_hours(float time);
 
 // What the calculation comes to for a place and a date.
 struct SunCalculation {
-  enum class Outcome {
-    times,                 // the sun rises and sets
-    no_sunrise_or_sunset,  // the sun stays up, or stays down, all day at this latitude
-    month_out_of_range,    // the month has no row in the month tables
-  };
+  using Outcome = SunOutcome;
   Outcome outcome = Outcome::times;
   float sunrise = 0;            // clock hours of the zone time
   float sunset_after_noon = 0;  // hours after noon
@@ -38,7 +34,8 @@ SunCalculation calculate_sun_times(const SunSettings& settings);
 
 // CALC on the screen: the rule on row 16, the place and date on row 17, and on row 18 the
 // two times, "NO SUNRISE OR SUNSET" or "MONTH OUT OF RANGE", in the current colours. The
-// times are stored in `settings` only when they were found; nothing is cleared first.
+// times are stored in `settings` only when they were found; nothing is cleared first. The
+// place and date it worked on and what it came to are kept as the last calculation.
 void sun_times(console::Console& screen, SunSettings& settings);
 
 }  // namespace sun

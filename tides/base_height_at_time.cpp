@@ -8,7 +8,7 @@
 
 namespace tides {
 
-void base_height_at_time(TidesProgram& program) {
+void base_height_at_time(TidesState& program) {
   console::Console& screen = program.screen;
   const TideBaseDay& day = program.base_day;
   screen.clear_screen();
@@ -20,7 +20,7 @@ void base_height_at_time(TidesProgram& program) {
     const float time = ask_clock_time(screen, "Enter 24 hr clock time e.g. 14,35.");
     if (!time_in_range(time, day)) {
       screen.beep();
-      console::print_at(screen, 15, "SORRY! That time is outside the range for " + day.date_text);
+      console::print_items_at(screen, 15, {"SORRY! That time is outside the range for ", day.date_text});
       screen.end_line();
     } else if (const std::optional<float> height = tide_height_at(time, day, PairWhenUnbracketed::first_pair)) {
       show_and_print_height(program, time, *height);

@@ -1,6 +1,7 @@
 // Menu option 1: one day of the BASE station's tide stands, copied from the tide table and
 // stored as the one record of BASESTAT.DAT.
 #include "console/line_device.hpp"
+#include "console/overflow.hpp"
 #include "console/record_file.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
@@ -23,8 +24,9 @@ constexpr console::PlacedLine fourth_stand_question[] = {
 
 // Minutes of the day on the local clock: with daylight saving the hour is added here, once.
 //   (3, 10, no DST) -> 190; (23, 15, DST) -> 1455; (23, 30, DST) -> 1470 (nothing wraps).
+// Hours too many for the minutes to be held (1E+38) end the run with "Overflow" at once.
 float clock_minutes(float hours, float minutes, bool daylight_saving) {
-  return daylight_saving ? (hours + 1) * 60 + minutes : hours * 60 + minutes;
+  return console::finite_or_overflow(daylight_saving ? (hours + 1) * 60 + minutes : hours * 60 + minutes);
 }
 
 // A third or fourth stand typed as -1,00 with height 0 does not occur on the date: all three
@@ -83,7 +85,7 @@ void ask_stands(console::Console& screen, TideBaseDay& day) {
 
 }  // namespace
 
-void enter_tide_day(TidesProgram& program) {
+void enter_tide_day(TidesState& program) {
   console::Console& screen = program.screen;
   TideBaseDay& day = program.base_day;
   screen.clear_screen();

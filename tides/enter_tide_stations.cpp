@@ -1,6 +1,7 @@
 // Menu option 4: secondary tide stations typed one after another, each appended to
 // TIDESTAT.DAT as soon as its last answer is given.
 #include "console/line_device.hpp"
+#include "console/overflow.hpp"
 #include "console/record_file.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
@@ -9,8 +10,9 @@ namespace tides {
 
 namespace {
 
-// Hours and minutes as typed, in minutes: (0, 44) -> 44; (-0, 44) -> 44; (-1, 20) -> -40.
-float time_difference(const std::vector<float>& typed) { return typed[0] * 60 + typed[1]; }
+// Hours and minutes as typed, in minutes: (0, 44) -> 44; (-0, 44) -> 44; (-1, 20) -> -40;
+// (1E+38, 0) ends the run with "Overflow".
+float time_difference(const std::vector<float>& typed) { return console::finite_or_overflow(typed[0] * 60 + typed[1]); }
 
 void ask_high_water(console::Console& screen, TideStationCorrection& station) {
   screen.end_line();
@@ -48,7 +50,7 @@ void ask_low_water(console::Console& screen, TideStationCorrection& station) {
 
 }  // namespace
 
-void enter_tide_stations(TidesProgram& program) {
+void enter_tide_stations(TidesState& program) {
   console::Console& screen = program.screen;
   TideStationCorrection& station = program.station;
   for (;;) {

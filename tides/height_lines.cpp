@@ -4,6 +4,7 @@
 #include "console/format_using.hpp"
 #include "console/line_device.hpp"
 #include "console/number_text.hpp"
+#include "console/overflow.hpp"
 
 namespace tides {
 
@@ -23,13 +24,14 @@ float ask_clock_time(console::Console& screen, const char* example_line) {
   console::print_at(screen, 25, example_line);
   screen.end_line();
   const std::vector<float> typed = screen.ask_numbers("", 2);
-  return typed[0] * 60 + typed[1];
+  return console::finite_or_overflow(typed[0] * 60 + typed[1]);
 }
 
-void show_and_print_height(TidesProgram& program, float time, float height) {
-  const std::string line = "Ht. at " + console::hhmm_text(time) + " =" + console::format_using("##.# ft.", {height});
-  console::print_at(program.screen, 25, line);
-  console::print_at(program.printer, 32, line);
+void show_and_print_height(TidesState& program, float time, float height) {
+  const std::string clock = console::hhmm_text(time);
+  const std::string feet = console::format_using("##.# ft.", {height});
+  console::print_items_at(program.screen, 25, {"Ht. at ", clock, " =", feet});
+  console::print_items_at(program.printer, 32, {"Ht. at ", clock, " =", feet});
 }
 
 void report_stands_at_one_time(console::Console& screen) {

@@ -1,7 +1,8 @@
 // skylevel: heights of the tide at a base station and its secondary stations, with sunrise
 // and sunset.
 #include "console/arguments.hpp"
-#include "console/program.hpp"
+#include "console/run_main.hpp"
+#include "tides/station_listing.hpp"
 #include "tides/tides_program.hpp"
 
 namespace {
@@ -11,21 +12,26 @@ constexpr console::ProgramAbout about{
     "skylevel - heights of the tide for the navigator, from the printed tide tables,\n"
     "with sunrise and sunset\n"
     "\n"
-    "usage: skylevel [--help | --version]\n"
+    "usage: skylevel [--help | --version | --stations]\n"
     "\n"
-    "Started without arguments, skylevel first offers its sunrise and sunset calculator\n"
-    "(the function keys F1 to F10 carry its commands), then asks for one day of a\n"
-    "reference (BASE) tide station as the tables give it, prints the day's tides,\n"
-    "corrects them for the secondary stations kept in TIDESTAT.DAT, and gives the height\n"
-    "of the tide at any time of the day. Its menu:\n"
+    "Started without arguments, skylevel first offers its sunrise and sunset\n"
+    "calculator (the function keys F1 to F10 carry its commands), then asks for one\n"
+    "day of a reference (BASE) tide station as the tables give it, prints the day's\n"
+    "tides, corrects them for the secondary stations kept in TIDESTAT.DAT, and gives\n"
+    "the height of the tide at any time of the day. Its menu:\n"
     "  1 enter the BASE day         2 print it          3 print a SECONDARY day\n"
     "  4 enter SECONDARY stations   5 height, BASE      6 height, SECONDARY\n"
     "  7 exit\n"
     "\n"
-    "Files in the current directory: BASESTAT.DAT and SECSTAT.DAT (the day, deleted at\n"
-    "the exit), TIDESTAT.DAT (your stations, kept) and PRINTOUT.TXT (the paper).\n"
-    "PRINTOUT names another file or device, or '|command' (for example '|lp') to print.\n"
-    "NO_COLOR turns the colours off. See skylevel(1).\n"};
+    "Files in the current directory: BASESTAT.DAT and SECSTAT.DAT (the day, deleted\n"
+    "at the exit), TIDESTAT.DAT (your stations, kept) and PRINTOUT.TXT (the paper).\n"
+    "PRINTOUT names another file or device, or '|command' (say '|lp') to print.\n"
+    "NO_COLOR turns the colours off.\n"
+    "\n"
+    "--stations lists TIDESTAT.DAT of the current directory, one station a line, and\n"
+    "names on standard error each line that is not a whole station (status 1).\n"
+    "See skylevel(1).\n",
+    tides::list_stations};
 
 }  // namespace
 

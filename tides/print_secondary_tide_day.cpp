@@ -16,36 +16,37 @@ constexpr console::PlacedLine name_question[] = {
   {20, "Enter the NAME of 2ndary station in CAPS."},
   {25, "Enter 'M' to return to Menu."},
 };
+
+// The heights' heading stands a column right of the base table's on the screen, and in
+// capitals on the paper.
+constexpr console::PlacedLine screen_heading[] = {{30, "TIME"}, {38, "Ht. ft."}};
+constexpr console::PlacedLine paper_heading[] = {{35, "TIME"}, {42, "HT. FT."}};
 // clang-format on
 
 // A record whose high-water height sign is none of "+", "-", "*" says neither how much nor
 // in which way its heights change; the user is told so instead of being shown heights.
 void report_unknown_height_sign(console::Console& screen, const TideStationCorrection& station) {
-  console::print_at(screen, 10,
-                    station.station_name + ": HI Tide ht. Corr. sign is \"" + station.high_height_sign + "\",");
+  console::print_items_at(screen, 10,
+                          {station.station_name, ": HI Tide ht. Corr. sign is \"", station.high_height_sign, "\","});
   console::print_at(screen, 10, "not + or * or -, so its heights cannot be worked out.");
   console::print_at(screen, 10, "Enter the station again under a new name with option 4.");
 }
 
-void show_and_print(TidesProgram& program, const SecondaryTideDay& day) {
+void show_and_print(TidesState& program, const SecondaryTideDay& day) {
   console::Console& screen = program.screen;
   console::Printer& printer = program.printer;
   const TideBaseDay& base = program.base_day;
 
   console::print_at(screen, 30, base.date_text);
   printer.end_line();
-  console::print_at(printer, 33, "On " + base.station_name);
-  console::print_at(screen, 28, "On " + base.station_name);
+  console::print_items_at(printer, 33, {"On ", base.station_name});
+  console::print_items_at(screen, 28, {"On ", base.station_name});
   console::print_at(screen, 33, day.station_name);
   console::print_at(printer, 35, day.station_name);
   console::print_at(printer, 35, base.date_text);
 
-  screen.print_tab(30);
-  screen.print("TIME");
-  console::print_at(screen, 38, "Ht. ft.");
-  printer.print_tab(35);
-  printer.print("TIME");
-  console::print_at(printer, 42, "HT. FT.");
+  console::print_placed_items(screen, screen_heading);
+  console::print_placed_items(printer, paper_heading);
 
   for (std::size_t n = 1; n <= 4; ++n) {
     print_stand_row(printer, day, n, 35, 43);
@@ -55,7 +56,7 @@ void show_and_print(TidesProgram& program, const SecondaryTideDay& day) {
 
 }  // namespace
 
-void print_secondary_tide_day(TidesProgram& program) {
+void print_secondary_tide_day(TidesState& program) {
   console::Console& screen = program.screen;
   screen.clear_screen();
   for (;;) {

@@ -6,7 +6,16 @@
 
 namespace tides {
 
-void print_tide_day(TidesProgram& program) {
+namespace {
+
+// clang-format off
+constexpr console::PlacedLine screen_heading[] = {{30, "TIME"}, {37, "Ht. ft."}};
+constexpr console::PlacedLine paper_heading[] = {{35, "TIME"}, {42, "Ht. ft."}};
+// clang-format on
+
+}  // namespace
+
+void print_tide_day(TidesState& program) {
   console::Console& screen = program.screen;
   console::Printer& printer = program.printer;
   TideBaseDay& day = program.base_day;
@@ -22,12 +31,8 @@ void print_tide_day(TidesProgram& program) {
   console::print_at(printer, 35, day.station_name);
   console::print_at(printer, 33, day.date_text);
 
-  screen.print_tab(30);
-  screen.print("TIME");
-  console::print_at(screen, 37, "Ht. ft.");
-  printer.print_tab(35);
-  printer.print("TIME");
-  console::print_at(printer, 42, "Ht. ft.");
+  console::print_placed_items(screen, screen_heading);
+  console::print_placed_items(printer, paper_heading);
 
   for (std::size_t n = 1; n <= 4; ++n) {
     print_stand_row(screen, day, n, 30, 38);

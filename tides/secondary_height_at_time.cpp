@@ -1,5 +1,6 @@
 // Menu option 6: the height of the tide at a chosen time at the secondary station that
 // option 3 printed last, from SECSTAT.DAT.
+#include "console/day_minutes.hpp"
 #include "console/line_device.hpp"
 #include "tides/height_lines.hpp"
 #include "tides/options.hpp"
@@ -13,12 +14,12 @@ namespace {
 // A fourth stand before 0300 is one the correction moved past midnight: counted as the
 // next day's (30 -> 1470), the last interval reaches across midnight. Only in memory.
 void carry_fourth_stand_past_midnight(SecondaryTideDay& day) {
-  if (day.stand_exists(4) && day.stand_time[4] < 180) day.stand_time[4] += 1440;
+  if (day.stand_exists(4) && day.stand_time[4] < 180) day.stand_time[4] += console::minutes_per_day;
 }
 
 }  // namespace
 
-void secondary_height_at_time(TidesProgram& program) {
+void secondary_height_at_time(TidesState& program) {
   console::Console& screen = program.screen;
   SecondaryTideDay& day = program.secondary_day;
   std::string answer = "Y";
@@ -34,7 +35,8 @@ void secondary_height_at_time(TidesProgram& program) {
       screen.end_line();
       screen.beep();
       console::print_at(screen, 25, "SORRY! That\tdoes not compute!");
-      console::print_at(screen, 19, " Choose a time within the range for\t" + program.base_day.date_text);
+      // The tab goes with the literal; the date is an item of its own after the tab stop.
+      console::print_items_at(screen, 19, {" Choose a time within the range for\t", program.base_day.date_text});
       screen.end_line();
     } else if (const std::optional<float> height = tide_height_at(time, day, PairWhenUnbracketed::by_third_stand)) {
       show_and_print_height(program, time, *height);

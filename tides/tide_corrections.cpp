@@ -1,6 +1,10 @@
 // The corrections of a secondary tide station applied to the base day.
 #include "tides/tide_corrections.hpp"
 
+#include "console/day_minutes.hpp"
+#include "console/overflow.hpp"
+#include "console/station_corrections.hpp"
+
 namespace tides {
 
 HeightCorrection height_correction_of(const TideStationCorrection& station) {
@@ -14,40 +18,37 @@ bool is_high_water(const TideBaseDay& base, std::size_t n) {
   return (n % 2 == 1) == odd_stands_high;
 }
 
-namespace {
-
-float signed_value(const std::string& sign, float value) { return sign == "-" ? -value : value; }
-
-}  // namespace
+using console::signed_correction;
 
 std::optional<SecondaryTideDay> correct_tide_day(const TideBaseDay& base, const TideStationCorrection& station) {
   const HeightCorrection kind = height_correction_of(station);
   if (kind == HeightCorrection::unknown) return std::nullopt;
 
-  const float high_time_difference = signed_value(station.high_time_sign, station.high_time_corr);
-  const float low_time_difference = signed_value(station.low_time_sign, station.low_time_corr);
+  const float high_time_difference = signed_correction(station.high_time_sign, station.high_time_corr);
+  const float low_time_difference = signed_correction(station.low_time_sign, station.low_time_corr);
   // A ratio record takes its two factors as they stand, whatever the low-water sign says.
   const float high_height = kind == HeightCorrection::ratio
                                 ? station.high_height_corr
-                                : signed_value(station.high_height_sign, station.high_height_corr);
+                                : signed_correction(station.high_height_sign, station.high_height_corr);
   const float low_height = kind == HeightCorrection::ratio
                                ? station.low_height_corr
-                               : signed_value(station.low_height_sign, station.low_height_corr);
+                               : signed_correction(station.low_height_sign, station.low_height_corr);
 
   SecondaryTideDay day;
   day.station_name = station.station_name;
   for (std::size_t n = 1; n <= 4; ++n) {
     const bool high = is_high_water(base, n);
-    day.stand_time[n] = base.stand_time[n] + (high ? high_time_difference : low_time_difference);
+    day.stand_time[n] =
+        console::finite_or_overflow(base.stand_time[n] + (high ? high_time_difference : low_time_difference));
     const float correction = high ? high_height : low_height;
-    day.stand_height[n] =
-        kind == HeightCorrection::ratio ? base.stand_height[n] * correction : base.stand_height[n] + correction;
+    day.stand_height[n] = console::finite_or_overflow(
+        kind == HeightCorrection::ratio ? base.stand_height[n] * correction : base.stand_height[n] + correction);
   }
   day.stand_mark[3] = base.stand_mark[3];
   day.stand_mark[4] = base.stand_mark[4];
 
-  if (day.stand_time[1] < 0) day.stand_time[1] += 1440;
-  if (day.stand_time[4] > 1439) day.stand_time[4] -= 1440;
+  if (day.stand_time[1] < 0) day.stand_time[1] += console::minutes_per_day;
+  if (day.stand_time[4] > console::last_minute_of_day) day.stand_time[4] -= console::minutes_per_day;
   return day;
 }
 

@@ -24,7 +24,8 @@ bool is_high_water(const TideBaseDay& base, std::size_t n);
 // is wrapped. The markers are copied; absent stands are corrected like the rest.
 // Example: stands 190 9.8, 585 1.2, 930 10.6, 1300 0.4 with "-" 44 "*" 0.86 "+" 56 "*" 0.9
 //   -> 146 8.428, 641 1.08, 886 9.116, 1356 0.36.
-// None when the station's height sign is unknown: no heights are made up for it.
+// None when the station's height sign is unknown: no heights are made up for it. A corrected
+// time or height past the largest single (3E+38 ft. times 2) ends the run with "Overflow".
 std::optional<SecondaryTideDay> correct_tide_day(const TideBaseDay& base, const TideStationCorrection& station);
 
 }  // namespace tides

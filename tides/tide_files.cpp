@@ -1,6 +1,8 @@
 // Record lines of the three data files, written and read field by field.
 #include "tides/tide_files.hpp"
 
+#include "console/station_corrections.hpp"
+
 namespace tides {
 
 namespace {
@@ -69,10 +71,11 @@ TideStationCorrection read_station(console::RecordFile& file) {
 }
 
 void write_secondary_tide_day(const SecondaryTideDay& day) {
-  console::RecordFile file(secondary_day_file, console::RecordFile::Mode::output);
+  // The line is made first: a value that cannot be written leaves the old file as it was.
   console::RecordLine line;
   line.text(day.station_name);
   add_stands(line, day);
+  console::RecordFile file(secondary_day_file, console::RecordFile::Mode::output);
   file.write(line);
   file.close();
 }
@@ -86,15 +89,11 @@ void read_secondary_tide_day(SecondaryTideDay& day) {
   file.close();
 }
 
-bool station_name_matches(const std::string& stored, const std::string& asked) {
-  return stored.substr(0, 5) == asked.substr(0, 5) && !(stored < asked);
-}
-
 std::optional<TideStationCorrection> find_tide_station(const std::string& asked) {
   console::RecordFile file(station_file, console::RecordFile::Mode::input);
   while (!file.at_end()) {
     TideStationCorrection station = read_station(file);
-    if (station_name_matches(station.station_name, asked)) return station;
+    if (console::station_name_matches(station.station_name, asked)) return station;
   }
   return std::nullopt;
 }

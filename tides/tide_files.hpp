@@ -31,12 +31,8 @@ void write_secondary_tide_day(const SecondaryTideDay& day);
 // Reads SECSTAT.DAT to its end, as read_tide_day does.
 void read_secondary_tide_day(SecondaryTideDay& day);
 
-// True when a stored station name answers the asked one: the first five characters agree
-// (the whole name where shorter) and the stored name is not less than the asked one.
-//   ("PORT BRAVO", "PORT ALBA") -> true; ("PORT ALBA", "PORT BRAVO") -> false;
-//   ("ABCD", "ABC") -> false (a short name must match exactly); ("bay", "BAY") -> false.
-bool station_name_matches(const std::string& stored, const std::string& asked);
-// The first record of TIDESTAT.DAT whose name answers `asked`; none when no record does.
+// The first record of TIDESTAT.DAT whose name answers `asked` (console::station_name_matches);
+// none when no record does.
 std::optional<TideStationCorrection> find_tide_station(const std::string& asked);
 
 }  // namespace tides

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "console/overflow.hpp"
+
 namespace tides {
 
 bool time_in_range(float time, const TideStands& day) {
@@ -27,15 +29,18 @@ std::optional<float> tide_height_at(float time, const TideStands& day, PairWhenU
   const float high_time = day.stand_time[high];
   const float low_time = day.stand_time[low];
 
+  // Each step past the largest single (heights of 3E+38 and -3E+38, stands 1E+37 minutes
+  // apart) ends the run with "Overflow" there, rather than giving an angle or height of NaN.
+  using console::finite_or_overflow;
   // Two stands at one time leave no interval to spread the rise over.
-  const float interval = std::fabs(high_time - low_time);
+  const float interval = finite_or_overflow(std::fabs(high_time - low_time));
   if (interval == 0) return std::nullopt;
 
-  const float range = high_height - low_height;
-  const float angle = std::fabs(time - low_time) / (interval * 57.2958f) * 180.0f;
-  const float height = (high_height + low_height) / 2.0f - (range * std::cos(angle)) / 2.0f;
-  if (!std::isfinite(height)) return std::nullopt;
-  return height;
+  const float range = finite_or_overflow(high_height - low_height);
+  const float from_low_water = finite_or_overflow(std::fabs(time - low_time));
+  const float angle = finite_or_overflow(from_low_water / finite_or_overflow(interval * 57.2958f) * 180.0f);
+  const float mean = finite_or_overflow(high_height + low_height) / 2.0f;
+  return finite_or_overflow(mean - finite_or_overflow(range * std::cos(angle)) / 2.0f);
 }
 
 }  // namespace tides

@@ -23,8 +23,8 @@ enum class PairWhenUnbracketed { first_pair, by_third_stand };
 // H at tH (the second stand is the high water when the heights are equal), and
 //   height = (H + L) / 2 - (H - L) * cos(|t - tL| / (|tH - tL| * 57.2958) * 180) / 2.
 // High water 8.0 at 360, low water 2.0 at 720: at 600 -> 3.5.
-// None when the two stands are at the same time, where the rule would divide by zero, or
-// when the heights are too large to give a finite result.
+// None when the two stands are at the same time, where the rule would divide by zero. A
+// difference, product or height past the largest single ends the run with "Overflow".
 std::optional<float> tide_height_at(float time, const TideStands& day, PairWhenUnbracketed unbracketed);
 
 }  // namespace tides

@@ -1,12 +1,10 @@
-// The tides program's records: the base station's day, a secondary station's corrections,
-// the corrected secondary day, and the state of a whole run that holds them.
+// The tides program's records: the base station's day, a secondary station's corrections and
+// the corrected secondary day.
 #pragma once
 
 #include <string>
 
-#include "console/dialogue.hpp"
 #include "console/one_based.hpp"
-#include "console/printer.hpp"
 
 namespace tides {
 
@@ -48,19 +46,6 @@ struct TideStationCorrection {
 // The base day corrected for one secondary station (SECSTAT.DAT).
 struct SecondaryTideDay : TideStands {
   std::string station_name;  // as stored in the station's record
-};
-
-// Everything skylevel keeps for the whole run, and the screen and printer it talks to.
-struct TidesProgram {
-  console::Console& screen;
-  console::Printer& printer;
-  TideBaseDay base_day;
-  TideStationCorrection station;
-  SecondaryTideDay secondary_day;
-  float menu_choice = 0;
-
-  // Every number 0, every text empty. No file stays open between options, so none to close.
-  void reset();
 };
 
 }  // namespace tides

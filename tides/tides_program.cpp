@@ -2,11 +2,14 @@
 // reset, the title screen, the header of the day's printout and the menu of seven options.
 #include "tides/tides_program.hpp"
 
+#include <array>
+#include <string_view>
+
 #include "console/line_device.hpp"
 #include "console/number_text.hpp"
 #include "sun/sun_calculator.hpp"
 #include "tides/options.hpp"
-#include "tides/tide_records.hpp"
+#include "tides/tides_state.hpp"
 
 namespace tides {
 
@@ -54,29 +57,35 @@ constexpr PlacedLine printer_header[] = {
   {0, ""},
 };
 
-constexpr PlacedLine main_menu[] = {
+constexpr PlacedLine menu_heading[] = {
   {28, "-={  MAIN MENU  }=-"},
   {0, ""},
   {30, "Do you want to:"},
   {0, ""},
-  {25, " 1)  Enter new BASE data?"},
-  {0, ""},
-  {25, " 2)  Print BASE station data?"},
-  {0, ""},
-  {25, " 3)  Print SECONDARY station data?"},
-  {0, ""},
-  {25, " 4)  Enter NEW secondary station info.?"},
-  {0, ""},
-  {25, " 5)  Print height for hhmm (time) at BASE station?"},
-  {0, ""},
-  {25, " 6)  Print height for hhmm (time) at 2ndary station?"},
-  {0, ""},
-  {25, " 7)  Exit Program?"},
-  {0, ""},
 };
 // clang-format on
 
-void ask_start_question(TidesProgram& program, const SunCalculator& sun_calculator) {
+struct MenuOption {
+  std::string_view line;  // one blank before the number, two after the parenthesis
+  void (*run)(TidesState&);
+};
+
+// Each option's line at column 25, an empty line after each.
+// clang-format off
+constexpr std::array<MenuOption, 7> menu_options{{
+    {" 1)  Enter new BASE data?",                              enter_tide_day},
+    {" 2)  Print BASE station data?",                          print_tide_day},
+    {" 3)  Print SECONDARY station data?",                     print_secondary_tide_day},
+    {" 4)  Enter NEW secondary station info.?",                enter_tide_stations},
+    {" 5)  Print height for hhmm (time) at BASE station?",     base_height_at_time},
+    {" 6)  Print height for hhmm (time) at 2ndary station?",   secondary_height_at_time},
+    {" 7)  Exit Program?",                                     exit_dialogue},
+}};
+// clang-format on
+
+constexpr int menu_column = 25;
+
+void ask_start_question(TidesState& program, const SunCalculator& sun_calculator) {
   console::Console& screen = program.screen;
   screen.clear_screen();
   screen.end_line();
@@ -86,13 +95,13 @@ void ask_start_question(TidesProgram& program, const SunCalculator& sun_calculat
   if (answer == "Y" || answer == "y") sun_calculator(screen, program.printer);
 }
 
-void show_title_screen(TidesProgram& program) {
+void show_title_screen(TidesState& program) {
   program.screen.clear_screen();
   console::print_lines(program.screen, title_screen);
   program.screen.wait_for_key();
 }
 
-void print_header(TidesProgram& program) {
+void print_header(TidesState& program) {
   program.screen.end_line();
   console::print_at(program.screen, 30, "Wait for printer.");
   console::print_lines(program.printer, printer_header);
@@ -100,39 +109,35 @@ void print_header(TidesProgram& program) {
 
 // Asks until the answer lies from 1 to 7, then rounds it, a half to the even neighbour:
 // 0.9 and 7.4 are asked again; 1.5 and 2.5 give 2; 6.6 gives 7.
-int ask_menu_choice(TidesProgram& program) {
+std::size_t ask_menu_choice(TidesState& program) {
   for (;;) {
     console::print_at(program.screen, 32, " Enter a number.");
     program.menu_choice = program.screen.ask_number("");
     if (program.menu_choice >= 1 && program.menu_choice <= 7) break;
   }
-  return static_cast<int>(console::round_half_even(program.menu_choice));
+  return static_cast<std::size_t>(console::round_half_even(program.menu_choice));
 }
 
-void run_option(TidesProgram& program, int option) {
-  switch (option) {
-    case 1: enter_tide_day(program); break;
-    case 2: print_tide_day(program); break;
-    case 3: print_secondary_tide_day(program); break;
-    case 4: enter_tide_stations(program); break;
-    case 5: base_height_at_time(program); break;
-    case 6: secondary_height_at_time(program); break;
-    case 7: leave_program(program); break;
+void show_menu(console::Console& screen) {
+  screen.clear_screen();
+  console::print_lines(screen, menu_heading);
+  for (const MenuOption& option : menu_options) {
+    console::print_at(screen, menu_column, option.line);
+    screen.end_line();
   }
 }
 
 }  // namespace
 
 void run_skylevel_with(console::Console& screen, console::Printer& printer, const SunCalculator& sun_calculator) {
-  TidesProgram program{screen, printer, {}, {}, {}, 0};
+  TidesState program(screen, printer);
   ask_start_question(program, sun_calculator);
   program.reset();
   show_title_screen(program);
   print_header(program);
   for (;;) {
-    screen.clear_screen();
-    console::print_lines(screen, main_menu);
-    run_option(program, ask_menu_choice(program));
+    show_menu(screen);
+    menu_options[ask_menu_choice(program) - 1].run(program);
   }
 }
 

@@ -180,6 +180,23 @@ TEST(Dialogue, WaitForKeyTakesOneKeyWithoutShowingIt) {
   EXPECT_EQ(result.last_screen[0], "");
 }
 
+// Any key ends a key wait, the extended ones the dialogue has no use for included.
+TEST(Dialogue, EveryExtendedKeyEndsAKeyWait) {
+  const std::string_view sequences[] = {key_bytes::page_up, key_bytes::page_down, key_bytes::f11,
+                                        key_bytes::f12, key_bytes::shift_tab, "\x1b[5;5~"};
+  std::string script;
+  for (const auto sequence : sequences) script += sequence;
+  std::string keys[6];
+  const auto result = run(
+      [&](Console& screen, Printer&) {
+        for (auto& k : keys) k = screen.wait_for_key();
+      },
+      script + "z");
+  EXPECT_FALSE(result.ran_out);
+  const char scans[] = {73, 81, '\x85', '\x86', 15, 73};
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(keys[i], std::string({'\0', scans[i]})) << i;
+}
+
 TEST(Dialogue, CtrlCStopsTheRunWithBreak) {
   const auto result = run(
       [&](Console& screen, Printer&) {

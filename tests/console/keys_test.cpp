@@ -36,6 +36,10 @@ TEST(KeyDecoder, Table) {
       {"\x7f\b\x03", {ch(codes::backspace), ch(codes::backspace), ch(codes::ctrl_c)}},
       {"\x1b" "x", {ch(codes::escape), ch('x')}},
       {"\x1b[99;5Xq", {ch('q')}},  // an unknown sequence is passed over whole
+      {"\x1b[5~\x1b[6~\x1b[23~\x1b[24~\x1b[Z", {ext(73), ext(81), ext(133), ext(134), ext(15)}},
+      // with Shift, Ctrl or Alt: the same keys; the rxvt forms of F1 to F4
+      {"\x1b[5;5~\x1b[1;2P\x1b[1;5A\x1b[24;2~", {ext(73), ext(59), ext(codes::up), ext(134)}},
+      {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {ext(59), ext(60), ext(61), ext(62)}},
       {"\x1bOxq", {ch('q')}},      // and so is an unknown ESC O x
       {"\xc3\xa9\xe2\x96\x80", {ch(130), ch(223)}},
       {"\xff\xc3(", {ch('?'), ch('?'), ch('(')}},
@@ -49,7 +53,7 @@ TEST(KeyDecoder, Table) {
 
 TEST(KeyDecoder, ManyUnknownSequencesDoNotDeepenTheStack) {
   std::string bytes;
-  for (int i = 0; i < 200000; ++i) bytes += "\x1b[Z";
+  for (int i = 0; i < 200000; ++i) bytes += "\x1b[99X";
   EXPECT_EQ(decode(bytes + "a"), std::vector<Key>{Key::character('a')});
 }
 

@@ -96,19 +96,60 @@ TEST(Printer, FailuresEndTheRunWithTheFittingMessage) {
 }
 
 // A command that lets go of its input before the end of the text lost the paper, even when it
-// then exits with status 0.
-TEST(Printer, ACommandThatStopsReadingIsADeviceFault) {
+// then exits with status 0: the line it did not take is the one that fails.
+TEST(Printer, ACommandThatStopsReadingIsADeviceFaultAtTheLineItLeft) {
   test_support::ScratchDirectory scratch;
-  console::CommandPrinterSink sink("exec 0<&-; : > let_go; sleep 0.2");
-  sink.send("the day's record\r\n");
-  for (int waited = 0; !scratch.exists("let_go") && waited < 5000; ++waited) ::usleep(1000);
-  std::string message;
+  console::CommandPrinterSink sink("exec 0<&-; sleep 0.2");
   try {
-    sink.finish();
+    sink.send("the day's record\r\n");
+    ADD_FAILURE() << "the line was taken as printed";
   } catch (const FatalError& error) {
-    message = error.what();
+    EXPECT_STREQ(error.what(), "Device fault");
+    EXPECT_EQ(error.cause(), "printer command \"exec 0<&-; sleep 0.2\": ended with status 0 before the end of the text");
   }
-  EXPECT_EQ(message, "Device fault");
+}
+
+// Each line reaches the command as it is printed: a command that ends part-way through the
+// day fails the line after the last one it took, not the end of the run, and what it said on
+// its error output is kept for the user.
+TEST(Printer, ACommandThatEndsIsKnownAtTheNextLine) {
+  test_support::ScratchDirectory scratch;
+  console::CommandPrinterSink sink("sed -n '/SLACK/q3' > /dev/null; echo 'lp: printer on fire' >&2; exit 3");
+  Printer printer(sink);
+  printer.print("first line");
+  printer.end_line();
+  printer.print("SLACK at 0400");
+  printer.end_line();
+  try {
+    printer.print("MAX at 0710");
+    printer.end_line();
+    ADD_FAILURE() << "a line after the command ended was taken as printed";
+  } catch (const FatalError& error) {
+    EXPECT_STREQ(error.what(), "Device fault");
+    EXPECT_EQ(error.cause(), "printer command \"sed -n '/SLACK/q3' > /dev/null; echo 'lp: printer on fire' >&2; "
+                             "exit 3\": ended with status 3 before the end of the text");
+  }
+  EXPECT_EQ(sink.error_output(), "lp: printer on fire\n");
+}
+
+TEST(Printer, ACommandThatDoesNotExistFailsAtTheFirstLineAndSaysWhy) {
+  test_support::ScratchDirectory scratch;
+  console::CommandPrinterSink sink("no-such-printer-command-here");
+  EXPECT_EQ(fatal_message([&] { sink.send("a line\r\n"); }), "Device fault");
+  EXPECT_NE(sink.error_output().find("no-such-printer-command-here: not found"), std::string::npos)
+      << sink.error_output();
+}
+
+TEST(Printer, AFileThatFailsNamesItselfAndTheReason) {
+  test_support::ScratchDirectory scratch;
+  console::FilePrinterSink sink("/dev/full");
+  try {
+    sink.send("a line\r\n");
+    ADD_FAILURE() << "no failure";
+  } catch (const FatalError& error) {
+    EXPECT_STREQ(error.what(), "Disk full");
+    EXPECT_EQ(error.cause(), "/dev/full: No space left on device");
+  }
 }
 
 }  // namespace

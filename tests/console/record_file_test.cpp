@@ -5,9 +5,12 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "console/answer_split.hpp"
 #include "console/fatal_error.hpp"
 #include "console/record_file.hpp"
 #include "support/session.hpp"
@@ -120,6 +123,61 @@ TEST(RecordReader, HugeNumberEndsTheRunWithOverflow) {
         }
       },
       FatalError);
+}
+
+// Record lines written the usual way have their numbers read on a short path; it must give
+// the very single that the full reading gives, for every form it takes and those it leaves.
+TEST(RecordReader, NumbersReadAsTheFullReadingReadsThem) {
+  std::vector<std::string> texts = {"0",        "-0",        "+5",       "5.",        ".5",         "-.25",
+                                    "16777216", "16777217",  "99999999", "1.0000001", ".0000000001", "123456789",
+                                    "0.1",      "-3.4E+38",  "1E+07",    "2.5D3",     "25!",         "1-2",
+                                    "-",        ".",         "1.2.3",    "007",       "0000000001",  ".86"};
+  for (int i = 0; i <= 20000; ++i) {
+    texts.push_back(std::to_string(i / 100) + "." + std::to_string(100 + i % 100).substr(1));
+    texts.push_back("-" + std::to_string(i * 837 % 10000000) + "." + std::to_string(i % 7));
+    texts.push_back("." + std::to_string(i * 7919 % 1000000));
+  }
+  std::string contents;
+  for (const std::string& text : texts) contents += text + ",";
+  RecordReader reader(contents);
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const float expected = console::read_number(text, 0).value;
+    const float got = reader.read_number();
+    EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << got << " against " << expected;
+  }
+}
+
+// A file is read a piece at a time: values, CR LF pairs and a long name that run across the
+// edge of a piece read as they read from the whole text, and an end-of-file mark far into
+// the file still ends it.
+TEST(RecordFile, AFileReadInPiecesReadsAsTheWholeText) {
+  test_support::ScratchDirectory scratch;
+  std::string contents;
+  for (int n = 0; contents.size() < 300000; ++n) {
+    contents += RecordLine().text("STATION " + std::to_string(n)).text(n % 3 ? "-" : "+").number(n % 997).str();
+    if (n % 5 == 0) {
+      contents.back() = ' ';  // a line end of CR alone, then a blank
+    } else if (n % 7 == 0) {
+      contents.erase(contents.size() - 2, 1);  // LF alone
+    }
+    if (n == 1000) contents += "\"" + std::string(100000, 'G') + "\",\"\"," + std::string(70000, '0') + "7\r\n";
+  }
+  const std::string after_mark = RecordLine().text("LOST").text("+").number(1).str();
+  scratch.write_file("PIECES.DAT", contents + "\x1a" + after_mark);
+  RecordReader whole(contents);
+  RecordFile file("PIECES.DAT", RecordFile::Mode::input);
+  int values = 0;
+  while (!whole.at_end()) {
+    ASSERT_FALSE(file.at_end()) << "after " << values << " values";
+    ASSERT_EQ(file.read_text(), whole.read_text()) << "after " << values << " values";
+    ASSERT_EQ(file.read_text(), whole.read_text()) << "after " << values << " values";
+    ASSERT_EQ(file.read_number(), whole.read_number()) << "after " << values << " values";
+    values += 3;
+  }
+  EXPECT_TRUE(file.at_end());
+  EXPECT_EQ(fatal_message([&] { file.read_text(); }), "Input past end of file");
+  EXPECT_GT(values, 15000);
 }
 
 TEST(RecordFile, OutputAppendInputAndDelete) {

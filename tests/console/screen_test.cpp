@@ -9,8 +9,8 @@
 #include "console/dialogue.hpp"
 #include "console/pc_characters.hpp"
 #include "console/printer.hpp"
-#include "console/scripted_terminal.hpp"
 #include "console/text_screen.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace {
 
@@ -20,11 +20,7 @@ void write(TextScreen& screen, const std::string& text) {
   for (const char c : text) screen.put(static_cast<std::uint8_t>(c));
 }
 
-std::string trimmed_row(const TextScreen& screen, int row) {
-  std::string text = screen.row_text(row);
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  return text;
-}
+using test_support::trimmed_row;
 
 TEST(TextScreen, WrapsAtColumn80AndAFullRowWithALineEndIsOneRow) {
   TextScreen screen;
@@ -95,7 +91,7 @@ TEST(TextScreen, TabMovesToTheNextStopOfEight) {
 // The item and column rules hold on the screen and the printer alike, each on its own column.
 class ItemRules : public ::testing::Test {
  protected:
-  console::ScriptedTerminal terminal{""};
+  test_support::ScriptedTerminal terminal{""};
   console::Console screen{terminal};
   console::MemoryPrinterSink sink;
   console::Printer printer{sink};
@@ -112,10 +108,10 @@ TEST_F(ItemRules, ANumberThatDoesNotFitStartsANewLine) {
     EXPECT_EQ(device->column(), 81);
     device->end_line();
   }
-  EXPECT_EQ(screen.row_text(1), "");  // blanks only
-  EXPECT_EQ(screen.row_text(2), " 123456");
-  EXPECT_EQ(screen.row_text(3), std::string(74, ' ') + "ABCDEF");
-  EXPECT_EQ(screen.row_text(4), "");
+  EXPECT_EQ(trimmed_row(screen.screen(), 1), "");  // blanks only
+  EXPECT_EQ(trimmed_row(screen.screen(), 2), " 123456");
+  EXPECT_EQ(trimmed_row(screen.screen(), 3), std::string(74, ' ') + "ABCDEF");
+  EXPECT_EQ(trimmed_row(screen.screen(), 4), "");
   EXPECT_EQ(sink.text(), std::string(74, ' ') + "\r\n 123456 \r\n" + std::string(74, ' ') + "ABCDEF\r\n");
 }
 
@@ -131,9 +127,9 @@ TEST_F(ItemRules, PrintTabBehindTheColumnStartsANewLine) {
     device->print("X");
     device->end_line();
   }
-  EXPECT_EQ(screen.row_text(1), std::string(40, ' ') + "1215");
-  EXPECT_EQ(screen.row_text(2), std::string(34, ' ') + "0930");
-  EXPECT_EQ(screen.row_text(3), std::string(35, ' ') + "X");
+  EXPECT_EQ(trimmed_row(screen.screen(), 1), std::string(40, ' ') + "1215");
+  EXPECT_EQ(trimmed_row(screen.screen(), 2), std::string(34, ' ') + "0930");
+  EXPECT_EQ(trimmed_row(screen.screen(), 3), std::string(35, ' ') + "X");
   EXPECT_EQ(sink.text(), std::string(40, ' ') + "1215\r\n" + std::string(34, ' ') + "0930\r\n" +
                              std::string(35, ' ') + "X\r\n");
 }
@@ -149,8 +145,8 @@ TEST_F(ItemRules, SecondTextOfAQuestionMovesToTheNextLine) {
   screen.print(std::string(60, '-'));
   screen.print("Is Daylight Saving Time in use?");
   screen.end_line();
-  EXPECT_EQ(screen.row_text(1), std::string(60, '-'));
-  EXPECT_EQ(screen.row_text(2), "Is Daylight Saving Time in use?");
+  EXPECT_EQ(trimmed_row(screen.screen(), 1), std::string(60, '-'));
+  EXPECT_EQ(trimmed_row(screen.screen(), 2), "Is Daylight Saving Time in use?");
 }
 
 TEST_F(ItemRules, PrinterSendsPcCharactersAsUtf8) {

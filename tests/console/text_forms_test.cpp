@@ -142,6 +142,11 @@ TEST(ZeroPaddedFields, Pad2AndPad3) {
     EXPECT_EQ(pad3(c.value), c.three);
   }
   EXPECT_EQ(pad2(-100), " 0");
+  // 1000 + v of one digit: the whole of its two characters, never a fault.
+  EXPECT_EQ(pad3(-1000), " 0");
+  EXPECT_EQ(pad3(-991), " 9");
+  EXPECT_EQ(pad3(-1009), "-9");
+  EXPECT_EQ(pad3(-990), " 10");
 }
 
 TEST(ClockTime, HoursAndMinutes) {

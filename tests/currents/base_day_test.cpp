@@ -85,7 +85,7 @@ TEST(EnterBaseDay, ShowsEachSectionAsItIsAsked) {
       at(20, "ARE THESE DATA CORRECT? (Y/N)"),
       "?",
   };
-  expect_screen(result.waits.at(9), slack_section);
+  expect_screen(test_support::find_wait(result, 22, "? -1,0"), slack_section);
 
   const std::vector<std::string> maximum_section{
       at(30, "MAXIMUM CURRENTS"),
@@ -122,7 +122,7 @@ TEST(EnterBaseDay, ShowsEachSectionAsItIsAsked) {
       at(20, "Are these data correct? (Y/N)"),
       "?",
   };
-  expect_screen(result.waits.at(19), maximum_section);
+  expect_screen(test_support::find_wait(result, 22, "? 1.9"), maximum_section);
   // Its first question, before the section scrolls it off the screen.
   expect_screen(result.waits.at(10), {maximum_section[0], maximum_section[1], maximum_section[2], "?"});
 
@@ -138,7 +138,7 @@ TEST(EnterBaseDay, ShowsEachSectionAsItIsAsked) {
       at(20, "Are these directions correct? (Y/N)"),
       "?",
   };
-  expect_screen(result.waits.at(22), direction_section);
+  expect_screen(test_support::find_wait(result, 7, "? 245"), direction_section);
 }
 
 TEST(EnterBaseDay, EachConfirmationRepeatsOnlyItsOwnSection) {
@@ -157,12 +157,12 @@ TEST(EnterBaseDay, EachConfirmationRepeatsOnlyItsOwnSection) {
 
   // The daylight-saving question takes only a capital Y or N, each time on the next line.
   const std::string dst_question = "       Is Daylight Saving Time in use on this date? (Y/N) ?";
-  const test_support::Rows& asked_thrice = currents_test::find_wait(result, 5, dst_question);
+  const test_support::Rows& asked_thrice = test_support::find_wait(result, 5, dst_question);
   EXPECT_EQ(asked_thrice[2], dst_question + " y");
   EXPECT_EQ(asked_thrice[3], dst_question + " YES");
 
   // After "N" the first slack is asked again below the confirmation, nothing cleared.
-  const test_support::Rows& slacks_again = currents_test::find_wait(result, 20, "? N");
+  const test_support::Rows& slacks_again = test_support::find_wait(result, 20, "? N");
   EXPECT_EQ(slacks_again[18], at(20, "ARE THESE DATA CORRECT? (Y/N)")) << test_support::show_rows(slacks_again);
   EXPECT_EQ(slacks_again[20], "");
   EXPECT_EQ(slacks_again[21], at(15, "Enter time of first SLACK as hours, min., i.e. with"));

@@ -1,6 +1,8 @@
 // Option 5: the set and drift at the base station, as whole sessions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "currents_session.hpp"
 
 namespace {
@@ -11,17 +13,6 @@ using currents_test::quit;
 using currents_test::run_setdrift;
 using currents_test::start;
 
-// The question screen of option 5 for the ADMIRALTY day, with the typed time.
-std::vector<std::string> question_screen(const std::string& typed) {
-  return {at(30, "JUN 3, 1991"),
-          at(30, "ADMIRALTY"),
-          "",
-          at(15, "Enter time desired for current at Base Station."),
-          at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
-          "? " + typed,
-          ""};
-}
-
 TEST(BaseSetAndDrift, WorkedExampleOnScreenAndPaper) {
   test_support::ScratchDirectory scratch;
   scratch.write_file("BASECURR.DAT", currents_test::admiralty_day);
@@ -30,24 +21,53 @@ TEST(BaseSetAndDrift, WorkedExampleOnScreenAndPaper) {
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
 
-  std::vector<std::string> first = {""};
-  for (const std::string& line : question_screen("11,30")) first.push_back(line);
-  first.insert(first.end(), {at(30, "ADMIRALTY"), at(20, "Set at 1130 is 065 True, 1.41 kn."), "",
-                             at(25, " Press any key to continue.")});
-  expect_screen(result.waits.at(3), first);
+  expect_screen(test_support::find_wait(result, 7, "? 11,30"), {
+      "",
+      at(30, "JUN 3, 1991"),
+      at(30, "ADMIRALTY"),
+      "",
+      at(15, "Enter time desired for current at Base Station."),
+      at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
+      "? 11,30",
+      "",
+      at(30, "ADMIRALTY"),
+      at(20, "Set at 1130 is 065 True, 1.41 kn."),
+      "",
+      at(25, " Press any key to continue."),
+  });
 
-  std::vector<std::string> asked_again = question_screen("11,30");
-  asked_again.insert(asked_again.end(), {at(30, "ADMIRALTY"), at(20, "Set at 1130 is 065 True, 1.41 kn."), "",
-                                         at(25, " Press any key to continue."), "",
-                                         at(10, "Do you want another for this BASE on JUN 3, 1991 (Y/N) ?"), "?"});
-  asked_again.insert(asked_again.begin(), "");
-  expect_screen(result.waits.at(4), asked_again);
+  expect_screen(test_support::find_wait(result, 14, at(10, "Do you want another for this BASE on JUN 3, 1991 (Y/N) ?")), {
+      "",
+      at(30, "JUN 3, 1991"),
+      at(30, "ADMIRALTY"),
+      "",
+      at(15, "Enter time desired for current at Base Station."),
+      at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
+      "? 11,30",
+      "",
+      at(30, "ADMIRALTY"),
+      at(20, "Set at 1130 is 065 True, 1.41 kn."),
+      "",
+      at(25, " Press any key to continue."),
+      "",
+      at(10, "Do you want another for this BASE on JUN 3, 1991 (Y/N) ?"),
+      "?",
+  });
 
   // "Y" clears the screen and asks again from the date, without the empty first line.
-  std::vector<std::string> last = question_screen("10,00");
-  last.insert(last.end(), {at(30, "ADMIRALTY"), at(20, "At 1000 Current is less than 0.25 kn."), "",
-                           at(25, " Press any key to continue.")});
-  expect_screen(result.waits.at(12), last);
+  expect_screen(test_support::find_wait(result, 6, "? 10,00"), {
+      at(30, "JUN 3, 1991"),
+      at(30, "ADMIRALTY"),
+      "",
+      at(15, "Enter time desired for current at Base Station."),
+      at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
+      "? 10,00",
+      "",
+      at(30, "ADMIRALTY"),
+      at(20, "At 1000 Current is less than 0.25 kn."),
+      "",
+      at(25, " Press any key to continue."),
+  });
 
   const std::vector<std::string> printed{
       at(35, "ADMIRALTY"), at(27, "Set at 1130 is 065 True, 1.41 kn."),
@@ -65,15 +85,39 @@ TEST(BaseSetAndDrift, TimesOutsideTheDayGetTheirMessagesAndNoResult) {
       "40,220\r\n";
   struct Case {
     const char* time;
-    std::vector<std::string> message;
+    std::vector<std::string> screen;
   };
   const Case cases[] = {
       {"1,00",
-       {at(15, "You must use the last currents of the day before and"),
-        at(15, "the first currents of MAY 5 for solution.")}},
+       {"",
+        at(30, "MAY 5"),
+        at(30, "SOUND"),
+        "",
+        at(15, "Enter time desired for current at Base Station."),
+        at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
+        "? 1,00",
+        "",
+        at(15, "You must use the last currents of the day before and"),
+        at(15, "the first currents of MAY 5 for solution."),
+        "",
+        at(20, "When ready to proceed, press any key."),
+        at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?"),
+        "?"}},
       {"23,30",
-       {at(15, "You must use the last currents of MAY 5 and"),
-        at(15, "the first currents of the next day for solution.")}},
+       {"",
+        at(30, "MAY 5"),
+        at(30, "SOUND"),
+        "",
+        at(15, "Enter time desired for current at Base Station."),
+        at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
+        "? 23,30",
+        "",
+        at(15, "You must use the last currents of MAY 5 and"),
+        at(15, "the first currents of the next day for solution."),
+        "",
+        at(20, "When ready to proceed, press any key."),
+        at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?"),
+        "?"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);
@@ -81,18 +125,38 @@ TEST(BaseSetAndDrift, TimesOutsideTheDayGetTheirMessagesAndNoResult) {
     scratch.write_file("BASECURR.DAT", full_day);
     const auto result = run_setdrift(std::string(start) + "5\r" + c.time + "\r N\r" + std::string(quit));
     ASSERT_FALSE(result.ran_out);
-    std::vector<std::string> screen{"",
-                                    at(30, "MAY 5"),
-                                    at(30, "SOUND"),
-                                    "",
-                                    at(15, "Enter time desired for current at Base Station."),
-                                    at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
-                                    std::string("? ") + c.time,
-                                    ""};
-    screen.insert(screen.end(), c.message.begin(), c.message.end());
-    screen.insert(screen.end(), {"", at(20, "When ready to proceed, press any key."), at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?"), "?"});
-    expect_screen(result.waits.at(4), screen);
+    expect_screen(result.waits.at(4), c.screen);
     EXPECT_TRUE(currents_test::printout_between(result).empty());
+  }
+}
+
+TEST(BaseSetAndDrift, ALongDateGoesToTheNextRowAloneInEachMessage) {
+  // The literals and the date are items of their own: a date that no longer fits after a
+  // literal begins the next row, and the literal after it follows it there.
+  const std::string date = "SATURDAY THE FIFTH OF MAY 1990, PACIFIC DAYLIGHT";  // 48 characters
+  const std::string full_day = "\"" + date +
+                               "\",\"N\",\"SOUND\",120,\"\",480,\"\",840,\"\",1200,\"\",300,\"F\",2,660,2,1020,\"\",2,1380,"
+                               "\"\",2,40,220\r\n";
+  struct Case {
+    const char* time;
+    std::vector<std::string> message;
+  };
+  const Case cases[] = {
+      {"1,00", {at(15, "the first currents of"), date + " for solution."}},
+      {"23,30", {at(15, "You must use the last currents of"), date + " and"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.time);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", full_day);
+    const auto result = run_setdrift(std::string(start) + "5\r" + c.time + "\r N\r" + std::string(quit));
+    ASSERT_FALSE(result.ran_out);
+    const test_support::Rows& rows = result.waits.at(4);
+    const std::vector<std::string> shown(rows.begin(), rows.end());
+    for (const std::vector<std::string>& wanted :
+         {c.message, std::vector<std::string>{at(10, "Do you want another for this BASE on"), date + " (Y/N) ?"}})
+      EXPECT_NE(std::search(shown.begin(), shown.end(), wanted.begin(), wanted.end()), shown.end())
+          << wanted[0] << "\n" << test_support::show_rows(rows);
   }
 }
 

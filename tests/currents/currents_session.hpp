@@ -47,17 +47,6 @@ inline void expect_screen(const test_support::Rows& rows, const std::vector<std:
   }
 }
 
-// The first screen from `from` on that shows `text` on row `row` (1-based); fails the test
-// when none does.
-inline const test_support::Rows& find_wait(const test_support::SessionResult& result, int row, const std::string& text,
-                                           std::size_t from = 0) {
-  for (std::size_t i = from; i < result.waits.size(); ++i)
-    if (result.waits[i][row - 1] == text) return result.waits[i];
-  ADD_FAILURE() << "no screen shows row " << row << ": " << text;
-  static const test_support::Rows none{};
-  return none;
-}
-
 // The printer's start-up lines: the notice and the header.
 inline const std::vector<std::string>& start_up_printout() {
   static const std::vector<std::string> lines{

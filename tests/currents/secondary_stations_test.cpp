@@ -40,14 +40,14 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
             earlier + gull_passage + "\"KELP 'NORTH'\",\"x'\",60,\"\",5,\"+\",120,\"\",0,.8,3,.9,0,10,190\r\n");
 
   // The velocity questions start at row 6: the cursor was put at row 5, column 25.
-  const test_support::Rows& velocities = currents_test::find_wait(result, 6, at(20, "Enter velocity factor for FLOOD current."));
+  const test_support::Rows& velocities = test_support::find_wait(result, 6, at(20, "Enter velocity factor for FLOOD current."));
   EXPECT_EQ(velocities[6], "?") << test_support::show_rows(velocities);
 
   // The first station's questions as they stand at its last answer of each screen.
   expect_screen(result.waits.at(3), {at(25, "2ndary Station correction data"), "",
                                      at(18, "Enter name of 2ndary Station in CAPS (0 to END)"), "? GULL PASSAGE", "",
                                      at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "?"});
-  expect_screen(currents_test::find_wait(result, 24, at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15")),
+  expect_screen(test_support::find_wait(result, 24, at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15")),
                 {at(25, "2ndary Station correction data"), "", at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
                  "? GULL PASSAGE", "", at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "? -", "",
                  at(18, "Enter hr., min. for Min. Curr. BEFORE FLOOD."), at(24, "Use comma between hr. and min."), "? 0,25",
@@ -57,7 +57,7 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
                  at(20, " Enter hr.,min. of Min. Curr. BEFORE EBB."), at(20, "Use comma between hr, min."), "? 0,15", "",
                  at(14, "Enter Sign (+ or -) of Max. EBB time correction."), "? +", "",
                  at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15"), "?"});
-  expect_screen(currents_test::find_wait(result, 24, at(23, "Enter TRUE direction of EBB current.")),
+  expect_screen(test_support::find_wait(result, 24, at(23, "Enter TRUE direction of EBB current.")),
                 {"", "", "", "", "", at(20, "Enter velocity factor for FLOOD current."), "? 1.2", "",
                  at(18, "Do the tables show a max. FLOOD current? (Y/N)"), "? N", "",
                  at(20, "Enter velocity factor for EBB current."), "? 1.5", "",
@@ -66,7 +66,7 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
                  at(23, "Enter TRUE direction of FLOOD current."), "? 95", "", at(23, "Enter TRUE direction of EBB current."),
                  "?"});
   // The heading stands only above the first name.
-  const test_support::Rows& first_name = result.waits.at(2);
+  const test_support::Rows& first_name = test_support::find_wait(result, 3, at(18, "Enter name of 2ndary Station in CAPS (0 to END)"));
   EXPECT_EQ(first_name[0], at(25, "2ndary Station correction data")) << test_support::show_rows(first_name);
   EXPECT_EQ(first_name[2], at(18, "Enter name of 2ndary Station in CAPS (0 to END)"));
   std::size_t names_on_a_cleared_screen = 0;
@@ -90,7 +90,7 @@ TEST(EnterStationCorrections, BrokenDialogueLeavesNoPartOfItsRecordAndZeroCreate
     ASSERT_FALSE(result.ran_out);
     EXPECT_TRUE(scratch.exists("CURRSTAT.DAT"));
     EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"), "");
-    EXPECT_EQ(currents_test::find_wait(result, 1, at(23, "THAT ONE'S NOT ON FILE!"))[5], "?");
+    EXPECT_EQ(test_support::find_wait(result, 1, at(23, "THAT ONE'S NOT ON FILE!"))[5], "?");
   }
 }
 
@@ -136,7 +136,7 @@ TEST(ShowStationCorrections, ShowsTheStoredCorrectionsAndAsksAgain) {
   const auto result = run_setdrift(start + "8\rGULL P\r 0\r" + quit);
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
-  expect_screen(result.waits.at(3), {"", "", "", "", at(25, "GULL PASSAGE"),
+  expect_screen(test_support::find_wait(result, 15, at(20, "Press any key to continue.")), {"", "", "", "", at(25, "GULL PASSAGE"),
                                      at(15, "Corr. for min. before FLOOD time -00 25"),
                                      at(15, "Corr. for max. FLOOD time +01 10"),
                                      at(15, "Flood velocity corr. = 1.2"),
@@ -166,8 +166,8 @@ TEST(PrintSecondaryDay, WorkedExampleOnScreenPaperAndSeccurr) {
   EXPECT_EQ(scratch.read_file("SECCURR.DAT"),
             "\"GULL PASSAGE\",\"F\",215,\"\",615,\"\",975,\"\",1385,\"\",500,2.4,860,2.5,1270,\"\",1.8,40,\"NIL\",0,95,"
             "280\r\n");
-  expect_screen(result.waits.at(2), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
-  expect_screen(result.waits.at(4),
+  expect_screen(test_support::find_wait(result, 5, at(20, "Enter the NAME of 2ndary Station in CAPS.")), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
+  expect_screen(test_support::find_wait(result, 15, at(25, "When ready to continue, press any key.")),
                 {"", "", at(40, "GULL PASSAGE"), at(40, "AUG 12"), secondary_heading_1, secondary_heading_2,
                  at(35, "0335"), at({{41, "0820"}, {48, "095"}, {54, " 2.4"}}), at(35, "1015"),
                  at({{41, "1420"}, {48, "280"}, {54, " 2.5"}}), at(35, "1615"),
@@ -188,12 +188,12 @@ TEST(PrintSecondaryDay, NotOnFileAsksAgainAndMReturnsToTheMenu) {
   const auto result = run_setdrift(start + "3\rGULL\r\rGULLS\rN\rGULL P\rM\r" + quit);
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
-  const test_support::Rows& not_on_file = result.waits.at(4);
+  const test_support::Rows& not_on_file = test_support::find_wait(result, 1, at(26, "THAT ONE'S NOT ON FILE!"));
   EXPECT_EQ(not_on_file[0], at(25, " THAT ONE'S NOT ON FILE!")) << test_support::show_rows(not_on_file);
   EXPECT_EQ(not_on_file[4], at(20, "Enter the NAME of 2ndary Station in CAPS."));
   // "N" asks for the name again on a cleared screen, without looking for the one refused.
   expect_screen(result.waits.at(6), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
-  const test_support::Rows& confirm = result.waits.at(5);
+  const test_support::Rows& confirm = test_support::find_wait(result, 6, "? GULLS");
   EXPECT_EQ(confirm[6], at(25, "Is this OK (Y/N)?")) << test_support::show_rows(confirm);
   EXPECT_EQ(confirm[7], at(20, "Type 'M' to return to menu."));
   EXPECT_FALSE(scratch.exists("SECCURR.DAT"));
@@ -267,7 +267,7 @@ TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoin
     ASSERT_EQ(lines.size(), 9u + 5u + c.rows.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 14, lines.end()), c.rows);
     // The closing pause follows the table.
-    currents_test::find_wait(result, c.pause_row, at(25, "When ready to continue, press any key."));
+    test_support::find_wait(result, c.pause_row, at(25, "When ready to continue, press any key."));
   }
 }
 
@@ -279,21 +279,26 @@ TEST(SecondarySetAndDrift, WorkedExampleAndItsLinesOnScreenAndPaper) {
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
 
-  const std::vector<std::string> question{at(30, "GULL PASSAGE"),
-                                          at(15, "Enter time desired for Current at 2ndary Station."),
-                                          at(15, "Use 24 hr. time w comma between hr. and min. e.g. 11,34")};
-  std::vector<std::string> first{""};
-  first.insert(first.end(), question.begin(), question.end());
-  first.insert(first.end(), {"? 6,00", "", at(30, "GULL PASSAGE"), at(22, "Set at 0600 is 095 True, 1.72 kn."), "",
-                             at(25, " Press any key to continue."), "",
-                             at(10, "Do you want another for the secondary station? (Y/N)"), "?"});
-  expect_screen(currents_test::find_wait(result, 12, at(10, "Do you want another for the secondary station? (Y/N)")),
-                first);
+  expect_screen(test_support::find_wait(result, 12, at(10, "Do you want another for the secondary station? (Y/N)")), {
+      "",
+      at(30, "GULL PASSAGE"),
+      at(15, "Enter time desired for Current at 2ndary Station."),
+      at(15, "Use 24 hr. time w comma between hr. and min. e.g. 11,34"),
+      "? 6,00",
+      "",
+      at(30, "GULL PASSAGE"),
+      at(22, "Set at 0600 is 095 True, 1.72 kn."),
+      "",
+      at(25, " Press any key to continue."),
+      "",
+      at(10, "Do you want another for the secondary station? (Y/N)"),
+      "?",
+  });
 
-  const test_support::Rows& at_slack = currents_test::find_wait(result, 4, "? 3,35");
+  const test_support::Rows& at_slack = test_support::find_wait(result, 4, "? 3,35");
   EXPECT_EQ(at_slack[6], at({{15, "At 0335"}, {25, "Current is less than 0.25 kn."}})) << test_support::show_rows(at_slack);
 
-  const test_support::Rows& before_day = currents_test::find_wait(result, 4, "? 2,00");
+  const test_support::Rows& before_day = test_support::find_wait(result, 4, "? 2,00");
   EXPECT_EQ(before_day[5], at(20, "You must use the last currents of the day before and")) << test_support::show_rows(before_day);
   EXPECT_EQ(before_day[6], at(20, "the first currents of AUG 12 for solution."));
   EXPECT_EQ(before_day[8], at(20, "When ready to proceed, press any key."));
@@ -395,7 +400,7 @@ TEST(SecondarySetAndDrift, MessagesAndAnswersAtTheEdgesOfTheDay) {
                                     std::string("? ") + c.time,
                                     ""};
     screen.insert(screen.end(), c.shown.begin(), c.shown.end());
-    expect_screen(currents_test::find_wait(result, 5, std::string("? ") + c.time), screen);
+    expect_screen(test_support::find_wait(result, 5, std::string("? ") + c.time), screen);
     const std::vector<std::string> lines = currents_test::printout_between(result);
     ASSERT_GE(lines.size(), 13u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 13, lines.end()), c.printed);

@@ -6,6 +6,7 @@
 
 #include "currents/currents_state.hpp"
 #include "currents/set_and_drift.hpp"
+#include "support/session.hpp"
 
 namespace {
 
@@ -99,9 +100,9 @@ TEST(FindBracket, FirstHoldingEntryOfTheDaysListOrSlackOneWithMaximumOne) {
     const currents::Bracket bracket = currents::find_bracket(day, c.t);
     EXPECT_EQ(bracket.slack_number, c.slack);
     EXPECT_EQ(bracket.max_number, c.maximum);
-    EXPECT_EQ(bracket.bracket_slack, day.slack_time[c.slack]);
-    EXPECT_EQ(bracket.bracket_max, day.max_time[c.maximum]);
-    EXPECT_EQ(bracket.bracket_knots, day.max_knots[c.maximum]);
+    EXPECT_EQ(bracket.slack_time, day.slack_time[c.slack]);
+    EXPECT_EQ(bracket.max_time, day.max_time[c.maximum]);
+    EXPECT_EQ(bracket.max_knots, day.max_knots[c.maximum]);
   }
 }
 
@@ -140,6 +141,24 @@ TEST(DriftAt, HasNoFigureWhenTheSlackAndMaximumShareATime) {
   const currents::Bracket same_time{1, 1, 600, 600, 2};
   EXPECT_FALSE(currents::drift_at(600, same_time, currents::degrees_per_radian_value).has_value());
   EXPECT_FALSE(currents::drift_at(900, same_time, currents::degrees_per_radian_value).has_value());
+}
+
+TEST(DriftAt, DifferencesAndRatiosPastTheLargestSingleEndTheRunWithOverflow) {
+  struct Case {
+    const char* what;
+    float t;
+    currents::Bracket bracket;
+  };
+  const Case cases[] = {
+      {"a slack and a maximum 6E+38 minutes apart", 720, {1, 1, -3e38f, 3e38f, 2}},
+      {"a time 6E+38 minutes from its slack", 3e38f, {1, 1, -3e38f, 0, 2}},
+      {"a ratio that times 90 passes the largest single", 3e38f, {1, 1, 0, 1, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(test_support::fatal_message([&] { currents::drift_at(c.t, c.bracket, currents::degrees_per_radian_value); }),
+              "Overflow");
+  }
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ TEST(StartUpAndExit, BannerPrinterLinesAndFarewell) {
 
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
-  const test_support::Rows banner = result.waits.at(0);
+  const test_support::Rows banner = test_support::find_wait(result, 23, at(20, "When ready to proceed, press any key."));
   const std::vector<std::string> expected_banner{
       "",
       "",
@@ -103,7 +103,7 @@ TEST(Menu, ShowsEightOptionsAndAsksAgainBelowForNumbersOutOfRange) {
   const auto result = run_setdrift(std::string(start) + "0.99\r8.01\r8.4\r" + std::string(quit));
   ASSERT_FALSE(result.ran_out);
 
-  const test_support::Rows menu = result.waits.at(1);
+  const test_support::Rows menu = test_support::find_wait(result, 22, at(32, "Enter a number"));
   const std::vector<std::string> expected_menu{
       "",
       "",
@@ -135,7 +135,7 @@ TEST(Menu, ShowsEightOptionsAndAsksAgainBelowForNumbersOutOfRange) {
     EXPECT_EQ(menu[row], expected_menu[row]) << "row " << row + 1 << "\n" << show_rows(menu);
 
   // After three refused numbers the prompts stand one below the other; the menu has scrolled.
-  const test_support::Rows asked_again = result.waits.at(4);
+  const test_support::Rows asked_again = test_support::find_wait(result, 22, "? 8.4");
   const std::vector<std::string> tail{"",     at(32, "Enter a number"), "? 0.99", "", at(32, "Enter a number"),
                                       "? 8.01", "",                       at(32, "Enter a number"), "? 8.4", "",
                                       at(32, "Enter a number"), "?"};

@@ -1,6 +1,8 @@
 // Bad data in the files and numbers too large for the arithmetic: a clear report or a sound
 // reading, never a crash, a hang or a read past the data, and no station file damaged.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,110 @@ TEST(BadData, ResultsTooLargeEndTheRunWithOverflow) {
     expect_report(result, c.program, "Overflow");
     EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"), current_station);
     EXPECT_EQ(scratch.read_file("TIDESTAT.DAT"), tide_station);
+  }
+}
+
+// The last row with text above the report's line, from the bottom; "" when there is none.
+std::string last_row_above_report(const test_support::Rows& rows, std::string_view report) {
+  const int report_row = row_beginning(rows, report);
+  for (int row = report_row - 1; row >= 1; --row)
+    if (!rows[row - 1].empty()) return rows[row - 1];
+  return "";
+}
+
+// Sums, products, differences and ratios of the arithmetic that go past the largest single
+// end the run with "Overflow" where they are worked out: nothing of them on the screen or
+// the paper (no "%Inf", no "nfaN"), no other message in their place, and no file emptied or
+// written for them.
+TEST(BadData, OverflowInTheArithmeticEndsTheRunBeforeAnythingShowsIt) {
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* what;
+    const ProgramUnderTest& program;
+    Files files;
+    std::string keys;
+    std::string last_row;      // the last row with text above the report
+    const char* emptied = "";  // the day file that option 1 empties before its first question
+  };
+  const std::string no_fourth_slack =
+      "\"D\",\"N\",\"S\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",780,\"F\",2,1140,2.5,0,\"NIL\",0,0,\"NIL\",0,90,270\r\n";
+  const std::string slack_and_maximum_far_apart =
+      "\"D\",\"N\",\"S\",-3E+38,\"\",960,\"\",1320,\"\",0,\"NIL\",3E+38,\"F\",2,1140,2.5,0,\"NIL\",0,0,\"NIL\",0,90,270\r\n";
+  const std::string one_minute_bracket =
+      "\"D\",\"N\",\"S\",0,\"\",300,\"\",600,\"\",0,\"NIL\",1,\"F\",2,400,2,700,\"\",2,0,\"NIL\",0,90,270\r\n";
+  const std::string late_slack =
+      "\"D\",\"N\",\"S\",3E+38,\"\",700,\"\",1075,\"\",0,\"NIL\",140,\"E\",2.5,510,3.1,885,\"\",2.8,1265,\"\",1.9,65,245\r\n";
+  const std::string old_secondary_current =
+      "\"OLD REACH\",\"F\",315,\"\",700,\"\",1075,\"\",1435,\"\",140,2.5,510,3.1,885,\"\",2.8,1265,\"\",1.9,10,190\r\n";
+  const std::string huge_ratio_station = "\"HUGE\",\"+\",5,\"+\",5,\"+\",5,\"+\",5,3E+38,0,1,0,10,190\r\n";
+  const std::string huge_time_station =
+      "\"HUGE\",\"+\",3E+38,\"+\",3E+38,\"+\",3E+38,\"+\",3E+38,1,0,1,0,10,190\r\n";
+  const std::string opposite_heights = "\"D\",\"N\",\"S\",360,3E+38,720,-3E+38,-60,0,-60,0,\"NIL\",\"NIL\"\r\n";
+  const std::string stands_far_apart = "\"D\",\"N\",\"S\",0,2,1E+37,8,-60,0,-60,0,\"NIL\",\"NIL\"\r\n";
+  const std::string high_stand = "\"D\",\"N\",\"S\",190,3E+38,585,1.2,930,10.6,1300,.4,\" \",\" \"\r\n";
+  const std::string late_stand = "\"D\",\"N\",\"S\",3E+38,9.8,585,1.2,930,10.6,1300,.4,\" \",\" \"\r\n";
+  const std::string old_secondary_tides = "\"OLD HARBOUR\",195,10.3,590,1.7,935,11.1,1305,.9,\" \",\" \"\r\n";
+  const std::string doubling_station = "\"BIG HARBOUR\",\"+\",0,\"*\",2,\"+\",0,\"*\",1\r\n";
+  const std::string huge_time_tide_station = "\"BIG HARBOUR\",\"+\",3E+38,\"+\",0,\"+\",3E+38,\"+\",0\r\n";
+  // clang-format off
+  const Case cases[] = {
+      {"setdrift 5: a time of 1E+38 hours", setdrift,
+       {{"BASECURR.DAT", no_fourth_slack}}, "5\r1e38,0\r", "? 1e38,0"},
+      {"setdrift 5: a slack and a maximum 6E+38 minutes apart", setdrift,
+       {{"BASECURR.DAT", slack_and_maximum_far_apart}}, "5\r12,00\r", "? 12,00"},
+      {"setdrift 5: a time 3E+38 minutes from a bracket one minute long", setdrift,
+       {{"BASECURR.DAT", one_minute_bracket}}, "5\r5e36,0\r", "? 5e36,0"},
+      {"setdrift 6: a time of 1E+38 hours", setdrift,
+       {{"BASECURR.DAT", std::string(current_day)}, {"SECCURR.DAT", old_secondary_current}}, "6\r1e38,0\r", "? 1e38,0"},
+      {"setdrift 3: a velocity ratio of 3E+38", setdrift,
+       {{"BASECURR.DAT", std::string(current_day)}, {"CURRSTAT.DAT", huge_ratio_station}, {"SECCURR.DAT", old_secondary_current}},
+       "3\rHUGE\rY\r", ""},
+      {"setdrift 3: a slack at 3E+38 minutes corrected by as many more", setdrift,
+       {{"BASECURR.DAT", late_slack}, {"CURRSTAT.DAT", huge_time_station}, {"SECCURR.DAT", old_secondary_current}},
+       "3\rHUGE\rY\r", ""},
+      {"setdrift 1: a slack of 1E+38 hours", setdrift,
+       {{"BASECURR.DAT", std::string(current_day)}}, "1\rD\rN\rS\r1e38,0\r", "? 1e38,0", "BASECURR.DAT"},
+      {"setdrift 4: a correction of 1E+38 hours", setdrift,
+       {{"CURRSTAT.DAT", std::string(current_station)}}, "4\rHUGE\r-\r1e38,0\r", "? 1e38,0"},
+      {"skylevel 5: a time of 1E+38 hours", skylevel,
+       {{"BASESTAT.DAT", std::string(tide_day)}}, "5\r1e38,0\r", "? 1e38,0"},
+      {"skylevel 5: heights of 3E+38 and -3E+38 six hours apart", skylevel,
+       {{"BASESTAT.DAT", opposite_heights}}, "5\r8,00\r", "? 8,00"},
+      {"skylevel 5: two stands 1E+37 minutes apart", skylevel,
+       {{"BASESTAT.DAT", stands_far_apart}}, "5\r12,00\r", "? 12,00"},
+      {"skylevel 6: heights of 3E+38 and -3E+38 six hours apart", skylevel,
+       {{"SECSTAT.DAT", "\"S\",360,3E+38,720,-3E+38,-60,0,-60,0,\"NIL\",\"NIL\"\r\n"}}, "6\r8,00\r", "? 8,00"},
+      {"skylevel 3: a ratio that doubles 3E+38", skylevel,
+       {{"BASESTAT.DAT", high_stand}, {"TIDESTAT.DAT", doubling_station}, {"SECSTAT.DAT", old_secondary_tides}},
+       "3\rBIG HARBOUR\r", ""},
+      {"skylevel 3: a stand at 3E+38 minutes moved by as many more", skylevel,
+       {{"BASESTAT.DAT", late_stand}, {"TIDESTAT.DAT", huge_time_tide_station}, {"SECSTAT.DAT", old_secondary_tides}},
+       "3\rBIG HARBOUR\r", ""},
+      {"skylevel 1: a stand of 1E+38 hours", skylevel,
+       {{"BASESTAT.DAT", std::string(tide_day)}}, "1\rD\rN\rBAY\r1e38,0\r",
+       "hours and minutes. e.g. 0230 is entered as '2,30'? 1e38,0", "BASESTAT.DAT"},
+      {"skylevel 4: a correction of 1E+38 hours", skylevel,
+       {{"TIDESTAT.DAT", std::string(tide_station)}}, "4\rHUGE\r-\r1e38,0\r", "? 1e38,0"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory scratch;
+    for (const auto& [name, contents] : c.files) scratch.write_file(name, contents);
+    // What the paper holds when the run is stopped at the menu: the start-up's lines only.
+    const std::string start_up_paper = run(c.program, "\x03 ").printout;
+
+    const auto result = run(c.program, c.keys + " ");
+    expect_report(result, c.program, "Overflow");
+    EXPECT_EQ(result.printout, start_up_paper);
+    const std::string report = "Overflow in module ";
+    EXPECT_EQ(last_row_above_report(result.last_screen, report), c.last_row) << test_support::show_rows(result.last_screen);
+    for (const std::string& row : result.last_screen) {
+      EXPECT_EQ(row.find('%'), std::string::npos) << row;
+      EXPECT_EQ(row.find("SORRY"), std::string::npos) << row;
+    }
+    for (const auto& [name, contents] : c.files)
+      EXPECT_EQ(scratch.read_file(name), name == c.emptied ? "" : contents) << name;
   }
 }
 

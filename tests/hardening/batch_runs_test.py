@@ -4,7 +4,10 @@ bytes on standard input. Each run ends (no hang) with the status of the way it e
 error report on standard error where the run failed, no sanitizer's report, and a station file
 that holds its seeded record and whole records only.
 
-usage: batch_runs_test.py SETDRIFT SKYLEVEL printer|input
+Under a locale with a decimal comma, whole days give the same screens, paper and files as
+under the C locale.
+
+usage: batch_runs_test.py SETDRIFT SKYLEVEL printer|input|locale
 """
 import os
 import random
@@ -28,9 +31,13 @@ def record_pattern(fields):
 
 PROGRAMS = {
     "setdrift": {"start": " ", "quit": "7\rY\r", "file": "CURRSTAT.DAT", "seed": CURRENT_SEED,
-                 "records": record_pattern(15), "station": CURRENT_STATION},
+                 "records": record_pattern(15), "station": CURRENT_STATION,
+                 "day": CURRENT_DAY.format(date="AUG 12, 1990").replace("NARROWS", "KELPHAVEN"), "print": "2\r ",
+                 "day file": "BASECURR.DAT"},
     "skylevel": {"start": "N\r ", "quit": "7\rY", "file": "TIDESTAT.DAT", "seed": TIDE_SEED,
-                 "records": record_pattern(9), "station": TIDE_STATION},
+                 "records": record_pattern(9), "station": TIDE_STATION,
+                 "day": "1\rJUN 3, 1991\rN\rKELPHAVEN\r3,10\r9.8\r9,45\r1.2\r15,30\r10.6\r21,40\r0.4\rY\r",
+                 "print": "2\r ", "day file": "BASESTAT.DAT"},
 }
 
 
@@ -53,8 +60,9 @@ def run(path, name, keys, environment=None, files=None):
         return done.returncode, done.stderr.decode("utf-8", "replace"), done.stdout.decode("utf-8", "replace"), kept
 
 
-def check(name, what, result, statuses, report=None):
-    """The failures of one run, as texts."""
+def check(name, what, result, statuses, report=None, cause=None):
+    """The failures of one run, as texts. `cause` is a pattern for the lines after the report
+    line: the file or printer and the reason."""
     status, errors, screens, files = result
     program = PROGRAMS[name]
     failures = []
@@ -64,6 +72,8 @@ def check(name, what, result, statuses, report=None):
         failures.append("a sanitizer's report:\n" + errors[-2000:])
     elif report is not None:
         line = rf"{report} in module {name} at address [0-9A-F]{{4}}:[0-9A-F]{{4}}\n"
+        if cause is not None:
+            line += rf"{name}: {cause}\n"
         if not re.fullmatch(line, errors):
             failures.append(f"standard error {errors!r}, expected the report {report!r}")
         elif "Hit any key to return to system" not in screens:
@@ -78,26 +88,43 @@ def check(name, what, result, statuses, report=None):
 
 def printer_faults(paths):
     failures = []
+    ended = r'printer command "{}": ended with status {} before the end of the text'
     cases = [
-        ("PRINTOUT=/dev/full", "/dev/full", "Disk full"),
-        ("a printer command that exits at once and fails", "|exit 1", "Device fault"),
-        ("a printer command that does not exist", "|no-such-printer-command", "Device fault"),
-        ("a printer command that takes a little and fails", "|head -c 10 >/dev/null; exit 2", "Device fault"),
-        ("a printer command that exits at once with success", "|true", "Device fault"),
-        ("a printer command that takes a little and stops", "|head -c 10 >/dev/null", "Device fault"),
-        ("a printer file in a missing directory", "NO_SUCH_DIRECTORY/PRINTOUT.TXT", "File not found"),
-        ("a printer file that is a directory", ".", "Permission denied"),
+        ("PRINTOUT=/dev/full", "/dev/full", "Disk full", r"/dev/full: No space left on device"),
+        ("a printer command that exits at once and fails", "|exit 1", "Device fault", ended.format("exit 1", 1)),
+        ("a printer command that does not exist", "|no-such-printer-command", "Device fault",
+         ended.format("no-such-printer-command", 127) + r"\nsh: [0-9]+: no-such-printer-command: not found"),
+        ("a printer command that takes a little and fails", "|head -c 10 >/dev/null; exit 2", "Device fault",
+         ended.format("head -c 10 >/dev/null; exit 2", 2)),
+        ("a printer command that exits at once with success", "|true", "Device fault", ended.format("true", 0)),
+        ("a printer command that takes a little and stops", "|head -c 10 >/dev/null", "Device fault",
+         ended.format("head -c 10 >/dev/null", 0)),
+        ("a printer command killed", "|kill -9 $$", "Device fault",
+         r'printer command "kill -9 \$\$": ended with signal 9 \(Killed\) before the end of the text'),
+        ("a printer file in a missing directory", "NO_SUCH_DIRECTORY/PRINTOUT.TXT", "File not found",
+         r"NO_SUCH_DIRECTORY/PRINTOUT.TXT: No such file or directory"),
+        ("a printer file that is a directory", ".", "Permission denied", r"\.: Is a directory"),
     ]
     for name, path in paths.items():
         program = PROGRAMS[name]
         keys = (program["start"] + program["station"] + program["quit"] + " ").encode()
-        for what, printout, message in cases:
-            failures += check(name, what, run(path, name, keys, {"PRINTOUT": printout}), [1], message)
+        for what, printout, message, cause in cases:
+            failures += check(name, what, run(path, name, keys, {"PRINTOUT": printout}), [1], message, cause)
+        # A printer that fails in the middle of the day, with the rest of the day typed ahead:
+        # the run ends at the line that failed, before the exit deletes the day's file.
+        stop = "|sed -n '/KELPHAVEN/q1'"
+        keys = (program["start"] + program["day"] + program["print"] + program["quit"] + " ").encode()
+        result = run(path, name, keys, {"PRINTOUT": stop})
+        failures += check(name, "a printer command that fails at the day's printout", result, [1], "Device fault",
+                          ended.format(re.escape(stop[1:]), 1))
+        if program["day file"] not in result[3]:
+            failures.append(f"{name}: the printer failed, yet the day's file was deleted")
     # A run that ends in a failure still puts on the paper what it printed before: option 2
     # without the base day's file, after the start-up lines.
     for name, first_line in (("setdrift", "setdrift 4.0 - tidal current log"), ("skylevel", "[     TIDE DATA      ]")):
         result = run(paths[name], name, (PROGRAMS[name]["start"] + "2\r ").encode())
-        failures += check(name, "option 2 without the base day", result, [1], "File not found")
+        failures += check(name, "option 2 without the base day", result, [1], "File not found",
+                          re.escape(PROGRAMS[name]["day file"]) + ": No such file or directory")
         if first_line not in result[3].get("PRINTOUT.TXT", b"").decode("utf-8", "replace"):
             failures.append(f"{name}, option 2 without the base day: the start-up lines are not on the paper")
     return failures
@@ -159,9 +186,35 @@ def bad_input(paths):
     return failures
 
 
+def decimal_comma(paths):
+    failures = []
+    with tempfile.TemporaryDirectory(prefix="locales-") as folder:
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support", "decimal_comma_locale.sh")
+        subprocess.run([script, folder], check=True, stdout=subprocess.DEVNULL)
+        german = {"LOCPATH": folder, "LANG": "de_DE.UTF-8", "LC_ALL": "de_DE.UTF-8"}
+        for name, path in paths.items():
+            program = PROGRAMS[name]
+            keys = (program["start"] + program["station"] + program["day"] + program["print"] + "3\r" +
+                    program["station"].split("\r")[1] + "\r" + ("Y\r " if name == "setdrift" else " ") +
+                    program["quit"] + " ").encode()
+            in_c = run(path, name, keys, {"LC_ALL": "C"})
+            in_german = run(path, name, keys, german)
+            if in_c[0] != 0 or in_german[0] != 0:
+                failures.append(f"{name}: statuses {in_c[0]} and {in_german[0]}: {in_german[1]!r}")
+            if in_german[2] != in_c[2]:
+                failures.append(f"{name}: the screens differ under a decimal comma")
+            for file_name in ("PRINTOUT.TXT", program["file"]):
+                if in_german[3].get(file_name) != in_c[3].get(file_name):
+                    failures.append(f"{name}: {file_name} differs under a decimal comma: "
+                                    f"{in_german[3].get(file_name)!r:.300}")
+            if b"9.8" not in in_german[3].get("PRINTOUT.TXT", b"") and b"2.5" not in in_german[3].get("PRINTOUT.TXT", b""):
+                failures.append(f"{name}: the typed decimals are not on the paper")
+    return failures
+
+
 def main():
     paths = {"setdrift": sys.argv[1], "skylevel": sys.argv[2]}
-    failures = printer_faults(paths) if sys.argv[3] == "printer" else bad_input(paths)
+    failures = {"printer": printer_faults, "input": bad_input, "locale": decimal_comma}[sys.argv[3]](paths)
     for failure in failures:
         print("FAIL", failure)
     print(f"{sys.argv[3]}: {len(failures)} failures")

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Installs into a staging folder and uses what was installed: the programs in batch mode, their
-# arguments, their manual pages, and printing through a printer command.
+# arguments, their manual pages, and printing through a printer command. Then makes the Debian
+# package, has lintian check it, installs it into a scratch root with dpkg, runs both programs
+# from there and removes it.
 set -euo pipefail
-build=$1
+build=$(cd "$1" && pwd)
+source=$(cd "$(dirname "$0")/../.." && pwd)
 stage=$(mktemp -d)
 work=$(mktemp -d)
 trap 'rm -rf "$stage" "$work"' EXIT
@@ -12,16 +15,19 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 cmake --install "$build" --prefix "$stage" >/dev/null
 for program in setdrift skylevel; do
   [ -x "$stage/bin/$program" ] || fail "$program is not installed"
-  [ -f "$stage/share/man/man1/$program.1" ] || fail "the manual page of $program is not installed"
+  [ -f "$stage/share/man/man1/$program.1.gz" ] || fail "the compressed manual page of $program is not installed"
 done
 
 echo "== arguments"
 for program in setdrift skylevel; do
   out=$("$stage/bin/$program" --help) || fail "$program --help did not exit 0"
   grep -q "$program" <<<"$out" || fail "$program --help does not name the program"
+  wide=$(awk 'length($0) > 80' <<<"$out")
+  [ -z "$wide" ] || fail "$program --help does not fit 80 columns: $wide"
   out=$("$stage/bin/$program" --version) || fail "$program --version did not exit 0"
   grep -qE "^$program [0-9]+\.[0-9]+" <<<"$out" || fail "$program --version printed [$out]"
   for wrong in -x --helpme "extra words" "--help --version"; do
+    case $wrong in "extra words") named=extra ;; "--help --version") named=--version ;; *) named=$wrong ;; esac
     set +e
     # shellcheck disable=SC2086
     out=$("$stage/bin/$program" $wrong 2>"$work/stderr" </dev/null)
@@ -30,17 +36,18 @@ for program in setdrift skylevel; do
     [ "$status" -eq 2 ] || fail "$program $wrong exited $status, expected 2"
     [ -z "$out" ] || fail "$program $wrong wrote to standard output"
     [ "$(wc -l <"$work/stderr")" -eq 1 ] || fail "$program $wrong: the usage message is not one line"
+    grep -qF -- "\"$named\"" "$work/stderr" || fail "$program $wrong: the usage line does not name $named: $(cat "$work/stderr")"
   done
 done
 
 echo "== manual pages"
 for program in setdrift skylevel; do
-  page=$(MANWIDTH=80 man -l "$stage/share/man/man1/$program.1" 2>/dev/null)
-  for heading in NAME SYNOPSIS DESCRIPTION MENU FILES ENVIRONMENT "EXIT STATUS" EXAMPLE; do
+  page=$(MANWIDTH=80 man -l "$stage/share/man/man1/$program.1.gz" 2>/dev/null)
+  for heading in NAME SYNOPSIS DESCRIPTION OPTIONS MENU FILES ENVIRONMENT "EXIT STATUS" EXAMPLE; do
     grep -q "^$heading" <<<"$page" || fail "$program(1) has no $heading"
   done
-  for word in PRINTOUT NO_COLOR TERM PRINTOUT.TXT; do
-    grep -q "$word" <<<"$page" || fail "$program(1) does not mention $word"
+  for word in PRINTOUT NO_COLOR TERM PRINTOUT.TXT --stations; do
+    grep -q -- "$word" <<<"$page" || fail "$program(1) does not mention $word"
   done
 done
 
@@ -71,15 +78,79 @@ chmod +x "$work/bin/lp"
 [ ! -e "$work/lp/PRINTOUT.TXT" ] || fail "PRINTOUT.TXT was written although PRINTOUT names lp"
 cmp -s "$work/lp/received" "$work/setdrift/PRINTOUT.TXT" || fail "lp did not receive the same lines as PRINTOUT.TXT"
 
-echo "== the Debian package installs the same"
+echo "== the station lists"
+mkdir -p "$work/stations"
+printf '"GULL PASSAGE","-",25,"+",70,"-",15,"+",40,1.2,0,1.5,2.5,95,280\r\n' >"$work/stations/CURRSTAT.DAT"
+printf '"PORT BRAVO","-",44,"*",.86,"+",56,"*",.9\r\n"SHORT","-",44\r\n' >"$work/stations/TIDESTAT.DAT"
+# Both programs from a folder, in turn: setdrift's file reads whole, skylevel's second line does not.
+check_station_lists() {
+  local bin=$1
+  set +e
+  out=$(cd "$work/stations" && "$bin/setdrift" --stations 2>"$work/stderr")
+  status=$?
+  set -e
+  [ "$status" -eq 0 ] || fail "$bin/setdrift --stations exited $status"
+  grep -q "^GULL PASSAGE       -0,25  +1,10  -0,15  +0,40   1.2 none   1.5  2.5    95   280$" <<<"$out" ||
+    fail "$bin/setdrift --stations did not list GULL PASSAGE: [$out]"
+  [ ! -s "$work/stderr" ] || fail "$bin/setdrift --stations wrote to standard error"
+  set +e
+  out=$(cd "$work/stations" && "$bin/skylevel" --stations 2>"$work/stderr")
+  status=$?
+  set -e
+  [ "$status" -eq 1 ] || fail "$bin/skylevel --stations exited $status for a broken line"
+  grep -q "^PORT BRAVO" <<<"$out" || fail "$bin/skylevel --stations did not list PORT BRAVO: [$out]"
+  grep -qx "skylevel: TIDESTAT.DAT line 2: too few fields: 3, a station has 9" "$work/stderr" ||
+    fail "$bin/skylevel --stations did not name line 2: [$(cat "$work/stderr")]"
+}
+check_station_lists "$stage/bin"
+
+echo "== the Debian package"
 if command -v dpkg-deb >/dev/null; then
-  (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null) || fail "cpack -G DEB failed"
+  command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup installs it)"
+  # The package is made from a build that loads the system's shared libraries; it is kept
+  # beside the tested build so that the next run only rebuilds what changed.
+  package_build="$build/debian-package"
+  cmake -S "$source" -B "$package_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTIDES_TESTS=OFF \
+    -DTIDES_STATIC_RUNTIME=OFF -DTIDES_SANITIZE=OFF -DTIDES_FUZZ=OFF -DTIDES_BENCH=OFF >/dev/null
+  cmake --build "$package_build" -j 4 >/dev/null || fail "the build for the package failed"
+  (cd "$work" && cpack -G DEB --config "$package_build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1) ||
+    fail "cpack -G DEB failed: $(cat "$work/cpack.log")"
   package=$(ls "$work"/package/*.deb 2>/dev/null | head -1)
   if [ -n "$package" ]; then
+    if command -v lintian >/dev/null; then
+      report=$(lintian --fail-on error,warning "$package" 2>&1) || fail "lintian: $report"
+      grep -E "^[EW]: " <<<"$report" && fail "lintian reports errors or warnings"
+    fi
     contents=$(dpkg-deb -c "$package")
-    for path in ./usr/bin/setdrift ./usr/bin/skylevel ./usr/share/man/man1/setdrift.1 ./usr/share/man/man1/skylevel.1; do
-      grep -q " $path\(\.gz\)\?$" <<<"$contents" || fail "the package does not hold $path"
+    for path in ./usr/bin/setdrift ./usr/bin/skylevel ./usr/share/man/man1/setdrift.1.gz \
+      ./usr/share/man/man1/skylevel.1.gz ./usr/share/doc/tidetables/copyright ./usr/share/doc/tidetables/changelog.gz; do
+      grep -q " $path$" <<<"$contents" || fail "the package does not hold $path"
     done
+
+    root="$work/root"
+    mkdir -p "$root/var/lib/dpkg/info" "$root/var/lib/dpkg/updates"
+    touch "$root/var/lib/dpkg/status"
+    # The scratch root has no packages of its own: the libraries the programs need are the
+    # machine's, so their dependencies are not looked for there.
+    dpkg --root="$root" --force-depends --force-not-root -i "$package" >"$work/dpkg.log" 2>&1 ||
+      fail "dpkg could not install the package: $(cat "$work/dpkg.log")"
+    for program in setdrift skylevel; do
+      out=$("$root/usr/bin/$program" --version) || fail "the packaged $program --version did not exit 0"
+      grep -qE "^$program [0-9]+\.[0-9]+$" <<<"$out" || fail "the packaged $program --version printed [$out]"
+      MANWIDTH=80 man -l "$root/usr/share/man/man1/$program.1.gz" 2>/dev/null | grep -q "^SYNOPSIS" ||
+        fail "the packaged manual page of $program does not read"
+      mkdir -p "$work/packaged/$program"
+      keys_name="start_and_exit_$program"
+      (cd "$work/packaged/$program" && printf '%s' "${!keys_name}" | "$root/usr/bin/$program" >/dev/null 2>&1) ||
+        fail "the packaged $program did not exit 0 in batch mode"
+      cmp -s "$work/packaged/$program/PRINTOUT.TXT" "$work/$program/PRINTOUT.TXT" ||
+        fail "the packaged $program printed otherwise than the installed one"
+    done
+    check_station_lists "$root/usr/bin"
+    dpkg --root="$root" --force-not-root -r tidetables >>"$work/dpkg.log" 2>&1 ||
+      fail "dpkg could not remove the package: $(cat "$work/dpkg.log")"
+    [ ! -e "$root/usr/bin/setdrift" ] && [ ! -e "$root/usr/share/man/man1/skylevel.1.gz" ] ||
+      fail "removing the package left its files"
   else
     fail "cpack made no package"
   fi

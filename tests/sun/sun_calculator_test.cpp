@@ -2,13 +2,14 @@
 // function keys, CALC's rows, PRTDA's printer line and END.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "console/fatal_error.hpp"
 #include "console/keys.hpp"
-#include "console/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 #include "sun/sun_calculator.hpp"
 #include "support/session.hpp"
 
@@ -73,7 +74,7 @@ TEST(SunCalculator, StartsWithTheDefaultPlaceAndTheCommandsOnTheKeys) {
 }
 
 TEST(SunCalculator, ColoursOfTheCommandRowThePanelAndTheResults) {
-  console::ScriptedTerminal terminal(keys({key::f4, "6\r", key::f5, "21\r", key::f6}));
+  test_support::ScriptedTerminal terminal(keys({key::f4, "6\r", key::f5, "21\r", key::f6}));
   console::Console screen(terminal);
   console::MemoryPrinterSink sink;
   console::Printer printer(sink);
@@ -101,7 +102,7 @@ TEST(SunCalculator, ColoursOfTheCommandRowThePanelAndTheResults) {
   EXPECT_EQ(cells.cell(16, 80).character, ' ');
 
   // The very first "Select function" is light green too, right after the panel's white.
-  console::ScriptedTerminal first_terminal("");
+  test_support::ScriptedTerminal first_terminal("");
   console::Console first_screen(first_terminal);
   EXPECT_THROW(sun::sun_calculator(first_screen, printer), console::Break);
   EXPECT_EQ(first_screen.screen().cell(5, 1).foreground, 10);
@@ -158,7 +159,7 @@ TEST(SunCalculator, SunriseAndSunsetForPlacesAndDates) {
   }
 }
 
-TEST(SunCalculator, NoSunriseOrSunsetLeavesTheEarlierTimesOnTheScreenAndForThePrinter) {
+TEST(SunCalculator, NoSunriseOrSunsetLeavesTheEarlierTimesOnTheScreenAndNoneOnThePaper) {
   const SessionResult result = run_calculator(
       keys({key::f4, "6\r", key::f5, "21\r", key::f6, key::f1, "70,0\r", key::f6, key::f9, key::f10}));
   expect_ended_by_end(result);
@@ -169,17 +170,19 @@ TEST(SunCalculator, NoSunriseOrSunsetLeavesTheEarlierTimesOnTheScreenAndForThePr
   EXPECT_EQ(screen[16], "Tesk, WA  21 June");
   // Only the first 20 characters of the earlier result are covered.
   EXPECT_EQ(screen[17], "NO SUNRISE OR SUNSETet: 2013");
-  EXPECT_EQ(result.printer_lines(),
-            (std::vector<std::string>{at_column_15("Tesk, WA,  21 June--  Sunrise: 0413  Sunset: 2013")}));
+  // The paper says so in place of the times.
+  EXPECT_EQ(result.printer_lines(), (std::vector<std::string>{at_column_15("Tesk, WA,  21 June--  NO SUNRISE OR SUNSET")}));
 }
 
-TEST(SunCalculator, PrintsTheLineBeforeAndAfterCalcAndRedrawsTheScreen) {
+TEST(SunCalculator, PrintsTheLineAfterCalcAndRedrawsTheScreen) {
   const SessionResult result =
       run_calculator(keys({key::f9, key::f4, "6\r", key::f5, "21\r", key::f6, key::f9, key::f10}));
   expect_ended_by_end(result);
   EXPECT_EQ(result.printer_lines(),
-            (std::vector<std::string>{at_column_15("Tesk, WA,  0 --  Sunrise: 0000  Sunset: 1200"),
-                                      at_column_15("Tesk, WA,  21 June--  Sunrise: 0413  Sunset: 2013")}));
+            (std::vector<std::string>{at_column_15("Tesk, WA,  21 June--  Sunrise: 0413  Sunset: 2013")}));
+  // CALC's result covers the word of the PRTDA before it whole.
+  const Rows& after_calc = result.waits[result.waits.size() - 2];
+  EXPECT_EQ(after_calc[17], "Sunrise: 0413   Sunset: 2013") << test_support::show_rows(after_calc);
   // After PRTDA the screen is drawn from scratch: the results are gone, the values stay.
   const Rows& screen = before_end(result);
   SCOPED_TRACE(test_support::show_rows(screen));
@@ -191,10 +194,54 @@ TEST(SunCalculator, PrintsTheLineBeforeAndAfterCalcAndRedrawsTheScreen) {
   EXPECT_EQ(screen[24], command_labels);
 }
 
+// PRTDA computes nothing: it prints sun times only when the last CALC worked them out for the
+// place and date that stand now. Without them it prints nothing, sounds the tone and says on
+// CALC's result row what comes first.
+TEST(SunCalculator, PrintsSunTimesOnlyForTheValuesTheLastCalcWorkedOn) {
+  const std::string june_21 = keys({key::f4, "6\r", key::f5, "21\r", key::f6});
+  const std::string june_line = at_column_15("Tesk, WA,  21 June--  Sunrise: 0413  Sunset: 2013");
+  struct Row {
+    const char* what;
+    std::string script;  // the commands before PRTDA
+    std::vector<std::string> paper;
+    std::string result_row;  // row 18 after PRTDA
+  };
+  const Row rows[] = {
+      {"before any CALC", "", {}, "Use CALC first."},
+      {"after CALC", june_21, {june_line}, ""},
+      {"the month typed again as it was", june_21 + keys({key::f4, "6\r"}), {june_line}, ""},
+      {"the month changed since", june_21 + keys({key::f4, "7\r"}), {}, "Use CALC first."},
+      {"the day changed since", june_21 + keys({key::f5, "22\r"}), {}, "Use CALC first."},
+      {"the name changed since", june_21 + keys({key::f7, "SEATTLE\r"}), {}, "Use CALC first."},
+      {"the latitude changed since", june_21 + keys({key::f1, "47,37.3\r"}), {}, "Use CALC first."},
+      {"the longitude changed since", june_21 + keys({key::f2, "122,50\r"}), {}, "Use CALC first."},
+      {"the zone changed since", june_21 + keys({key::f3, "P\r", "Y\r"}), {}, "Use CALC first."},
+      {"after a CALC without sunrise or sunset", june_21 + keys({key::f1, "70,0\r", key::f6}),
+       {at_column_15("Tesk, WA,  21 June--  NO SUNRISE OR SUNSET")}, ""},
+      {"the latitude back as it was after that CALC",
+       june_21 + keys({key::f1, "70,0\r", key::f6, key::f1, "48,37.3\r"}), {}, "Use CALC first."},
+      {"after a CALC with a month outside the tables", keys({key::f4, "13\r", key::f6}), {}, "MONTH OUT OF RANGE"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const SessionResult result = run_calculator(row.script + keys({key::f9, key::f10}));
+    expect_ended_by_end(result);
+    EXPECT_EQ(result.printer_lines(), row.paper);
+    const Rows& screen = before_end(result);
+    SCOPED_TRACE(test_support::show_rows(screen));
+    EXPECT_EQ(screen[4], "Select function");
+    EXPECT_EQ(screen[15], "");
+    EXPECT_EQ(screen[16], "");
+    EXPECT_EQ(screen[17], row.result_row);
+    const bool toned = std::find(result.sounds.begin(), result.sounds.end(), "tone 350 440") != result.sounds.end();
+    EXPECT_EQ(toned, !row.result_row.empty());
+  }
+}
+
 TEST(SunCalculator, LongLocationNameOnThePanelAndThePrinter) {
   const std::string long_name = "PORT TOWNSEND, WA, USA";  // 22 characters, a comma inside
   const SessionResult result = run_calculator(keys({key::f7, std::string(40, 'X') + "\r", key::f7, long_name + "\r",
-                                                    key::f4, "9\r", key::f5, "15\r", key::f9, key::f10}));
+                                                    key::f4, "9\r", key::f5, "15\r", key::f6, key::f9, key::f10}));
   expect_ended_by_end(result);
   // The second name is shorter than the first, whose tail the panel blanks out.
   EXPECT_EQ(result.waits.at(4)[9], "Location name: " + long_name) << test_support::show_rows(result.waits.at(4));
@@ -203,15 +250,18 @@ TEST(SunCalculator, LongLocationNameOnThePanelAndThePrinter) {
   // A name of more than 20 characters with September and a two-digit day makes the line longer
   // than 80 columns: the piece that does not fit begins the next printer line.
   EXPECT_EQ(result.printer_lines(),
-            (std::vector<std::string>{at_column_15(long_name + ",  15 September--  Sunrise: 0000  Sunset: 12"), "00"}));
+            (std::vector<std::string>{at_column_15(long_name + ",  15 September--  Sunrise: 0551  Sunset: 18"), "22"}));
 }
 
-TEST(SunCalculator, LatitudeTooLargeForAFloatEndsTheRunWithOverflow) {
+TEST(SunCalculator, PlaceTooLargeForAFloatEndsTheRunWithOverflowAtCalc) {
   // Each number fits in a float; degrees plus minutes / 60 does not.
-  const SessionResult result = run_calculator(keys({key::f1, "3.4E38,3.4E38\r", key::f6, "\r"}));
-  EXPECT_FALSE(result.ran_out);
-  EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.last_words.rfind("Overflow in module skylevel at address ", 0), 0u) << result.last_words;
+  for (const std::string_view command : {key::f1, key::f2}) {
+    const SessionResult result = run_calculator(keys({command, "3.4E38,3.4E38\r", key::f6, "\r"}));
+    EXPECT_FALSE(result.ran_out);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.last_words.rfind("Overflow in module skylevel at address ", 0), 0u) << result.last_words;
+    EXPECT_EQ(result.printout, "");
+  }
 }
 
 TEST(SunCalculator, UnknownWordsGetTheToneAndNothingElse) {
@@ -250,6 +300,26 @@ TEST(SunCalculator, LongitudeMonthAndDayOnThePanel) {
   EXPECT_EQ(screen[11], "West Longitude:                      75:30.0");
   EXPECT_EQ(screen[13], "Month:                             11");
   EXPECT_EQ(screen[14], "Day:                                3");
+}
+
+TEST(SunCalculator, AValueTypedOverALongerOneLeavesNothingOfItOnThePanel) {
+  // A latitude too large for its template and a day of four digits, each then typed again.
+  const SessionResult result = run_calculator(
+      keys({key::f1, "100,0\r", key::f1, "48,5\r", key::f5, "1000\r", key::f5, "5\r", key::f10}));
+  expect_ended_by_end(result);
+  EXPECT_EQ(result.waits[2][10], "North Latitude:                      %100: 0.0");
+  const Rows& screen = before_end(result);
+  EXPECT_EQ(screen[10], "North Latitude:                      48: 5.0");
+  EXPECT_EQ(screen[14], "Day:                                5");
+}
+
+TEST(SunCalculator, TheFatalReportOverThePanelShowsOnlyItsOwnWords) {
+  const SessionResult result = run_calculator(keys({key::f1, "3.4E38,3.4E38\r", key::f6, "\r"}));
+  ASSERT_EQ(result.status, 1);
+  // The report takes rows 6 to 8, where the panel's heading stood.
+  EXPECT_EQ(result.last_screen[5].rfind("Overflow in module skylevel at address ", 0), 0u) << result.last_screen[5];
+  EXPECT_EQ(result.last_screen[6], "");
+  EXPECT_EQ(result.last_screen[7], "Hit any key to return to system");
 }
 
 TEST(SunCalculator, ZoneLettersAndDaylightSavingTime) {

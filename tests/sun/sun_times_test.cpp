@@ -80,8 +80,14 @@ std::string printed(const sun::SunSettings& settings) {
   return sink.text();
 }
 
+// The settings as a CALC that came to `outcome` leaves them, for their place and date.
+sun::SunSettings calculated(sun::SunSettings settings, sun::SunOutcome outcome = sun::SunOutcome::times) {
+  settings.last_calculation = sun::LastCalculation{sun::place_and_date(settings), outcome};
+  return settings;
+}
+
 TEST(PrintSunLine, PlacesEachPieceAsAnItem) {
-  sun::SunSettings start;
+  sun::SunSettings start = calculated({});
   EXPECT_EQ(printed(start), "              Tesk, WA,  0 --  Sunrise: 0000  Sunset: 1200\r\n");
 
   sun::SunSettings june;
@@ -91,6 +97,7 @@ TEST(PrintSunLine, PlacesEachPieceAsAnItem) {
   june.sunrise_minutes = 13;
   june.sunset_hours = 8;
   june.sunset_minutes = 13;
+  june = calculated(june);
   EXPECT_EQ(printed(june), "              Tesk, WA,  21 June--  Sunrise: 0413  Sunset: 2013\r\n");
 
   // 60 columns besides the name with September and a two-digit day: a name of 20 characters
@@ -99,16 +106,49 @@ TEST(PrintSunLine, PlacesEachPieceAsAnItem) {
   september.month = 9;
   september.day_of_month = 15;
   september.location_name = std::string(20, 'N');
+  september = calculated(september);
   EXPECT_EQ(printed(september),
             "              NNNNNNNNNNNNNNNNNNNN,  15 September--  Sunrise: 0000  Sunset: 1200\r\n");
   september.location_name = std::string(21, 'N');
+  september = calculated(september);
   EXPECT_EQ(printed(september),
             "              NNNNNNNNNNNNNNNNNNNNN,  15 September--  Sunrise: 0000  Sunset: 12\r\n00\r\n");
 
+}
+
+TEST(PrintSunLine, PrintsNoTimeThatTheLastCalcDidNotWorkOutForTheValuesThatStandNow) {
+  sun::SunSettings june;
+  june.month = 6;
+  june.day_of_month = 21;
+  june.sunrise_hours = 4;  // the times of an earlier CALC
+  june.sunset_hours = 8;
+  EXPECT_EQ(printed(june), "") << "no CALC yet";
+  EXPECT_EQ(printed(calculated(june, sun::SunOutcome::no_sunrise_or_sunset)),
+            "              Tesk, WA,  21 June--  NO SUNRISE OR SUNSET\r\n");
   sun::SunSettings out_of_range;
   out_of_range.month = 14;
-  out_of_range.day_of_month = 3;
-  EXPECT_EQ(printed(out_of_range), "              Tesk, WA,  3 --  Sunrise: 0000  Sunset: 1200\r\n");
+  EXPECT_EQ(printed(calculated(out_of_range, sun::SunOutcome::month_out_of_range)), "");
+
+  struct Change {
+    const char* what;
+    void (*change)(sun::SunSettings&);
+  };
+  const Change changes[] = {
+      {"the name", [](sun::SunSettings& s) { s.location_name = "SEATTLE"; }},
+      {"the latitude's degrees", [](sun::SunSettings& s) { s.lat_degrees = 47; }},
+      {"the latitude's minutes", [](sun::SunSettings& s) { s.lat_minutes = 37; }},
+      {"the longitude's degrees", [](sun::SunSettings& s) { s.lon_degrees = 123; }},
+      {"the longitude's minutes", [](sun::SunSettings& s) { s.lon_minutes = 50; }},
+      {"the zone", [](sun::SunSettings& s) { s.zone_meridian = 105; }},
+      {"the month", [](sun::SunSettings& s) { s.month = 7; }},
+      {"the day", [](sun::SunSettings& s) { s.day_of_month = 22; }},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    sun::SunSettings changed = calculated(june);
+    c.change(changed);
+    EXPECT_EQ(printed(changed), "");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Scratch directories and scripted sessions.
 #include "support/session.hpp"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
 
 #include "console/fatal_error.hpp"
 #include "console/program.hpp"
@@ -59,12 +62,14 @@ std::vector<std::string> SessionResult::printer_lines() const {
 }
 
 SessionResult run_session(std::string_view module, const Program& program, std::string script) {
-  console::ScriptedTerminal terminal(std::move(script));
+  ScriptedTerminal terminal(std::move(script));
   console::Console screen(terminal);
   console::MemoryPrinterSink sink;
   console::Printer printer(sink);
   SessionResult result;
+  ::testing::internal::CaptureStderr();
   result.status = console::run_program(module, screen, printer, [&] { program(screen, printer); });
+  result.after_words = ::testing::internal::GetCapturedStderr();
   result.waits = terminal.waits();
   result.last_screen = terminal.last_screen();
   result.printout = sink.text();
@@ -81,6 +86,36 @@ std::string fatal_message(const std::function<void()>& action) {
     return error.what();
   }
   return "(no failure)";
+}
+
+const Rows& find_wait(const SessionResult& result, int row, const std::string& text, std::size_t from) {
+  for (std::size_t i = from; i < result.waits.size(); ++i)
+    if (result.waits[i][row - 1] == text) return result.waits[i];
+  ADD_FAILURE() << "no screen shows row " << row << ": " << text;
+  static const Rows none{};
+  return none;
+}
+
+namespace {
+std::string contents_of(std::FILE* file) {
+  std::string text;
+  std::rewind(file);
+  char buffer[4096];
+  while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, file)) text.append(buffer, got);
+  std::fclose(file);
+  return text;
+}
+}  // namespace
+
+ListingResult run_listing(int (*list_stations)(std::FILE* out, std::FILE* errors)) {
+  std::FILE* out = std::tmpfile();
+  std::FILE* errors = std::tmpfile();
+  if (!out || !errors) throw std::runtime_error("cannot make the listing's output files");
+  ListingResult result;
+  result.status = list_stations(out, errors);
+  result.out = contents_of(out);
+  result.errors = contents_of(errors);
+  return result;
 }
 
 std::string show_rows(const Rows& rows) {

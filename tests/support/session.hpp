@@ -1,6 +1,7 @@
 // Whole programs run in-process on a scripted terminal, in a scratch directory of their own.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,11 +9,11 @@
 
 #include "console/dialogue.hpp"
 #include "console/printer.hpp"
-#include "console/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 
 namespace test_support {
 
-using Rows = console::ScriptedTerminal::Rows;
+using Rows = ScriptedTerminal::Rows;
 
 // A fresh directory that is the current directory while the object lives, removed after.
 class ScratchDirectory {
@@ -41,6 +42,7 @@ struct SessionResult {
   std::vector<std::string> sounds;
   bool ran_out = false;  // the program asked for more keys than the script held
   std::string last_words;
+  std::string after_words;  // what the run wrote on standard error after the terminal was closed
 
   // The printer's lines, each without its CR LF.
   std::vector<std::string> printer_lines() const;
@@ -53,6 +55,20 @@ SessionResult run_session(std::string_view module, const Program& program, std::
 
 // The message of the FatalError that `action` ends with, or "(no failure)".
 std::string fatal_message(const std::function<void()>& action);
+
+// The first screen from `from` on that shows `text` on row `row` (1-based); fails the test
+// when none does.
+const Rows& find_wait(const SessionResult& result, int row, const std::string& text, std::size_t from = 0);
+
+// What a station listing wrote and its status.
+struct ListingResult {
+  int status = 0;
+  std::string out;     // standard output
+  std::string errors;  // standard error
+};
+
+// Runs a --stations listing in the current directory with its two outputs caught.
+ListingResult run_listing(int (*list_stations)(std::FILE* out, std::FILE* errors));
 
 // Prints rows as a block, for readable failure messages.
 std::string show_rows(const Rows& rows);

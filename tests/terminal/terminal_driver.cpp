@@ -3,7 +3,7 @@
 #include <string>
 
 #include "console/fatal_error.hpp"
-#include "console/program.hpp"
+#include "console/run_main.hpp"
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "answers";

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The real terminal: a program under tmux, its screen read back with capture-pane, keys and a
-# function key sent, a resize, and the terminal checked to be as it was after the program ends.
+# function key sent, a resize, and the terminal checked to be as it was after the program ends;
+# a terminal that cannot place the cursor (TERM=dumb), and a locale with a decimal comma.
 set -euo pipefail
 driver=$1
 skylevel=${2:-}
+here=$(cd "$(dirname "$0")" && pwd)
 command -v tmux >/dev/null || { echo "tmux is not installed"; exit 1; }
 
 work=$(mktemp -d)
@@ -42,6 +44,8 @@ start() {
   tmux -L "$socket" -f /dev/null new-session -d -x 100 -y 30 -s t \
     "cd '$work'; stty -g > before; ${START_ENV:-} '$driver' $1; echo \$? > status; stty -g > after; exec sleep 600"
 }
+# The settings of the pane's terminal while the program runs.
+running_settings() { stty -F "$(tmux -L "$socket" display -p -t t '#{pane_tty}')" -a; }
 wait_for_end() {
   for _ in $(seq 100); do
     [ -s "$work/status" ] && [ -s "$work/after" ] && return 0
@@ -124,6 +128,55 @@ wait_for_end
 [ "$(cat "$work/status")" = "129" ] || fail "exit status $(cat "$work/status") after SIGHUP, expected 129"
 check_restored
 
+echo "== TERM=dumb: plain-text screens, keys without Enter or echo, the terminal given back"
+START_ENV="TERM=dumb" start answers
+wait_for "Enter time of SLACK?"
+pane | grep -qxF "                            {-- EBBFLOOD --}" || fail "the banner is not on a row of its own"
+pane | grep -qxF "================================================================================" ||
+  fail "no plain-text screen"
+settings=$(running_settings)
+grep -qw -- "-icanon" <<<"$settings" && grep -qw -- "-echo" <<<"$settings" ||
+  fail "the terminal still waits for Enter or echoes: $settings"
+keys "12,3"
+wait_for "Enter time of SLACK? 12,3"
+keys BSpace 3 0
+wait_for "Enter time of SLACK? 12,30"
+[ "$(pane | grep -c "SLACK? .*12,")" -eq 1 ] || fail "the answer is shown twice: $(pane | grep "SLACK? ")"
+keys Enter
+wait_for "Got 12 30"
+keys "1,2" Enter
+wait_for "Got 1 2"
+keys "A NAME" Enter
+wait_for "Press any key."
+keys x
+wait_for_end
+[ "$(cat "$work/status")" = "0" ] || fail "exit status $(cat "$work/status") with TERM=dumb, expected 0"
+check_restored
+
+echo "== TERM=dumb: Ctrl+C, a fatal error and SIGHUP give the terminal back"
+START_ENV="TERM=dumb" start answers
+wait_for "Enter time of SLACK?"
+keys "12" C-c
+wait_for "Hit any key to return to system"
+keys x
+wait_for_end
+[ "$(cat "$work/status")" = "130" ] || fail "exit status $(cat "$work/status") after Ctrl+C with TERM=dumb"
+check_restored
+START_ENV="TERM=dumb" start fatal
+wait_for "Press a key for a fatal error."
+keys x
+wait_for "Hit any key to return to system"
+keys y
+wait_for_end
+[ "$(cat "$work/status")" = "1" ] || fail "exit status $(cat "$work/status") after a fatal error with TERM=dumb"
+check_restored
+START_ENV="TERM=dumb" start answers
+wait_for "Enter time of SLACK?"
+kill -HUP "$(pgrep -P "$(tmux -L "$socket" display -p -t t '#{pane_pid}')")"
+wait_for_end
+[ "$(cat "$work/status")" = "129" ] || fail "exit status $(cat "$work/status") after SIGHUP with TERM=dumb"
+check_restored
+
 if [ -n "$skylevel" ]; then
   echo "== the sun calculator on the function keys"
   driver=$skylevel
@@ -188,6 +241,41 @@ if [ -n "$skylevel" ]; then
   keys Y
   wait_for_end
   check_restored
+fi
+
+if [ -n "$skylevel" ]; then
+  echo "== a decimal comma in the locale: every number as typed; Page Up, F12 and Shift+Tab end key waits"
+  "$here/../support/decimal_comma_locale.sh" "$work/locales" >/dev/null
+  rm -f "$work/PRINTOUT.TXT"
+  printf '"PORT BRAVO","-",44,"*",.86,"+",56,"*",.9\r\n' >"$work/TIDESTAT.DAT"
+  START_ENV="LOCPATH='$work/locales' LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8" start ""
+  wait_for "Do you want Location, Sunrise and Sunset on printout (Y/N)?"
+  keys N Enter
+  wait_for "WATER LEVELS"
+  keys PPage
+  wait_for "MAIN MENU"
+  keys -l $'1\rJUN 3, 1991\rN\rSEATTLE\r3,10\r9.8\r9,45\r1.2\r15,30\r10.6\r21,40\r0.4\rY\r2\r'
+  wait_for "10.6"
+  keys F12
+  wait_for "MAIN MENU"
+  keys -l $'3\rPORT BRAVO\r'
+  wait_for "2236"
+  keys BTab
+  wait_for "MAIN MENU"
+  keys -l $'5\r10,00\rN\r'
+  wait_for "MAIN MENU"
+  keys -l $'6\r12,30\rN\r'
+  wait_for "MAIN MENU"
+  keys 7 Enter
+  wait_for "Is this OK? (Y/N)"
+  keys Y
+  wait_for_end
+  [ "$(cat "$work/status")" = "0" ] || fail "skylevel exited $(cat "$work/status") under a decimal comma"
+  check_restored
+  for line in "0310     9.8" "1530    10.6" "2140     0.4" "0226     8.4" "1446     9.1" "Ht. at 1000 = 1.2 ft." \
+              "Ht. at 1230 = 4.4 ft."; do
+    grep -qF "$line" "$work/PRINTOUT.TXT" || fail "under a decimal comma the paper lacks [$line]"
+  done
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -1,6 +1,7 @@
 // Option 3: the station look-up, the corrected secondary day, its printout and SECSTAT.DAT.
 #include <gtest/gtest.h>
 
+#include "console/station_corrections.hpp"
 #include "tides/tide_corrections.hpp"
 #include "tides/tide_files.hpp"
 #include "tides_session.hpp"
@@ -95,7 +96,7 @@ TEST(FindTideStation, StoredNameNotLessAndFirstFiveCharactersAlike) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored) + " / " + c.asked);
-    EXPECT_EQ(tides::station_name_matches(c.stored, c.asked), c.matches);
+    EXPECT_EQ(console::station_name_matches(c.stored, c.asked), c.matches);
   }
 }
 
@@ -112,7 +113,7 @@ TEST(SecondaryPrintout, WorkedExampleOnScreenPaperAndFile) {
   const test_support::Rows question = {
       "", "", "", "", at(20, "Enter the NAME of 2ndary station in CAPS."), at(25, "Enter 'M' to return to Menu."), "?",
   };
-  EXPECT_EQ(result.waits[3], question) << test_support::show_rows(result.waits[3]);
+  EXPECT_EQ(test_support::find_wait(result, 6, at(25, "Enter 'M' to return to Menu.")), question) << test_support::show_rows(test_support::find_wait(result, 6, at(25, "Enter 'M' to return to Menu.")));
   const test_support::Rows expected_screen = {
       at(30, "JULY 4, 1991"),
       at(28, "On SEATTLE"),
@@ -125,7 +126,7 @@ TEST(SecondaryPrintout, WorkedExampleOnScreenPaperAndFile) {
       "",
       at(25, "Press any key to continue."),
   };
-  EXPECT_EQ(result.waits[4], expected_screen) << test_support::show_rows(result.waits[4]);
+  EXPECT_EQ(test_support::find_wait(result, 10, at(25, "Press any key to continue.")), expected_screen) << test_support::show_rows(test_support::find_wait(result, 10, at(25, "Press any key to continue.")));
   const std::vector<std::string> expected_paper = {
       "",
       at(33, "On SEATTLE"),
@@ -149,14 +150,14 @@ TEST(SecondaryPrintout, NamesNotOnFileAskAgainUntilM) {
   const auto result = run_skylevel(to_menu + "3\rPORT BRAVO\rpor\rm\r M\r" + leave);
   EXPECT_EQ(result.status, 0);
   EXPECT_FALSE(result.ran_out);
-  const test_support::Rows& refused = result.waits[4];
+  const test_support::Rows& refused = test_support::find_wait(result, 1, at(25, "THAT ONE NOT ON FILE!"));
   EXPECT_EQ(refused[0], at(25, "THAT ONE NOT ON FILE!"));
   EXPECT_EQ(refused[4], at(20, "Enter the NAME of 2ndary station in CAPS."));
   EXPECT_EQ(refused[6], "?");
   EXPECT_EQ(result.waits[5][0], at(25, "THAT ONE NOT ON FILE!"));
   // The stored "m" is found: its day is shown.
-  EXPECT_EQ(result.waits[6][2], at(33, "m"));
-  EXPECT_EQ(result.waits[8][0], at(28, "-={  MAIN MENU  }=-"));
+  EXPECT_EQ(test_support::find_wait(result, 10, at(25, "Press any key to continue."))[2], at(33, "m"));
+  EXPECT_EQ(test_support::find_wait(result, 20, "? M")[0], at(28, "-={  MAIN MENU  }=-"));
   EXPECT_FALSE(scratch.exists("SECSTAT.DAT"));  // scrubbed at the exit
 }
 
@@ -172,7 +173,7 @@ TEST(SecondaryPrintout, AStationWithAnUnknownHeightSignIsRefusedPlainly) {
   // a message and no heights, and the records after it still read.
   const auto result = run_skylevel(to_menu + "3\rPORT BRAVO\r 3\rBAD BAY\rM\r");
   EXPECT_TRUE(result.ran_out);
-  const test_support::Rows& refused = result.waits[7];
+  const test_support::Rows& refused = test_support::find_wait(result, 3, at(10, "Enter the station again under a new name with option 4."));
   EXPECT_EQ(refused[0], at(10, "BAD BAY: HI Tide ht. Corr. sign is \"/\","));
   EXPECT_EQ(refused[1], at(10, "not + or * or -, so its heights cannot be worked out."));
   EXPECT_EQ(refused[2], at(10, "Enter the station again under a new name with option 4."));

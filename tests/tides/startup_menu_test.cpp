@@ -91,8 +91,8 @@ TEST(StartUp, TitleScreenThenMenu) {
   test_support::ScratchDirectory scratch;
   const auto result = run_skylevel(to_menu + leave);
   ASSERT_GE(result.waits.size(), 3u);
-  EXPECT_EQ(result.waits[1], title_screen) << test_support::show_rows(result.waits[1]);
-  EXPECT_EQ(result.waits[2], menu_screen) << test_support::show_rows(result.waits[2]);
+  EXPECT_EQ(test_support::find_wait(result, 21, at(25, "Press any key to continue.")), title_screen) << test_support::show_rows(test_support::find_wait(result, 21, at(25, "Press any key to continue.")));
+  EXPECT_EQ(test_support::find_wait(result, 19, at(33, "Enter a number.")), menu_screen) << test_support::show_rows(test_support::find_wait(result, 19, at(33, "Enter a number.")));
 }
 
 TEST(Menu, RefusesAnswersOutsideOneToSevenBeforeRounding) {
@@ -104,7 +104,7 @@ TEST(Menu, RefusesAnswersOutsideOneToSevenBeforeRounding) {
   EXPECT_FALSE(result.ran_out);
 
   // Each refusal only asks again below: the menu is not drawn anew.
-  const test_support::Rows& after_two_refusals = result.waits[4];
+  const test_support::Rows& after_two_refusals = test_support::find_wait(result, 22, "? 7.4");
   EXPECT_EQ(after_two_refusals[0], at(28, "-={  MAIN MENU  }=-"));
   EXPECT_EQ(after_two_refusals[18], at(32, " Enter a number."));
   EXPECT_EQ(after_two_refusals[19], "? 0.9");
@@ -112,11 +112,11 @@ TEST(Menu, RefusesAnswersOutsideOneToSevenBeforeRounding) {
   EXPECT_EQ(after_two_refusals[21], "? 7.4");
   EXPECT_EQ(after_two_refusals[22], at(32, " Enter a number."));
   EXPECT_EQ(after_two_refusals[23], "?");
-  EXPECT_EQ(result.waits[7][20], "? 7.6");
-  EXPECT_EQ(result.waits[7][21], at(32, " Enter a number."));
-  EXPECT_EQ(result.waits[7][22], "?");  // the empty answer
-  EXPECT_EQ(result.waits[7][23], at(32, " Enter a number."));
-  EXPECT_EQ(result.waits[7][24], "?");
+  EXPECT_EQ(test_support::find_wait(result, 19, "? 0.5")[20], "? 7.6");
+  EXPECT_EQ(test_support::find_wait(result, 19, "? 0.5")[21], at(32, " Enter a number."));
+  EXPECT_EQ(test_support::find_wait(result, 19, "? 0.5")[22], "?");  // the empty answer
+  EXPECT_EQ(test_support::find_wait(result, 19, "? 0.5")[23], at(32, " Enter a number."));
+  EXPECT_EQ(test_support::find_wait(result, 19, "? 0.5")[24], "?");
 
   // 1.5 and 2.5 both round to 2: the base day is printed twice.
   const std::vector<std::string> lines = tides_test::after_header(result);
@@ -124,7 +124,7 @@ TEST(Menu, RefusesAnswersOutsideOneToSevenBeforeRounding) {
   for (const std::string& line : lines)
     if (line == at(35, "SEATTLE")) ++tables;
   EXPECT_EQ(tables, 2);
-  EXPECT_EQ(result.waits[8][0], at(23, "--={  BASE Station Tides  }=--"));
+  EXPECT_EQ(test_support::find_wait(result, 11, at(25, "Press any key to continue."))[0], at(23, "--={  BASE Station Tides  }=--"));
   EXPECT_EQ(result.waits[9], menu_screen);
   EXPECT_EQ(result.waits[10][0], at(23, "--={  BASE Station Tides  }=--"));
 }
@@ -140,7 +140,7 @@ TEST(ExitOption, NoKeepsTheFilesAndOtherKeysAskAgain) {
   EXPECT_EQ(result.status, 0);
   EXPECT_FALSE(result.ran_out);
 
-  const test_support::Rows& asked = result.waits[5];
+  const test_support::Rows& asked = test_support::find_wait(result, 20, "? 7");
   EXPECT_EQ(asked[20], at(15, " *** This option will scrub the temporary"));
   EXPECT_EQ(asked[21], at(15, "files of Base and 2ndary tides forJULY 4, 1991"));
   EXPECT_EQ(asked[22], "");
@@ -148,7 +148,7 @@ TEST(ExitOption, NoKeepsTheFilesAndOtherKeysAskAgain) {
   // "n" went back to the menu, drawn afresh.
   EXPECT_EQ(result.waits[6], menu_screen);
   // "x" asks again after an empty row.
-  const test_support::Rows& asked_again = result.waits[8];
+  const test_support::Rows& asked_again = test_support::find_wait(result, 18, "? 7");
   EXPECT_EQ(asked_again[21], at(25, "Is this OK? (Y/N)"));
   EXPECT_EQ(asked_again[22], "");
   EXPECT_EQ(asked_again[23], at(25, "Is this OK? (Y/N)"));

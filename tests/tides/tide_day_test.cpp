@@ -27,12 +27,13 @@ TEST(BaseDayEntry, DaylightSavingDayWithoutThirdStandIsStoredAndPrinted) {
   // The double quote typed in the name became an apostrophe, so the record reads back.
   EXPECT_EQ(result.waits.size(), 19u);
   // The date's answer and the daylight-saving question below it.
-  const test_support::Rows& daylight_saving = result.waits[4];
+  const test_support::Rows& daylight_saving =
+      test_support::find_wait(result, 3, "      Is Daylight Saving Time in use on this date? (Y/N)?");
   EXPECT_EQ(daylight_saving[0], "                 ENTER DATE  JUNE 15, 1991") << test_support::show_rows(daylight_saving);
   EXPECT_EQ(daylight_saving[1], "");
   EXPECT_EQ(daylight_saving[2], "      Is Daylight Saving Time in use on this date? (Y/N)?");
   // And an empty line before the station's name.
-  const test_support::Rows& station_name = result.waits[5];
+  const test_support::Rows& station_name = test_support::find_wait(result, 5, "       ENTER NAME OF STATION PROVIDING BASE DATA");
   EXPECT_EQ(station_name[2], "      Is Daylight Saving Time in use on this date? (Y/N)? Y") << test_support::show_rows(station_name);
   EXPECT_EQ(station_name[3], "");
   EXPECT_EQ(station_name[4], "       ENTER NAME OF STATION PROVIDING BASE DATA");
@@ -64,7 +65,8 @@ TEST(BaseDayEntry, DaylightSavingDayWithoutThirdStandIsStoredAndPrinted) {
       "",
       "        ARE THESE DATA CORRECT (Y/N) ?",
   };
-  EXPECT_EQ(result.waits[14], stands_to_confirm) << test_support::show_rows(result.waits[14]);
+  const test_support::Rows& before_confirming = test_support::find_wait(result, 22, "? .4");
+  EXPECT_EQ(before_confirming, stands_to_confirm) << test_support::show_rows(before_confirming);
 
   const test_support::Rows expected_screen = {
       at(23, "--={  BASE Station Tides  }=--"),
@@ -79,7 +81,7 @@ TEST(BaseDayEntry, DaylightSavingDayWithoutThirdStandIsStoredAndPrinted) {
       "",
       at(25, "Press any key to continue."),
   };
-  EXPECT_EQ(result.waits[16], expected_screen) << test_support::show_rows(result.waits[16]);
+  EXPECT_EQ(test_support::find_wait(result, 11, at(25, "Press any key to continue.")), expected_screen) << test_support::show_rows(test_support::find_wait(result, 11, at(25, "Press any key to continue.")));
   const std::vector<std::string> expected_paper = {
       "",
       at(35, "SEATTLE 'PIER 5'"),
@@ -168,9 +170,9 @@ TEST(BaseDayPrintout, AbsentStandsLeaveEmptyRows) {
   const std::vector<std::string> paper = tides_test::after_header(result);
   ASSERT_GE(paper.size(), expected_paper.size());
   EXPECT_EQ(std::vector<std::string>(paper.begin(), paper.begin() + 8), expected_paper);
-  EXPECT_EQ(result.waits[3][7], "");
-  EXPECT_EQ(result.waits[3][8], "");
-  EXPECT_EQ(result.waits[3][10], at(25, "Press any key to continue."));
+  EXPECT_EQ(test_support::find_wait(result, 7, at(30, "0945    -1.2"))[7], "");
+  EXPECT_EQ(test_support::find_wait(result, 7, at(30, "0945    -1.2"))[8], "");
+  EXPECT_EQ(test_support::find_wait(result, 7, at(30, "0945    -1.2"))[10], at(25, "Press any key to continue."));
 }
 
 TEST(BaseDayPrintout, WithoutBaseFileTheRunEndsWithFileNotFound) {

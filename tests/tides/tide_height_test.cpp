@@ -99,6 +99,25 @@ TEST(TideHeightAt, TwoStandsAtOneTimeGiveNoHeight) {
   }
 }
 
+TEST(TideHeightAt, StepsPastTheLargestSingleEndTheRunWithOverflow) {
+  struct Case {
+    const char* name;
+    tides::TideStands day;
+    float time;
+  };
+  const Case cases[] = {
+      {"a range of 6E+38 ft.", day_of({{360, 3e38f}, {720, -3e38f}}), 480},
+      {"high and low waters whose sum passes it", day_of({{360, 3e38f}, {720, 3e38f}}), 480},
+      {"two stands 1E+37 minutes apart", day_of({{0, 2}, {1e37f, 8}}), 720},
+      {"stands 6E+38 minutes apart", day_of({{-3e38f, 2}, {3e38f, 8}}), 720},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(test_support::fatal_message([&] { tides::tide_height_at(c.time, c.day, PairWhenUnbracketed::first_pair); }),
+              "Overflow");
+  }
+}
+
 TEST(TideHeightAt, UnbracketedTimesTakeTheOptionsOwnPair) {
   // Stands out of order hold 600 in no interval: the base option takes stands 1 and 2
   // (heights 1 to 9), the secondary option stands 3 and 4 (heights 10 to 20).
@@ -132,10 +151,10 @@ TEST(BaseHeight, HeightOnScreenAndPaperThenARefusedTime) {
       "",
       "?",
   };
-  EXPECT_EQ(result.waits[4], first_answer) << test_support::show_rows(result.waits[4]);
+  EXPECT_EQ(test_support::find_wait(result, 6, "? 10,00"), first_answer) << test_support::show_rows(test_support::find_wait(result, 6, "? 10,00"));
 
   // "y" asks for another time below, without clearing; 13,00 is past the last stand.
-  const test_support::Rows& refused = result.waits[6];
+  const test_support::Rows& refused = test_support::find_wait(result, 15, "? 13,00");
   EXPECT_EQ(refused[10], "? y");
   EXPECT_EQ(refused[11], at(20, "For what time do you want the height of tide?"));
   EXPECT_EQ(refused[14], "? 13,00");
@@ -147,7 +166,7 @@ TEST(BaseHeight, HeightOnScreenAndPaperThenARefusedTime) {
   EXPECT_EQ(refused[20], "?");
   EXPECT_EQ(result.sounds, std::vector<std::string>{"beep"});
   // "x" only asks "?" again.
-  EXPECT_EQ(result.waits[7][21], "?");
+  EXPECT_EQ(test_support::find_wait(result, 21, "? x")[21], "?");
   EXPECT_EQ(result.waits[8][0], at(28, "-={  MAIN MENU  }=-"));
 
   const std::vector<std::string> paper = tides_test::after_header(result);
@@ -161,7 +180,7 @@ TEST(BaseHeight, StandsAtOneTimeGiveAMessageInsteadOfAHeight) {
   scratch.write_file("BASESTAT.DAT", "\"DAY 2\",\"N\",\"BASE\",360,8,360,2,-60,0,-60,0,\"NIL\",\"NIL\"\r\n");
   const auto result = run_skylevel(to_menu + "5\r6,00\rn\r" + leave);
   EXPECT_EQ(result.status, 0);
-  const test_support::Rows& told = result.waits[4];
+  const test_support::Rows& told = test_support::find_wait(result, 6, "? 6,00");
   EXPECT_EQ(told[6], at(15, "SORRY! Two stands of this day are at the same time there,"));
   EXPECT_EQ(told[7], at(15, "so no height of tide can be worked out between them."));
   EXPECT_EQ(told[9], at(14, "Do you want height another time at this station(Y/N) ?"));
@@ -193,7 +212,7 @@ TEST(SecondaryHeight, AcrossMidnightThenARefusedTime) {
       at(14, "Do you want height another time at this station (Y/N) ?"),
       "?",
   };
-  EXPECT_EQ(result.waits[6], first_answer) << test_support::show_rows(result.waits[6]);
+  EXPECT_EQ(test_support::find_wait(result, 6, "? 23,50"), first_answer) << test_support::show_rows(test_support::find_wait(result, 6, "? 23,50"));
   // An empty answer asks again.
   EXPECT_EQ(result.waits[7][10], "");
   EXPECT_EQ(result.waits[7][11], at(14, "Do you want height another time at this station (Y/N) ?"));
@@ -214,7 +233,7 @@ TEST(SecondaryHeight, AcrossMidnightThenARefusedTime) {
       at(14, "Do you want height another time at this station (Y/N) ?"),
       "?",
   };
-  EXPECT_EQ(result.waits[9], refused) << test_support::show_rows(result.waits[9]);
+  EXPECT_EQ(test_support::find_wait(result, 6, "? 2,00"), refused) << test_support::show_rows(test_support::find_wait(result, 6, "? 2,00"));
   EXPECT_EQ(result.sounds, std::vector<std::string>{"beep"});
   // "y" goes back to the menu.
   EXPECT_EQ(result.waits[10][0], at(28, "-={  MAIN MENU  }=-"));

@@ -51,7 +51,7 @@ TEST(StationEntry, StationsAreAppendedInTheOrderTyped) {
       "",
       "  Enter numeric value of HI Tide ht. Corr. (ft.)",
   };
-  EXPECT_EQ(result.waits[7], high_water_screen) << test_support::show_rows(result.waits[7]);
+  EXPECT_EQ(test_support::find_wait(result, 12, at(3, "Enter numeric value of HI Tide ht. Corr. (ft.)")), high_water_screen) << test_support::show_rows(test_support::find_wait(result, 12, at(3, "Enter numeric value of HI Tide ht. Corr. (ft.)")));
   const test_support::Rows low_water_screen = {
       at(27, "PORT 'X'"),
       at(25, "--\\__  LOW TIDE CORRECTION  __/--"),
@@ -65,7 +65,7 @@ TEST(StationEntry, StationsAreAppendedInTheOrderTyped) {
       "",
       "  Enter value of LO Tide ht. Corr.(ft.)",
   };
-  EXPECT_EQ(result.waits[11], low_water_screen) << test_support::show_rows(result.waits[11]);
+  EXPECT_EQ(test_support::find_wait(result, 11, at(3, "Enter value of LO Tide ht. Corr.(ft.)")), low_water_screen) << test_support::show_rows(test_support::find_wait(result, 11, at(3, "Enter value of LO Tide ht. Corr.(ft.)")));
   // The next station's question comes on a cleared screen.
   EXPECT_EQ(result.waits[12][0], "    Enter name of 2ndary Tide Station (0 to end)");
   EXPECT_EQ(result.waits[12][1], "");

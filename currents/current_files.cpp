@@ -1,5 +1,8 @@
-// Record lines of BASECURR.DAT, CURRSTAT.DAT and SECCURR.DAT, and the corrected secondary day.
-#include "currents/current_records.hpp"
+// Record lines of BASECURR.DAT, CURRSTAT.DAT and SECCURR.DAT, written and read field by field.
+#include "currents/current_files.hpp"
+
+#include "console/overflow.hpp"
+#include "console/station_corrections.hpp"
 
 namespace currents {
 
@@ -82,19 +85,13 @@ void read_station(console::RecordFile& file, CurrentStationCorrection& station) 
   station.ebb_direction = file.read_number();
 }
 
-// Text order by character codes from the left, the shorter of two texts where one starts the
-// other being the smaller; a text shorter than five characters counts whole.
-bool matches(std::string_view name, std::string_view wanted) {
-  return name >= wanted && name.substr(0, 5) == wanted.substr(0, 5);
-}
-
 }  // namespace
 
 bool find_station_correction(std::string_view wanted, CurrentStationCorrection& station) {
   console::RecordFile file(station_file, console::RecordFile::Mode::input);
   while (!file.at_end()) {
     read_station(file, station);
-    if (matches(station.station_name, wanted)) {
+    if (console::station_name_matches(station.station_name, wanted)) {
       file.close();
       return true;
     }
@@ -115,8 +112,10 @@ console::RecordLine secondary_day_record(const SecondaryCurrentDay& day) {
 }
 
 void write_secondary_day(const SecondaryCurrentDay& day) {
+  // The line is made first: a value that cannot be written leaves the old file as it was.
+  const console::RecordLine line = secondary_day_record(day);
   console::RecordFile file(secondary_day_file, console::RecordFile::Mode::output);
-  file.write(secondary_day_record(day));
+  file.write(line);
   file.close();
 }
 
@@ -142,67 +141,6 @@ void read_secondary_day(SecondaryCurrentDay& day) {
     day.ebb_direction = file.read_number();
   }
   file.close();
-}
-
-namespace {
-
-constexpr float minutes_per_day = 1440;
-constexpr float last_minute_of_day = 1439;
-
-// A correction's size, negative exactly when its sign is "-": "+", "" and "x" count as positive.
-float signed_minutes(std::string_view sign, float minutes) { return sign == "-" ? -minutes : minutes; }
-
-// A velocity times its factor, held to the station's own maximum when it has one.
-float limited_knots(float knots, float factor, float station_max_knots) {
-  const float product = knots * factor;
-  if (station_max_knots > 0 && product > station_max_knots) return station_max_knots;
-  return product;
-}
-
-}  // namespace
-
-SecondaryCurrentDay correct_secondary_day(const CurrentBaseDay& base, const CurrentStationCorrection& station) {
-  const float before_flood = signed_minutes(station.before_flood_sign, station.before_flood_minutes);
-  const float max_flood = signed_minutes(station.max_flood_sign, station.max_flood_minutes);
-  const float before_ebb = signed_minutes(station.before_ebb_sign, station.before_ebb_minutes);
-  const float max_ebb = signed_minutes(station.max_ebb_sign, station.max_ebb_minutes);
-  const bool flood_first = base.first_max_sense == "F";
-  const bool ebb_first = base.first_max_sense == "E";
-
-  SecondaryCurrentDay day;
-  day.station_name = station.station_name;
-  day.first_max_sense = base.first_max_sense;
-  day.flood_direction = station.flood_direction;
-  day.ebb_direction = station.ebb_direction;
-  day.slack_mark = base.slack_mark;
-  day.max_mark = base.max_mark;
-
-  // Slacks 1 and 3 come before the first maximum's sense when slack 1 precedes a flood;
-  // otherwise (equal times or an unknown sense included) they come before the ebb.
-  const bool first_slack_before_flood = (base.max_time[1] > base.slack_time[1] && flood_first) ||
-                                        (base.max_time[1] < base.slack_time[1] && ebb_first);
-  for (std::size_t n = 1; n <= 4; ++n) {
-    const bool before_flood_slack = (n % 2 == 1) == first_slack_before_flood;
-    day.slack_time[n] = base.slack_time[n] + (before_flood_slack ? before_flood : before_ebb);
-  }
-  if (day.slack_time[1] < 0) day.slack_time[1] += minutes_per_day;
-  if (day.slack_time[4] > last_minute_of_day) day.slack_time[4] -= minutes_per_day;
-
-  for (std::size_t n = 1; n <= 4; ++n) {
-    if (!flood_first && !ebb_first) {
-      // An unknown sense: maxima 1 and 3 take the ebb's factor and time, 2 and 4 the flood's, unlimited.
-      const bool odd = base.has_first_sense(n);
-      day.max_knots[n] = base.max_knots[n] * (odd ? station.ebb_factor : station.flood_factor);
-      day.max_time[n] = base.max_time[n] + (odd ? max_ebb : max_flood);
-      continue;
-    }
-    const bool flood = base.has_first_sense(n) == flood_first;
-    day.max_knots[n] = flood ? limited_knots(base.max_knots[n], station.flood_factor, station.flood_max_knots)
-                             : limited_knots(base.max_knots[n], station.ebb_factor, station.ebb_max_knots);
-    day.max_time[n] = base.max_time[n] + (flood ? max_flood : max_ebb);
-  }
-  if (day.max_time[4] > last_minute_of_day) day.max_time[4] -= minutes_per_day;
-  return day;
 }
 
 }  // namespace currents

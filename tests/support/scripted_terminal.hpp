@@ -1,4 +1,5 @@
-// A terminal for tests: keys from a string, the screens and sounds kept for inspection.
+// A terminal for tests and fuzz targets (not part of the programs): keys from a string, the
+// screens and sounds kept for inspection.
 #pragma once
 
 #include <array>
@@ -8,22 +9,26 @@
 #include "console/keys.hpp"
 #include "console/terminal.hpp"
 
-namespace console {
+namespace test_support {
 
-class ScriptedTerminal : public Terminal {
+// Row `row` (1 to 25) of the screen as text, trailing blanks dropped: the one form in which
+// the tests compare rows.
+std::string trimmed_row(const console::TextScreen& screen, int row);
+
+class ScriptedTerminal : public console::Terminal {
  public:
   // The rows of a screen as text, trailing blanks dropped; rows[0] is row 1.
-  using Rows = std::array<std::string, TextScreen::rows>;
+  using Rows = std::array<std::string, console::TextScreen::rows>;
 
   // `keys` are bytes as a keyboard on a pipe would send them: "12,30\r", key_bytes::f1, ...
   explicit ScriptedTerminal(std::string keys);
 
-  Key read_key(const TextScreen& screen, Wait wait) override;
+  console::Key read_key(const console::TextScreen& screen, console::Wait wait) override;
   void beep() override { sounds_.push_back("beep"); }
   void tone(float hertz, int milliseconds) override;
   void pause(int) override {}
   void discard_typed_keys() override {}
-  void close(const TextScreen& screen, std::string_view last_words) override;
+  void close(const console::TextScreen& screen, std::string_view last_words) override;
 
   // The screen each time the program began to wait for an answer or a key, in order.
   const std::vector<Rows>& waits() const { return waits_; }
@@ -35,12 +40,13 @@ class ScriptedTerminal : public Terminal {
   bool ran_out() const { return ran_out_; }
   const std::string& last_words() const { return last_words_; }
 
-  static Rows rows_of(const TextScreen& screen);
+  // Every row as trimmed_row gives it.
+  static Rows rows_of(const console::TextScreen& screen);
 
  private:
   std::string keys_;
   std::size_t next_ = 0;
-  KeyDecoder decoder_;
+  console::KeyDecoder decoder_;
   std::vector<Rows> waits_;
   Rows last_screen_{};
   std::vector<std::string> sounds_;
@@ -48,4 +54,4 @@ class ScriptedTerminal : public Terminal {
   std::string last_words_;
 };
 
-}  // namespace console
+}  // namespace test_support

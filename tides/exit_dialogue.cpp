@@ -1,4 +1,5 @@
-// Menu option 7: leaving skylevel, which scrubs the day's temporary files once confirmed.
+// Menu option 7: asks whether to quit; on "Y" or "y" scrubs the day's temporary files, says
+// farewell on the screen and the paper and ends the run; on "N" or "n" returns to the menu.
 #include "console/fatal_error.hpp"
 #include "console/line_device.hpp"
 #include "console/record_file.hpp"
@@ -18,10 +19,10 @@ constexpr console::PlacedLine farewell_on_paper[] = {
 
 }  // namespace
 
-void leave_program(TidesProgram& program) {
+void exit_dialogue(TidesState& program) {
   console::Console& screen = program.screen;
   console::print_at(screen, 15, " *** This option will scrub the temporary ");
-  console::print_at(screen, 15, "files of Base and 2ndary tides for" + program.base_day.date_text);
+  console::print_items_at(screen, 15, {"files of Base and 2ndary tides for", program.base_day.date_text});
   for (;;) {
     screen.end_line();
     console::print_at(screen, 25, "Is this OK? (Y/N)");

@@ -1,9 +1,9 @@
-// The reset of a run's state.
-#include "tides/tide_records.hpp"
+// The run-long state of skylevel.
+#include "tides/tides_state.hpp"
 
 namespace tides {
 
-void TidesProgram::reset() {
+void TidesState::reset() {
   base_day = {};
   station = {};
   secondary_day = {};

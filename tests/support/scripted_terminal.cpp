@@ -1,9 +1,13 @@
 // Scripted keys and recorded screens.
-#include "console/scripted_terminal.hpp"
+#include "support/scripted_terminal.hpp"
 
 #include <cmath>
 
-namespace console {
+namespace test_support {
+
+using console::Key;
+using console::TextScreen;
+using console::Wait;
 
 ScriptedTerminal::ScriptedTerminal(std::string keys)
     : keys_(std::move(keys)), decoder_([this]() -> int {
@@ -11,13 +15,15 @@ ScriptedTerminal::ScriptedTerminal(std::string keys)
         return static_cast<unsigned char>(keys_[next_++]);
       }) {}
 
+std::string trimmed_row(const TextScreen& screen, int row) {
+  std::string text = screen.row_text(row);
+  text.erase(text.find_last_not_of(' ') + 1);
+  return text;
+}
+
 ScriptedTerminal::Rows ScriptedTerminal::rows_of(const TextScreen& screen) {
   Rows rows;
-  for (int r = 1; r <= TextScreen::rows; ++r) {
-    std::string text = screen.row_text(r);
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    rows[r - 1] = std::move(text);
-  }
+  for (int r = 1; r <= TextScreen::rows; ++r) rows[r - 1] = trimmed_row(screen, r);
   return rows;
 }
 
@@ -37,4 +43,4 @@ void ScriptedTerminal::close(const TextScreen& screen, std::string_view last_wor
   last_words_ = last_words;
 }
 
-}  // namespace console
+}  // namespace test_support

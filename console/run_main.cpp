@@ -1,0 +1,36 @@
+// The terminal and the printer of a real run.
+#include "console/run_main.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "console/batch_terminal.hpp"
+#include "console/curses_terminal.hpp"
+#include "console/program.hpp"
+#include "console/signals.hpp"
+
+namespace console {
+
+std::unique_ptr<Terminal> open_terminal() {
+  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
+    if (auto terminal = CursesTerminal::open()) return terminal;
+    // A terminal that curses does not know, or one that cannot place the cursor, still gets
+    // the dialogue, as plain text.
+    std::fputs("The terminal type (TERM) is not known here or cannot place the cursor; the screens follow as plain "
+               "text.\n",
+               stderr);
+  }
+  return std::make_unique<BatchTerminal>(STDIN_FILENO, STDOUT_FILENO);
+}
+
+int run_main(std::string_view module, const std::function<void(Console&, Printer&)>& program) {
+  install_signal_handlers();
+  std::unique_ptr<Terminal> terminal = open_terminal();
+  Console screen(*terminal);
+  std::unique_ptr<PrinterSink> sink = printer_sink_from_environment();
+  Printer printer(*sink);
+  return run_program(module, screen, printer, [&] { program(screen, printer); });
+}
+
+}  // namespace console

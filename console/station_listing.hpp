@@ -1,0 +1,69 @@
+// A station file listed as a table and checked line by line: what --stations shows. The file
+// is only read.
+#pragma once
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace console {
+
+// What a field of a station line must hold.
+enum class FieldKind {
+  text,    // any text, in double quotes or not
+  sign,    // a text that is one of the field's signs
+  number,  // a number as record lines write them
+};
+
+struct FieldRule {
+  FieldKind kind;
+  std::string_view label;       // named in the messages: "sign before flood"
+  std::string_view signs = "";  // for a sign: the signs it may be, one character each ("+-")
+};
+
+// A field as it reads: its text (without quotes, or the number as written) and a number's value.
+struct FieldValue {
+  std::string text;
+  float number = 0;
+};
+
+// Checks one line of a station file (its line end taken off) against the rules of a station's
+// fields. Returns what is wrong with it, one message a fault, empty when the line reads as one
+// whole station; `values` then holds its fields. A line that holds nothing but blanks is not a
+// station and has nothing wrong (no messages, no values).
+//   "\"GULL\",\"-\",25" with rules text, sign "+-", number -> {} and {"GULL", "-", "25"=25}
+//   "\"GULL\",\"x\",25"  -> {"field 2 (sign before flood): \"x\" is not + or -"}
+//   "\"GULL\",\"-\""     -> {"too few fields: 2 of 3"}
+//   "\"GULL,\"-\",25"   -> {"field 1 (station): the double quote is not closed"}
+std::vector<std::string> check_station_line(std::string_view line, std::span<const FieldRule> rules,
+                                            std::vector<FieldValue>& values);
+
+// A program's station file and how its table looks.
+struct StationTable {
+  std::string_view program;    // "setdrift", before the messages on standard error
+  std::string_view file_name;  // "CURRSTAT.DAT"
+  std::span<const FieldRule> rules;
+  std::string_view heading;  // the lines above the stations, each ended by "\n"
+  std::string (*row)(const std::vector<FieldValue>& values);  // one station's line, without its "\n"
+};
+
+// Lists the station file of the current folder on `out`: the heading, one line a station that
+// reads whole, and the number of stations. Each line that does not read as one whole station
+// goes to `errors` as "<file> line <n>: <what is wrong>", and so does an end-of-file mark
+// (Ctrl-Z) with more lines after it, which are never read; one at the very end is the file's
+// end. Returns 0 when every line reads, else 1; a file that is missing or cannot be read is
+// named on `errors`, with 1.
+int list_stations(const StationTable& table, std::FILE* out, std::FILE* errors);
+
+// The text forms of the table.
+// A number as record lines write it, with a 0 before a leading point: 0.86 -> "0.86";
+// -0.25 -> "-0.25"; 25 -> "25"; 1e7 -> "1E+07".
+std::string plain_number(float value);
+// A time difference as it was typed: its sign, then the hours and minutes with a comma;
+// ("-", 25) -> "-0,25"; ("+", 70) -> "+1,10"; a size that is not a whole number of minutes
+// from 0 up, or too large, in minutes: ("+", -40) -> "+-40 min".
+std::string typed_time(std::string_view sign, float minutes);
+
+}  // namespace console

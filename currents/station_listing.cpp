@@ -1,0 +1,72 @@
+// The secondary current stations of CURRSTAT.DAT, one a line, with each correction as typed.
+#include "currents/station_listing.hpp"
+
+#include <array>
+
+#include "console/station_listing.hpp"
+#include "currents/current_files.hpp"
+
+namespace currents {
+
+namespace {
+
+using console::FieldKind;
+
+// The fifteen fields of a station line, in file order.
+constexpr std::array<console::FieldRule, 15> station_fields{{
+    {FieldKind::text, "station"},
+    {FieldKind::sign, "sign before flood", "+-"},
+    {FieldKind::number, "minutes before flood"},
+    {FieldKind::sign, "sign of maximum flood", "+-"},
+    {FieldKind::number, "minutes of maximum flood"},
+    {FieldKind::sign, "sign before ebb", "+-"},
+    {FieldKind::number, "minutes before ebb"},
+    {FieldKind::sign, "sign of maximum ebb", "+-"},
+    {FieldKind::number, "minutes of maximum ebb"},
+    {FieldKind::number, "flood velocity ratio"},
+    {FieldKind::number, "maximum flood knots"},
+    {FieldKind::number, "ebb velocity ratio"},
+    {FieldKind::number, "maximum ebb knots"},
+    {FieldKind::number, "flood direction"},
+    {FieldKind::number, "ebb direction"},
+}};
+
+// clang-format off
+// The name in 17 columns, four time differences, the ratios and maxima, two directions.
+constexpr const char* heading =
+    "                     time differences, h,mm   ratios and maxima, kn.  direction\n"
+    "                   slack    max  slack    max flood        ebb       true  true\n"
+    "station            flood  flood    ebb    ebb ratio  max ratio  max flood   ebb\n";
+// clang-format on
+constexpr std::size_t name_width = 17;
+
+// A station's maximum current, or "none" where the tables show none (0 knots).
+std::string maximum(const console::FieldValue& knots) {
+  return knots.number == 0 ? "none" : console::plain_number(knots.number);
+}
+
+// The text right-aligned in `width` columns after one blank; a longer one takes what it needs.
+std::string column(const std::string& text, std::size_t width) {
+  return std::string(1 + (text.size() < width ? width - text.size() : 0), ' ') + text;
+}
+
+// A name longer than its column stands on a line of its own, the figures under it.
+std::string station_row(const std::vector<console::FieldValue>& f) {
+  std::string row = f[0].text;
+  if (row.size() > name_width) row += "\n";
+  row.resize(row.size() > name_width ? row.size() + name_width : name_width, ' ');
+  for (std::size_t n = 1; n <= 7; n += 2) row += column(console::typed_time(f[n].text, f[n + 1].number), 6);
+  row += column(console::plain_number(f[9].number), 5) + column(maximum(f[10]), 4);
+  row += column(console::plain_number(f[11].number), 5) + column(maximum(f[12]), 4);
+  row += column(console::plain_number(f[13].number), 5) + column(console::plain_number(f[14].number), 5);
+  return row;
+}
+
+}  // namespace
+
+int list_stations(std::FILE* out, std::FILE* errors) {
+  const console::StationTable table{"setdrift", station_file, station_fields, heading, station_row};
+  return console::list_stations(table, out, errors);
+}
+
+}  // namespace currents

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The README's two commands on a fresh copy of the sources: `scripts/run setdrift` builds and
+# starts the program, and `cmake --install build/release` then installs both programs.
+set -euo pipefail
+source_dir=$1
+copy=$(mktemp -d)
+stage=$(mktemp -d)
+trap 'rm -rf "$copy" "$stage"' EXIT
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# The files under version control, as a clone would have them, without any build folder.
+(cd "$source_dir" && git ls-files -z | xargs -0 tar -cf - --no-recursion) | tar -xf - -C "$copy"
+export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-4}
+
+set +e
+(cd "$copy" && scripts/run setdrift </dev/null >"$copy/screen.txt" 2>&1)
+status=$?
+set -e
+# With no keys to read, the run ends as the end of batch input ends it.
+[ "$status" -eq 130 ] || fail "scripts/run setdrift exited $status: $(tail -5 "$copy/screen.txt")"
+grep -q "EBBFLOOD" "$copy/screen.txt" || fail "scripts/run setdrift did not show the banner"
+
+cmake --install "$copy/build/release" --prefix "$stage" >"$copy/install.txt" 2>&1 ||
+  fail "cmake --install build/release failed: $(tail -5 "$copy/install.txt")"
+for program in setdrift skylevel; do
+  [ -x "$stage/bin/$program" ] || fail "$program is not installed"
+done
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures failures"
+  exit 1
+fi
+echo "the README's commands hold"

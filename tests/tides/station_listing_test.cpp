@@ -1,0 +1,53 @@
+// skylevel --stations: TIDESTAT.DAT as a table, its broken lines named; the file only read.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/session.hpp"
+#include "tides/station_listing.hpp"
+
+namespace {
+
+TEST(TideStationListing, StationsAsATableAndTheBrokenLinesNamed) {
+  test_support::ScratchDirectory scratch;
+  const std::string file =
+      "\"PORT BRAVO\",\"-\",44,\"*\",.86,\"+\",56,\"*\",.9\r\n"
+      "\"OLD HARBOUR\",\"+\",5,\"+\",1,\"-\",5,\"+\",.5\r\n"
+      "\"SHORT\",\"-\",44,\"*\"\r\n"
+      "\"SLASH\",\"-\",44,\"/\",.86,\"+\",56,\"*\",.9\r\n"
+      "\"STARRED TIME\",\"*\",44,\"*\",.86,\"+\",56,\"*\",.9\r\n"
+      "\"TOO MANY\",\"-\",44,\"*\",.86,\"+\",56,\"*\",.9,1\r\n"
+      "\"SOUTH ENTRANCE TO THE GREAT BAY\",\"+\",90,\"-\",1.5,\"-\",1000,\"-\",.25\r\n"
+      "\"SECOND HEIGHT\",\"-\",44,\"*\",.86,\"+\",56,\"*\",9..8\r\n"
+      "\"K\x81STE\x1b[2J\",\"+\",0,\"+\",0,\"+\",0,\"+\",0\r\n"  // PC characters, an escape byte
+      "\x1a";
+  scratch.write_file("TIDESTAT.DAT", file);
+  const auto result = test_support::run_listing(tides::list_stations);
+  EXPECT_EQ(result.out,
+            "                          high water          low water\n"
+            "station                    time   height      time   height\n"
+            "PORT BRAVO                -0,44    *0.86     +0,56     *0.9\n"
+            "OLD HARBOUR               +0,05       +1     -0,05     +0.5\n"
+            "SOUTH ENTRANCE TO THE GREAT BAY\n"
+            "                          +1,30     -1.5    -16,40    -0.25\n"
+            "K\u00fcSTE\u2190[2J                 +0,00       +0     +0,00       +0\n"
+            "4 stations in TIDESTAT.DAT\n");
+  EXPECT_EQ(result.errors,
+            "skylevel: TIDESTAT.DAT line 3: too few fields: 4, a station has 9\n"
+            "skylevel: TIDESTAT.DAT line 4: field 4 (sign of the high water height): '/' is not +, - or *\n"
+            "skylevel: TIDESTAT.DAT line 5: field 2 (sign of the high water time): '*' is not + or -\n"
+            "skylevel: TIDESTAT.DAT line 6: too many fields: 10, a station has 9\n"
+            "skylevel: TIDESTAT.DAT line 8: field 9 (low water height): '9..8' is not a number\n");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(scratch.read_file("TIDESTAT.DAT"), file);
+}
+
+TEST(TideStationListing, NoFileIsNamed) {
+  test_support::ScratchDirectory scratch;
+  const auto result = test_support::run_listing(tides::list_stations);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_EQ(result.errors.rfind("skylevel: there is no TIDESTAT.DAT in this folder (", 0), 0u) << result.errors;
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+// The secondary tide stations of TIDESTAT.DAT, one a line, with each correction as typed.
+#include "tides/station_listing.hpp"
+
+#include <array>
+
+#include "console/station_listing.hpp"
+#include "tides/tide_files.hpp"
+
+namespace tides {
+
+namespace {
+
+using console::FieldKind;
+
+// The nine fields of a station line, in file order. A height correction is a difference in
+// feet ("+" or "-") or a ratio ("*").
+constexpr std::array<console::FieldRule, 9> station_fields{{
+    {FieldKind::text, "station"},
+    {FieldKind::sign, "sign of the high water time", "+-"},
+    {FieldKind::number, "minutes of the high water time"},
+    {FieldKind::sign, "sign of the high water height", "+-*"},
+    {FieldKind::number, "high water height"},
+    {FieldKind::sign, "sign of the low water time", "+-"},
+    {FieldKind::number, "minutes of the low water time"},
+    {FieldKind::sign, "sign of the low water height", "+-*"},
+    {FieldKind::number, "low water height"},
+}};
+
+// clang-format off
+// The name in 24 columns, then the high water's time and height and the low water's.
+constexpr const char* heading =
+    "                          high water          low water\n"
+    "station                    time   height      time   height\n";
+// clang-format on
+
+constexpr std::size_t name_width = 24;
+
+// The text right-aligned in `width` columns after one blank; a longer one takes what it needs.
+std::string column(const std::string& text, std::size_t width) {
+  return std::string(1 + (text.size() < width ? width - text.size() : 0), ' ') + text;
+}
+
+// A name longer than its column stands on a line of its own, the figures under it.
+std::string station_row(const std::vector<console::FieldValue>& f) {
+  std::string row = f[0].text;
+  if (row.size() > name_width) row += "\n";
+  row.resize(row.size() > name_width ? row.size() + name_width : name_width, ' ');
+  row += column(console::typed_time(f[1].text, f[2].number), 6);
+  row += column(f[3].text + console::plain_number(f[4].number), 8);
+  row += " " + column(console::typed_time(f[5].text, f[6].number), 8);
+  row += column(f[7].text + console::plain_number(f[8].number), 8);
+  return row;
+}
+
+}  // namespace
+
+int list_stations(std::FILE* out, std::FILE* errors) {
+  const console::StationTable table{"skylevel", station_file, station_fields, heading, station_row};
+  return console::list_stations(table, out, errors);
+}
+
+}  // namespace tides
