@@ -2,7 +2,9 @@
 // Ctrl+C and the fatal error report.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
 
 #include "console/dialogue.hpp"
 #include "console/fatal_error.hpp"
@@ -145,16 +147,24 @@ TEST(Dialogue, FunctionKeysTypeTheirTextsAndACrEndsTheAnswer) {
 }
 
 TEST(Dialogue, KeyLabelsShowTheKeysTexts) {
+  std::map<int, std::pair<int, int>> colours;  // by column of row 25: foreground, background
   const auto result = run(
       [&](Console& screen, Printer&) {
         const char* words[] = {"NLAT", "WLON", "ZONE", "MONTH", "DAY", "CALC", "LOC", "", "PRTDA", "END"};
         for (int key = 1; key <= 10; ++key) screen.set_function_key(key, std::string(words[key - 1]) + "\r");
         screen.show_key_labels(true);
+        for (const int column : {1, 2, 7, 9, 10, 73, 74, 79, 80}) {
+          const auto cell = screen.screen().cell(25, column);
+          colours[column] = {cell.foreground, cell.background};
+        }
         screen.wait_for_key();
       },
       "x");
   EXPECT_EQ(result.last_screen[24],
             "1NLAT\x1b  2WLON\x1b  3ZONE\x1b  4MONTH\x1b 5DAY\x1b   6CALC\x1b  7LOC\x1b   8\x1b      9PRTDA\x1b 10END\x1b");
+  // The keys' numbers in the normal colours, their texts black on white.
+  for (const int column : {1, 9, 73, 74, 80}) EXPECT_EQ(colours[column], (std::pair{7, 0})) << column;
+  for (const int column : {2, 7, 10, 79}) EXPECT_EQ(colours[column], (std::pair{0, 7})) << column;
 }
 
 TEST(Dialogue, WaitForKeyTakesOneKeyWithoutShowingIt) {

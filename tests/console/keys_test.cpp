@@ -40,6 +40,7 @@ TEST(KeyDecoder, Table) {
       // with Shift, Ctrl or Alt: the same keys; the rxvt forms of F1 to F4
       {"\x1b[5;5~\x1b[1;2P\x1b[1;5A\x1b[24;2~", {ext(73), ext(59), ext(codes::up), ext(134)}},
       {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {ext(59), ext(60), ext(61), ext(62)}},
+      {"\x1bOxq", {ch('q')}},      // and so is an unknown ESC O x
       {"\xc3\xa9\xe2\x96\x80", {ch(130), ch(223)}},
       {"\xff\xc3(", {ch('?'), ch('?'), ch('(')}},
       {"\x1b", {ch(codes::escape)}},

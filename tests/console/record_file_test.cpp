@@ -89,6 +89,12 @@ TEST(RecordReader, UnquotedTextsAndShortLines) {
   EXPECT_EQ(reader.read_text(), "unclosed");
   EXPECT_EQ(reader.read_text(), "last");
   EXPECT_TRUE(reader.at_end());
+  // The same with lone carriage returns, and a quote still open at the end of the file.
+  RecordReader open_quotes("\"unclosed\rlast\r\"at the end");
+  EXPECT_EQ(open_quotes.read_text(), "unclosed");
+  EXPECT_EQ(open_quotes.read_text(), "last");
+  EXPECT_EQ(open_quotes.read_text(), "at the end");
+  EXPECT_TRUE(open_quotes.at_end());
 }
 
 // "Inf" and "NaN" would read back as 0: a value that is not finite is never written.
@@ -240,6 +246,10 @@ TEST(RecordFile, AppendingAfterAnEndOfFileMarkOrAnOpenLastLine) {
     RecordFile(name, RecordFile::Mode::append).write(RecordLine().text("KELP").number(40));
     EXPECT_EQ(scratch.read_file(name), "\"GULL\",25\r\n\"KELP\",40\r\n");
   }
+  // One character without its line end gets one too.
+  scratch.write_file("ONE.DAT", "7");
+  RecordFile("ONE.DAT", RecordFile::Mode::append).write(RecordLine().text("KELP").number(40));
+  EXPECT_EQ(scratch.read_file("ONE.DAT"), "7\r\n\"KELP\",40\r\n");
 }
 
 TEST(RecordSafeText, DoubleQuotesBecomeApostrophes) {

@@ -3,7 +3,11 @@
 
 #include <string>
 
+#include <unistd.h>
+
+#include "console/batch_terminal.hpp"
 #include "console/dialogue.hpp"
+#include "console/pc_characters.hpp"
 #include "console/printer.hpp"
 #include "console/text_screen.hpp"
 #include "support/scripted_terminal.hpp"
@@ -149,6 +153,67 @@ TEST_F(ItemRules, PrinterSendsPcCharactersAsUtf8) {
   printer.print("\xDF\xDF");
   printer.end_line();
   EXPECT_EQ(sink.text(), "\u2580\u2580\r\n");
+}
+
+TEST(PcCharacters, CodePage437BothWays) {
+  // The whole set as the screen shows it, 32 codes to a line from code 0 (a blank).
+  const std::string code_page =
+      " ☺☻♥♦♣♠•◘○◙♂♀♪♫☼►◄↕‼¶§▬↨↑↓→←∟↔▲▼"
+      " !\"#$%&'()*+,-./0123456789:;<=>?"
+      "@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\\]^_"
+      "`abcdefghijklmnopqrstuvwxyz{|}~⌂"
+      "ÇüéâäàåçêëèïîìÄÅÉæÆôöòûùÿÖÜ¢£¥₧ƒ"
+      "áíóúñÑªº¿⌐¬½¼¡«»░▒▓│┤╡╢╖╕╣║╗╝╜╛┐"
+      "└┴┬├─┼╞╟╚╔╩╦╠═╬╧╨╤╥╙╘╒╓╫╪┘┌█▄▌▐▀"
+      "αßΓπΣσµτΦΘΩδ∞φε∩≡±≥≤⌠⌡÷≈°∙·√ⁿ²■\u00A0";
+  std::string every_code;
+  for (int code = 0; code <= 255; ++code) every_code += static_cast<char>(code);
+  EXPECT_EQ(console::utf8_of_pc_text(every_code), code_page);
+  // A character typed on the keyboard comes back as the same code (codes below 32 are keys,
+  // not characters); one the set lacks as '?'.
+  for (int code = 32; code <= 255; ++code) {
+    SCOPED_TRACE(code);
+    EXPECT_EQ(console::pc_character_of_unicode(console::unicode_of_pc_character(static_cast<std::uint8_t>(code))), code);
+  }
+  EXPECT_EQ(console::pc_character_of_unicode(0x0080), '?');
+  EXPECT_EQ(console::pc_character_of_unicode(0x1F600), '?');
+}
+
+TEST(BatchTerminal, EachWaitWritesTheChangedScreenAsUtf8TextAndARule) {
+  int keys[2];
+  int output[2];
+  ASSERT_EQ(::pipe(keys), 0);
+  ASSERT_EQ(::pipe(output), 0);
+  ASSERT_EQ(::write(keys[1], "xy", 2), 2);
+  ::close(keys[1]);
+  {
+    console::BatchTerminal terminal(keys[0], output[1]);
+    console::Console screen(terminal);
+    screen.print(std::string(79, '\xDF'));
+    screen.end_line();
+    screen.print("PLAIN");
+    screen.end_line();
+    screen.set_function_key(1, "CALC\r");
+    screen.show_key_labels(true);
+    screen.wait_for_key();
+    screen.print("SECOND");
+    screen.wait_for_key();
+    terminal.close(screen.screen(), "");
+  }
+  ::close(keys[0]);
+  ::close(output[1]);
+  std::string written;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;) written.append(buffer, static_cast<std::size_t>(got));
+  ::close(output[0]);
+
+  std::string rule;
+  for (int i = 0; i < 79; ++i) rule += "\u2580";
+  const std::string labels = "1CALC\u2190  2       3       4       5       6       7       8       9       10\n";
+  const std::string empty_rows(21, '\n');
+  const std::string line_of_equals = std::string(80, '=') + "\n";
+  EXPECT_EQ(written, rule + "\nPLAIN\n\n" + empty_rows + labels + line_of_equals +  // the first wait
+                         rule + "\nPLAIN\nSECOND\n" + empty_rows + labels + line_of_equals);  // the second
 }
 
 }  // namespace

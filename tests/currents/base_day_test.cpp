@@ -123,6 +123,8 @@ TEST(EnterBaseDay, ShowsEachSectionAsItIsAsked) {
       "?",
   };
   expect_screen(test_support::find_wait(result, 22, "? 1.9"), maximum_section);
+  // Its first question, before the section scrolls it off the screen.
+  expect_screen(result.waits.at(10), {maximum_section[0], maximum_section[1], maximum_section[2], "?"});
 
   const std::vector<std::string> direction_section{
       at(30, " DIRECTIONS OF SET"),

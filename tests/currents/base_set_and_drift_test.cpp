@@ -186,6 +186,12 @@ TEST(BaseSetAndDrift, ThresholdAndWideDriftAndNoFigureForASlackAtItsMaximum) {
       {"no bracket holds the time and slack 1 and maximum 1 share 0000",
        "\"D\",\"N\",\"ST\",0,\"NIL\",360,\"\",0,\"NIL\",0,\"NIL\",0,\"F\",2,500,2,0,\"NIL\",0,0,\"NIL\",0,65,245\r\n",
        "23,00", at(15, "Slack and Max. current both at 0000 in the day:"), ""},
+      {"first slack absent: a time before the day is answered from the filled first slack",
+       "\"D\",\"N\",\"ST\",0,\"NIL\",480,\"\",840,\"\",1200,\"\",300,\"F\",2,660,2,1020,\"\",2,1380,\"\",2,65,245\r\n",
+       "1,00", at(20, "Set at 0100 is 065 True, 1.00 kn."), at(27, "Set at 0100 is 065 True, 1.00 kn.")},
+      {"fourth slack absent: a time after the day falls to the brackets",
+       "\"D\",\"N\",\"ST\",120,\"\",480,\"\",840,\"\",0,\"NIL\",300,\"F\",2,660,2,1020,\"\",2,1380,\"\",2,65,245\r\n",
+       "23,30", at(20, "At 2330 Current is less than 0.25 kn."), at(23, "At 2330 Current is less than 0.25 kn.")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -42,6 +42,29 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
   // The velocity questions start at row 6: the cursor was put at row 5, column 25.
   const test_support::Rows& velocities = test_support::find_wait(result, 6, at(20, "Enter velocity factor for FLOOD current."));
   EXPECT_EQ(velocities[6], "?") << test_support::show_rows(velocities);
+
+  // The first station's questions as they stand at its last answer of each screen.
+  expect_screen(result.waits.at(3), {at(25, "2ndary Station correction data"), "",
+                                     at(18, "Enter name of 2ndary Station in CAPS (0 to END)"), "? GULL PASSAGE", "",
+                                     at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "?"});
+  expect_screen(test_support::find_wait(result, 24, at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15")),
+                {at(25, "2ndary Station correction data"), "", at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
+                 "? GULL PASSAGE", "", at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "? -", "",
+                 at(18, "Enter hr., min. for Min. Curr. BEFORE FLOOD."), at(24, "Use comma between hr. and min."), "? 0,25",
+                 "", at(18, "Enter Sign (+ or -) of Max. FLOOD time Corr."), "? +", "",
+                 at(12, "Enter hours and minutes of Max. FLOOD time Corr. e.g. 1,03"), "? 1,10", "",
+                 at(16, "Enter Sign (+ or -) of correction for Min. BEFORE EBB"), "? -", "",
+                 at(20, " Enter hr.,min. of Min. Curr. BEFORE EBB."), at(20, "Use comma between hr, min."), "? 0,15", "",
+                 at(14, "Enter Sign (+ or -) of Max. EBB time correction."), "? +", "",
+                 at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15"), "?"});
+  expect_screen(test_support::find_wait(result, 24, at(23, "Enter TRUE direction of EBB current.")),
+                {"", "", "", "", "", at(20, "Enter velocity factor for FLOOD current."), "? 1.2", "",
+                 at(18, "Do the tables show a max. FLOOD current? (Y/N)"), "? N", "",
+                 at(20, "Enter velocity factor for EBB current."), "? 1.5", "",
+                 at(18, "Do the tables show a max. EBB current? (Y/N)"), "? Y", "",
+                 at(20, "Enter the max. EBB current for this station"), "? 2.5", "",
+                 at(23, "Enter TRUE direction of FLOOD current."), "? 95", "", at(23, "Enter TRUE direction of EBB current."),
+                 "?"});
   // The heading stands only above the first name.
   const test_support::Rows& first_name = test_support::find_wait(result, 3, at(18, "Enter name of 2ndary Station in CAPS (0 to END)"));
   EXPECT_EQ(first_name[0], at(25, "2ndary Station correction data")) << test_support::show_rows(first_name);
@@ -168,6 +191,8 @@ TEST(PrintSecondaryDay, NotOnFileAsksAgainAndMReturnsToTheMenu) {
   const test_support::Rows& not_on_file = test_support::find_wait(result, 1, at(26, "THAT ONE'S NOT ON FILE!"));
   EXPECT_EQ(not_on_file[0], at(25, " THAT ONE'S NOT ON FILE!")) << test_support::show_rows(not_on_file);
   EXPECT_EQ(not_on_file[4], at(20, "Enter the NAME of 2ndary Station in CAPS."));
+  // "N" asks for the name again on a cleared screen, without looking for the one refused.
+  expect_screen(result.waits.at(6), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
   const test_support::Rows& confirm = test_support::find_wait(result, 6, "? GULLS");
   EXPECT_EQ(confirm[6], at(25, "Is this OK (Y/N)?")) << test_support::show_rows(confirm);
   EXPECT_EQ(confirm[7], at(20, "Type 'M' to return to menu."));
@@ -183,6 +208,7 @@ TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoin
     std::string station;
     std::string seccurr;
     std::vector<std::string> rows;  // the printer's event rows
+    int pause_row = 16;  // a maximum row without its sense leaves its line open for the next row
   };
   const Case cases[] = {
       {"slack 1 before midnight, maximum 1 negative in the file, maximum 4 past midnight, slack 2 left at 2410", "WRAP",
@@ -206,6 +232,28 @@ TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoin
        {at(31, "0500"), at({{38, "0500"}, {45, "090"}, {51, " 1.0"}}), at(31, "1000"),
         at({{38, "1140"}, {45, "270"}, {51, " 1.0"}}), at(31, "1500"), at({{38, "1640"}, {45, "090"}, {51, " 1.0"}}),
         at(31, "2000"), at({{38, "2140"}, {45, "270"}, {51, " 1.0"}})}},
+      {"at the edges of the day: slack 1 at 0000 stays, maximum 1 at -1 shows 2359, slack 4 past 2359 comes "
+       "round, maximum 4 at 2359 stays; a flood maximum of 0.5 knots holds", "EDGE",
+       "\"D\",\"N\",\"B\",30,\"\",400,\"\",1000,\"\",1400,\"\",40,\"F\",2,500,2,800,\"\",.4,1389,\"\",2,65,245\r\n",
+       "\"EDGE\",\"-\",30,\"-\",41,\"+\",50,\"+\",50,1,.5,1,0,90,270\r\n",
+       "\"EDGE\",\"F\",0,\"\",450,\"\",970,\"\",10,\"\",-1,.5,550,2,759,\"\",.4,1439,\"\",2,90,270\r\n",
+       {at(31, "0000"), at({{38, "2359"}, {45, "090"}, {51, " 0.5"}}), at(31, "0730"),
+        at({{38, "0910"}, {45, "270"}, {51, " 2.0"}}), at(31, "1610"), at({{38, "1239"}, {45, "090"}, {51, " 0.4"}}),
+        at(31, "0010"), at({{38, "2359"}, {45, "270"}, {51, " 2.0"}})}},
+      {"first slack and a flood maximum at one time: slacks 1 and 3 take the before-ebb correction", "EVEN",
+       "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",300,\"F\",1,700,1,1000,\"\",1,1300,\"\",1,65,245\r\n",
+       "\"EVEN\",\"+\",10,\"+\",0,\"+\",30,\"+\",0,1,0,1,0,90,270\r\n",
+       "\"EVEN\",\"F\",330,\"\",610,\"\",930,\"\",1210,\"\",300,1,700,1,1000,\"\",1,1300,\"\",1,90,270\r\n",
+       {at(31, "0530"), at({{38, "0500"}, {45, "090"}, {51, " 1.0"}}), at(31, "1010"),
+        at({{38, "1140"}, {45, "270"}, {51, " 1.0"}}), at(31, "1530"), at({{38, "1640"}, {45, "090"}, {51, " 1.0"}}),
+        at(31, "2010"), at({{38, "2140"}, {45, "270"}, {51, " 1.0"}})}},
+      {"a sense neither F nor E: maxima 1 and 3 take the ebb's time and factor, 2 and 4 the flood's, no limit", "ODD",
+       "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",400,\"X\",2,700,2,1000,\"\",2,1300,\"\",2,65,245\r\n",
+       "\"ODD\",\"+\",10,\"+\",20,\"+\",30,\"+\",40,2,1,3,1,90,270\r\n",
+       "\"ODD\",\"X\",330,\"\",610,\"\",930,\"\",1210,\"\",440,6,720,4,1040,\"\",6,1320,\"\",4,90,270\r\n",
+       {at(31, "0530"), at(38, "0720"), at(31, "1010"), at(38, "1200"), at(31, "1530"), at(38, "1720"), at(31, "2010"),
+        at(38, "2200")},
+       15},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -219,7 +267,7 @@ TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoin
     ASSERT_EQ(lines.size(), 9u + 5u + c.rows.size());
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 14, lines.end()), c.rows);
     // The closing pause follows the table.
-    test_support::find_wait(result, 16, at(25, "When ready to continue, press any key."));
+    test_support::find_wait(result, c.pause_row, at(25, "When ready to continue, press any key."));
   }
 }
 
@@ -285,6 +333,80 @@ TEST(SecondarySetAndDrift, SlackAndMaximumAtTheSameTimeGiveAMessageAndNoResult) 
   EXPECT_TRUE(currents_test::printout_between(result).empty());
 }
 
+TEST(SecondarySetAndDrift, MessagesAndAnswersAtTheEdgesOfTheDay) {
+  // The base day goes into memory through option 2 (13 printer lines); option 6 takes its
+  // date and its order from there. Secondary maxima 0140, 0740, 1340, 1940 of 2 knots, the
+  // first a flood; slacks 0440, 1040, 1640, 2240.
+  const std::string maximum_first_base =
+      "\"MAY 5\",\"N\",\"SOUND\",280,\"\",640,\"\",1000,\"\",1360,\"\",100,\"F\",2,460,2,820,\"\",2,1180,\"\",2,65,"
+      "245\r\n";
+  const std::string same_time_base =
+      "\"MAY 5\",\"N\",\"SOUND\",300,\"\",640,\"\",1000,\"\",1360,\"\",300,\"F\",2,460,2,820,\"\",2,1180,\"\",2,65,"
+      "245\r\n";
+  // The secondary day with the given slack 1, slack 4 and maximum 4 fields.
+  auto narrows = [](const char* slack_1, const char* slack_4, const char* max_4) {
+    return std::string("\"NARROWS\",\"F\",") + slack_1 + ",640,\"\",1000,\"\"," + slack_4 + ",100,2,460,2,820,\"\",2," +
+           max_4 + ",90,270\r\n";
+  };
+  const std::string full_day = narrows("280,\"\"", "1360,\"\"", "1180,\"\",2");
+  auto less_than = [](const char* time) {
+    return at({{15, std::string("At ") + time}, {25, "Current is less than 0.25 kn."}});
+  };
+  struct Case {
+    const char* what;
+    std::string base;
+    std::string seccurr;
+    const char* time;
+    std::vector<std::string> shown;    // the rows after the answer's empty line
+    std::vector<std::string> printed;  // option 6's printer lines
+  };
+  const std::vector<std::string> next_day{at(10, "You must use the last currents of MAY 5 and"),
+                                          at(10, "the first currents of the next day for solution."), "",
+                                          at(15, "When ready to proceed, press any key.")};
+  const std::vector<std::string> late_time{at(30, "NARROWS"), less_than("2330"), "", at(25, " Press any key to continue.")};
+  const std::vector<std::string> late_time_printed{at(35, "NARROWS"), at(23, "At 2330 Current is less than 0.25 kn.")};
+  const Case cases[] = {
+      {"after the fourth slack and maximum: the message", maximum_first_base, full_day, "23,30", next_day, {}},
+      {"on the fourth slack after the fourth maximum: drift 0 and no message", maximum_first_base, full_day, "22,40",
+       {at(30, "NARROWS"), less_than("2240"), "", at(25, " Press any key to continue.")},
+       {at(35, "NARROWS"), at(23, "At 2240 Current is less than 0.25 kn.")}},
+      {"fourth slack absent: a late time falls to the brackets", maximum_first_base,
+       narrows("280,\"\"", "0,\"NIL\"", "1180,\"\",2"), "23,30", late_time, late_time_printed},
+      {"fourth maximum absent: a late time falls to the brackets", maximum_first_base,
+       narrows("280,\"\"", "1360,\"\"", "0,\"NIL\",0"), "23,30", late_time, late_time_printed},
+      {"first slack absent: an early time is answered from the filled first slack", maximum_first_base,
+       narrows("0,\"NIL\"", "1360,\"\"", "1180,\"\",2"), "1,00",
+       {at(30, "NARROWS"), at(22, "Set at 0100 is 090 True, 1.88 kn."), "", at(25, " Press any key to continue.")},
+       {at(35, "NARROWS"), at(27, "Set at 0100 is 090 True, 1.88 kn.")}},
+      {"after the first maximum and before the first slack: an answer", maximum_first_base, full_day, "3,00",
+       {at(30, "NARROWS"), at(22, "Set at 0300 is 090 True, 1.53 kn."), "", at(25, " Press any key to continue.")},
+       {at(35, "NARROWS"), at(27, "Set at 0300 is 090 True, 1.53 kn.")}},
+      {"a base day whose first slack and maximum share a time begins with the maximum", same_time_base, full_day,
+       "8,00", {at(30, "NARROWS"), at(22, "Set at 0800 is 270 True, 1.97 kn."), "", at(25, " Press any key to continue.")},
+       {at(35, "NARROWS"), at(27, "Set at 0800 is 270 True, 1.97 kn.")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", c.base);
+    scratch.write_file("SECCURR.DAT", c.seccurr);
+    const auto result = run_setdrift(start + "2\r 6\r" + c.time + "\r N\r" + quit);
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(result.status, 0);
+    std::vector<std::string> screen{"",
+                                    at(30, "NARROWS"),
+                                    at(15, "Enter time desired for Current at 2ndary Station."),
+                                    at(15, "Use 24 hr. time w comma between hr. and min. e.g. 11,34"),
+                                    std::string("? ") + c.time,
+                                    ""};
+    screen.insert(screen.end(), c.shown.begin(), c.shown.end());
+    expect_screen(test_support::find_wait(result, 5, std::string("? ") + c.time), screen);
+    const std::vector<std::string> lines = currents_test::printout_between(result);
+    ASSERT_GE(lines.size(), 13u);
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 13, lines.end()), c.printed);
+  }
+}
+
 TEST(SecondarySetAndDrift, SetByThePlaceBetweenTheSlacks) {
   // Secondary slacks 0300, 0900, 1500, 2100; maxima 0600, 1200, 1800, 2350 of 2 knots.
   currents::SecondaryCurrentDay day;
@@ -300,6 +422,7 @@ TEST(SecondarySetAndDrift, SetByThePlaceBetweenTheSlacks) {
   };
   const Case cases[] = {
       {false, 100, 5}, {false, 300, 90}, {false, 540, 5}, {false, 600, 270}, {false, 1000, 90}, {false, 1300, 270},
+      {false, 1260, 5},
       {true, 100, 90}, {true, 300, 270}, {true, 600, 90},  {true, 1000, 270}, {true, 1300, 5},
   };
   for (const Case& c : cases) {

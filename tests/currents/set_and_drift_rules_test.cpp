@@ -106,6 +106,37 @@ TEST(FindBracket, FirstHoldingEntryOfTheDaysListOrSlackOneWithMaximumOne) {
   }
 }
 
+TEST(BaseSetDegrees, SenseOfTheMaximumAtTheBracketsTimeTheLastEqualOneDeciding) {
+  struct Case {
+    const char* what;
+    const char* first_max_sense;
+    std::array<float, 4> maxima;
+    float bracket_max;
+    float set;  // 5: kept from before
+  };
+  const std::array<float, 4> day_maxima{300, 700, 1000, 1400};
+  const Case cases[] = {
+      {"flood first: maximum 1 floods", "F", day_maxima, 300, 90},
+      {"flood first: maximum 2 ebbs", "F", day_maxima, 700, 270},
+      {"flood first: maximum 4 ebbs", "F", day_maxima, 1400, 270},
+      {"ebb first: maximum 1 ebbs", "E", day_maxima, 300, 270},
+      {"ebb first: maximum 2 floods", "E", day_maxima, 700, 90},
+      {"ebb first: maximum 3 ebbs", "E", day_maxima, 1000, 270},
+      {"maxima 1 and 2 at one time: the second decides", "F", {300, 300, 1000, 1400}, 300, 270},
+      {"maxima 3 and 4 at one time: the fourth decides", "E", {300, 700, 1000, 1000}, 1000, 90},
+      {"no maximum at the bracket's time", "F", day_maxima, 500, 5},
+      {"a sense other than F or E", "f", day_maxima, 300, 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CurrentEvents day = day_of({100, 500, 900, 1200}, c.maxima);
+    day.first_max_sense = c.first_max_sense;
+    day.flood_direction = 90;
+    day.ebb_direction = 270;
+    EXPECT_EQ(currents::base_set_degrees(day, c.bracket_max, 5), c.set);
+  }
+}
+
 TEST(DriftAt, HasNoFigureWhenTheSlackAndMaximumShareATime) {
   const currents::Bracket same_time{1, 1, 600, 600, 2};
   EXPECT_FALSE(currents::drift_at(600, same_time, currents::degrees_per_radian_value).has_value());

@@ -64,7 +64,9 @@ TEST(StartUpAndExit, BannerPrinterLinesAndFarewell) {
   EXPECT_EQ(quit_question[3], at(10, "the program and enter new Base data for further output."));
   EXPECT_EQ(quit_question[5], at(25, "Quit? (Y/ N)"));
   EXPECT_EQ(quit_question[6], "?");
-  EXPECT_EQ(result.last_screen[9], at(15, "Thank you.  Program ending.  Have a safe cruise.")) << show_rows(result.last_screen);
+  // The farewell alone on a cleared screen.
+  currents_test::expect_screen(result.last_screen, {"", "", "", "", "", "", "", "", "",
+                                                    at(15, "Thank you.  Program ending.  Have a safe cruise."), ""});
 
   EXPECT_FALSE(scratch.exists("BASECURR.DAT"));
   EXPECT_FALSE(scratch.exists("SECCURR.DAT"));

@@ -119,6 +119,14 @@ def printer_faults(paths):
                           ended.format(re.escape(stop[1:]), 1))
         if program["day file"] not in result[3]:
             failures.append(f"{name}: the printer failed, yet the day's file was deleted")
+    # A run that ends in a failure still puts on the paper what it printed before: option 2
+    # without the base day's file, after the start-up lines.
+    for name, first_line in (("setdrift", "setdrift 4.0 - tidal current log"), ("skylevel", "[     TIDE DATA      ]")):
+        result = run(paths[name], name, (PROGRAMS[name]["start"] + "2\r ").encode())
+        failures += check(name, "option 2 without the base day", result, [1], "File not found",
+                          re.escape(PROGRAMS[name]["day file"]) + ": No such file or directory")
+        if first_line not in result[3].get("PRINTOUT.TXT", b"").decode("utf-8", "replace"):
+            failures.append(f"{name}, option 2 without the base day: the start-up lines are not on the paper")
     return failures
 
 
@@ -159,6 +167,17 @@ def bad_input(paths):
                 elif what.startswith("a station name") and b'"' + b"PG"[name == "setdrift"::][:1] * 255 + b'"' \
                         not in stations:
                     failures.append(f"{name}, {what}: the name was not held to 255 characters")
+    # A screen that cannot be written (standard output on a full device) does not stop the
+    # run: the station is stored and the run ends normally.
+    for name, path in paths.items():
+        program = PROGRAMS[name]
+        with tempfile.TemporaryDirectory(prefix="batch-") as directory, open("/dev/full", "wb") as full:
+            keys = (program["start"] + program["station"] + program["quit"] + " ").encode()
+            done = subprocess.run([path], cwd=directory, input=keys, stdout=full, stderr=subprocess.PIPE, timeout=60)
+            with open(os.path.join(directory, program["file"]), "rb") as f:
+                stations = f.read()
+        if done.returncode != 0 or stations.count(b"\r\n") != 1:
+            failures.append(f"{name}, standard output on /dev/full: status {done.returncode}, {stations[:200]!r}")
     # The date of 1000 characters is held to the 255 an answer may have (the input ends at the
     # menu, so that the day's file stays).
     status, errors, _, files = run(paths["setdrift"], "setdrift", (" " + CURRENT_DAY.format(date="D" * 1000)).encode())

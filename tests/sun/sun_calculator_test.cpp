@@ -100,6 +100,12 @@ TEST(SunCalculator, ColoursOfTheCommandRowThePanelAndTheResults) {
   EXPECT_EQ(cells.cell(16, 1).character, 223);
   EXPECT_EQ(cells.cell(16, 79).character, 223);
   EXPECT_EQ(cells.cell(16, 80).character, ' ');
+
+  // The very first "Select function" is light green too, right after the panel's white.
+  test_support::ScriptedTerminal first_terminal("");
+  console::Console first_screen(first_terminal);
+  EXPECT_THROW(sun::sun_calculator(first_screen, printer), console::Break);
+  EXPECT_EQ(first_screen.screen().cell(5, 1).foreground, 10);
 }
 
 TEST(SunCalculator, SunriseAndSunsetForPlacesAndDates) {
@@ -119,9 +125,24 @@ TEST(SunCalculator, SunriseAndSunsetForPlacesAndDates) {
        "Sunrise: 0513   Sunset: 2113"},
       {"latitude 66 on December 21, a short day", keys({key::f1, "66,0\r", key::f4, "12\r", key::f5, "21\r"}),
        "Tesk, WA  21 December", "Sunrise: 1109   Sunset: 1311"},
+      {"on the equator, where the half-day's sine comes to 1 or a hair above it: six hours",
+       keys({key::f1, "0,0\r", key::f4, "1\r", key::f5, "3\r"}), "Tesk, WA  3 January", "Sunrise: 0613   Sunset: 1818"},
       {"September 21: 5 h 59.7 min carries into the hour", keys({key::f4, "9\r", key::f5, "21\r"}),
        "Tesk, WA  21 September", "Sunrise: 0600   Sunset: 1809"},
       {"the start values: day 0 and no month name", "", "Tesk, WA  0", "Sunrise: 0807   Sunset: 1621"},
+      // One date in each month on which a day more or less before the month moves a time.
+      {"January 23", keys({key::f4, "1\r", key::f5, "23\r"}), "Tesk, WA  23 January", "Sunrise: 0756   Sunset: 1650"},
+      {"February 18", keys({key::f4, "2\r", key::f5, "18\r"}), "Tesk, WA  18 February", "Sunrise: 0717   Sunset: 1734"},
+      {"March 9", keys({key::f4, "3\r", key::f5, "9\r"}), "Tesk, WA  9 March", "Sunrise: 0639   Sunset: 1804"},
+      {"April 3", keys({key::f4, "4\r", key::f5, "3\r"}), "Tesk, WA  3 April", "Sunrise: 0547   Sunset: 1842"},
+      {"May 7", keys({key::f4, "5\r", key::f5, "7\r"}), "Tesk, WA  7 May", "Sunrise: 0445   Sunset: 1931"},
+      {"June 6", keys({key::f4, "6\r", key::f5, "6\r"}), "Tesk, WA  6 June", "Sunrise: 0415   Sunset: 2004"},
+      {"July 7", keys({key::f4, "7\r", key::f5, "7\r"}), "Tesk, WA  7 July", "Sunrise: 0421   Sunset: 2011"},
+      {"August 3", keys({key::f4, "8\r", key::f5, "3\r"}), "Tesk, WA  3 August", "Sunrise: 0451   Sunset: 1944"},
+      {"September 25", keys({key::f4, "9\r", key::f5, "25\r"}), "Tesk, WA  25 September", "Sunrise: 0605   Sunset: 1801"},
+      {"October 6", keys({key::f4, "10\r", key::f5, "6\r"}), "Tesk, WA  6 October", "Sunrise: 0621   Sunset: 1738"},
+      {"November 2", keys({key::f4, "11\r", key::f5, "2\r"}), "Tesk, WA  2 November", "Sunrise: 0702   Sunset: 1647"},
+      {"December 3", keys({key::f4, "12\r", key::f5, "3\r"}), "Tesk, WA  3 December", "Sunrise: 0748   Sunset: 1615"},
       {"a month of 13 has no row in the tables", keys({key::f4, "13\r", key::f5, "2\r"}), "Tesk, WA  2",
        "MONTH OUT OF RANGE"},
   };
@@ -223,6 +244,7 @@ TEST(SunCalculator, LongLocationNameOnThePanelAndThePrinter) {
                                                     key::f4, "9\r", key::f5, "15\r", key::f6, key::f9, key::f10}));
   expect_ended_by_end(result);
   // The second name is shorter than the first, whose tail the panel blanks out.
+  EXPECT_EQ(result.waits.at(4)[9], "Location name: " + long_name) << test_support::show_rows(result.waits.at(4));
   const Rows& screen = before_end(result);
   EXPECT_EQ(screen[9], "Location name: " + long_name);
   // A name of more than 20 characters with September and a two-digit day makes the line longer
@@ -271,6 +293,7 @@ TEST(SunCalculator, LongitudeMonthAndDayOnThePanel) {
   expect_ended_by_end(result);
   // The questions as they stand on row 5, each waiting for its answer.
   EXPECT_EQ(result.waits[1][4], "WEST LONGITUDE (deg,min)?");
+  EXPECT_EQ(result.waits[2][11], "West Longitude:                      75:30.0");  // shown at once
   EXPECT_EQ(result.waits[3][4], "MONTH (1-12)");
   EXPECT_EQ(result.waits[5][4], "DAY OF MONTH (1-31)");
   const Rows& screen = before_end(result);
@@ -308,6 +331,7 @@ TEST(SunCalculator, ZoneLettersAndDaylightSavingTime) {
   const Row rows[] = {
       {"P with saving time", "P\ry\r", "Time Zone description              -7"},
       {"E without", "E\rN\r", "Time Zone description              -5"},
+      {"C without", "C\rN\r", "Time Zone description              -6"},
       {"a lower-case letter keeps the zone", "p\rN\r", "Time Zone description              -8"},
       {"another letter with Y takes 15 off each time", "X\rY\r", "Time Zone description              -7"},
       {"an empty zone asks again, after Y has taken its 15 off", "\rY\rp\rN\r",

@@ -55,6 +55,8 @@ TEST(CorrectTideDay, HighAndLowWatersGetTheirOwnCorrections) {
        correction("-", 30, "+", 0, "+", 0, "+", 0), {1420, 400, 770, 1200}, {9, 1, 9, 1}},
       {"fourth stand past midnight wraps", base_day({300, 700, 1100, 1430}, {9, 1, 9, 1}),
        correction("+", 0, "+", 0, "+", 30, "+", 0), {300, 730, 1100, 20}, {9, 1, 9, 1}},
+      {"a first stand at 0000 and a fourth at 2359 stay in the day", base_day({30, 400, 800, 1409}, {9, 1, 9, 1}),
+       correction("-", 30, "+", 0, "+", 30, "+", 0), {0, 430, 770, 1439}, {9, 1, 9, 1}},
       {"a second stand moved before midnight stays negative", base_day({1500, 20, 400, 800}, {1, 9, 1, 9}),
        correction("-", 40, "+", 0, "+", 0, "+", 0), {1500, -20, 400, 760}, {1, 9, 1, 9}},
   };

@@ -26,15 +26,47 @@ TEST(BaseDayEntry, DaylightSavingDayWithoutThirdStandIsStoredAndPrinted) {
   // The hour is added to every stand that occurs, and nothing wraps: 23:30 becomes 2430.
   // The double quote typed in the name became an apostrophe, so the record reads back.
   EXPECT_EQ(result.waits.size(), 19u);
-  // The last stand question, just before the day is confirmed.
+  // The date's answer and the daylight-saving question below it.
+  const test_support::Rows& daylight_saving =
+      test_support::find_wait(result, 3, "      Is Daylight Saving Time in use on this date? (Y/N)?");
+  EXPECT_EQ(daylight_saving[0], "                 ENTER DATE  JUNE 15, 1991") << test_support::show_rows(daylight_saving);
+  EXPECT_EQ(daylight_saving[1], "");
+  EXPECT_EQ(daylight_saving[2], "      Is Daylight Saving Time in use on this date? (Y/N)?");
+  // And an empty line before the station's name.
+  const test_support::Rows& station_name = test_support::find_wait(result, 5, "       ENTER NAME OF STATION PROVIDING BASE DATA");
+  EXPECT_EQ(station_name[2], "      Is Daylight Saving Time in use on this date? (Y/N)? Y") << test_support::show_rows(station_name);
+  EXPECT_EQ(station_name[3], "");
+  EXPECT_EQ(station_name[4], "       ENTER NAME OF STATION PROVIDING BASE DATA");
+  // The stands just before the day is confirmed; the first two lines have scrolled away.
+  const test_support::Rows stands_to_confirm = {
+      "hours and minutes. e.g. 0230 is entered as '2,30'? 3,10",
+      "",
+      " HEIGHT of 1st STAND (ft.) ? 9.8",
+      "",
+      "Enter TIME of 2nd STAND (hours, min.). e.g. '6,40'.",
+      "? 9,45",
+      "",
+      "HEIGHT of 2nd STAND  (ft.)? 1.2",
+      "",
+      "Enter TIME of 3rd STAND (hours, min.)",
+      at(18, "If there was no third stand on this date,"),
+      at(21, "Enter '-1,00' for time and '0' for height."),
+      "? -1,0",
+      "",
+      "HEIGHT of 3rd STAND (ft. or '0') ? 0",
+      "",
+      at(10, "Enter time of 4th stand.  If there was no 4th stand,"),
+      at(15, "Enter '-1,00' for time and '0' for height."),
+      "? 23,30",
+      "",
+      at(10, "Enter HEIGHT of 4th stand (ft. or '0')"),
+      "? .4",
+      "",
+      "",
+      "        ARE THESE DATA CORRECT (Y/N) ?",
+  };
   const test_support::Rows& before_confirming = test_support::find_wait(result, 22, "? .4");
-  EXPECT_EQ(before_confirming[18], "? 23,30");
-  EXPECT_EQ(before_confirming[19], "");
-  EXPECT_EQ(before_confirming[20], at(10, "Enter HEIGHT of 4th stand (ft. or '0')"));
-  EXPECT_EQ(before_confirming[21], "? .4");
-  EXPECT_EQ(before_confirming[22], "");
-  EXPECT_EQ(before_confirming[23], "");
-  EXPECT_EQ(before_confirming[24], "        ARE THESE DATA CORRECT (Y/N) ?");
+  EXPECT_EQ(before_confirming, stands_to_confirm) << test_support::show_rows(before_confirming);
 
   const test_support::Rows expected_screen = {
       at(23, "--={  BASE Station Tides  }=--"),
@@ -79,6 +111,8 @@ TEST(BaseDayEntry, RecordLineOfTheDay) {
       // All three of hours < 0, minutes < 1 and height < 1 are needed to mark a stand absent.
       {"-1,0 with a height and -1,30 occur", "Y\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "-1,0\r2.5", "-1,30\r0"),
        "\"D\",\"Y\",\"BAY\",250,9.8,645,1.2,0,2.5,30,0,\" \",\" \"\r\n"},
+      {"0,0 with height 0 occurs: the hours must be below 0", "N\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "15,30\r10.6", "0,0\r0"),
+       "\"D\",\"N\",\"BAY\",190,9.8,585,1.2,930,10.6,0,0,\" \",\" \"\r\n"},
       {"stands 1 and 2 are never absent", "N\rBAY\r" + stands("-1,0\r0", "-1,0\r0", "-1,0\r0", "-1,0\r0"),
        "\"D\",\"N\",\"BAY\",-60,0,-60,0,-60,0,-60,0,\"NIL\",\"NIL\"\r\n"},
   };

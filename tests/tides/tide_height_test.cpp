@@ -73,6 +73,7 @@ TEST(TideHeightAt, HalfACosineFromLowToHighWater) {
       {"equal heights hold all the interval", day_of({{100, 4}, {500, 4}}), 300, 4.0f},
       {"a low water below the datum", day_of({{0, 7}, {400, -1}}), 200, 3.0f},
       {"the third interval", day_of({{0, 1}, {360, 9}, {720, 1}, {1080, 9}}), 900, 5.0f},
+      {"the second interval, between its own stands", day_of({{0, 1}, {360, 9}, {720, 3}, {1080, 7}}), 540, 6.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -241,6 +242,33 @@ TEST(SecondaryHeight, AcrossMidnightThenARefusedTime) {
   ASSERT_GE(paper.size(), 9u);
   EXPECT_EQ(paper[8], at(32, "Ht. at 2350 = 0.5 ft."));
   EXPECT_FALSE(scratch.exists("SECSTAT.DAT"));  // scrubbed at the exit, never rewritten before
+}
+
+TEST(SecondaryHeight, AFourthStandBefore0300IsTheNextDays) {
+  struct Case {
+    const char* what;
+    const char* fourth_stand;  // its stored time
+    const char* typed;
+    std::string answer;  // the row below the typed time
+  };
+  const Case cases[] = {
+      {"at 0259 it ends the day at 2659", "179", "24,00", at(25, "Ht. at 2400 = 1.6 ft.")},
+      {"at 0030 it ends the day at 2430", "30", "24,30", at(25, "Ht. at 2430 = 0.4 ft.")},
+      {"a minute after it is refused", "30", "24,31", ""},
+      {"at 0300 it stays in the morning", "180", "24,00", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("SECSTAT.DAT",
+                       std::string("\"PORT BRAVO\",146,8.4,641,1.1,886,9.1,") + c.fourth_stand + ",.4,\" \",\" \"\r\n");
+    const auto result = run_skylevel(to_menu + "6\r" + c.typed + "\rN\r" + leave);
+    EXPECT_EQ(result.status, 0);
+    const test_support::Rows& shown = result.waits.at(4);
+    EXPECT_EQ(shown[5], std::string("? ") + c.typed) << test_support::show_rows(shown);
+    EXPECT_EQ(shown[6], c.answer);
+    if (c.answer.empty()) EXPECT_EQ(shown[7], at(25, "SORRY! That     does not compute!"));
+  }
 }
 
 TEST(SecondaryHeight, TheStoredFourthStandKeepsItsValue) {
