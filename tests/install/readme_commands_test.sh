@@ -3,6 +3,12 @@
 # starts the program, and `cmake --install build/release` then installs both programs.
 set -euo pipefail
 source_dir=$1
+# A copy of the sources that is not a git checkout (a scratch copy, a tarball) has no list of
+# the files a clone would hold: nothing to try.
+if ! git -C "$source_dir" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  echo "not a git checkout: skipped"
+  exit 77
+fi
 copy=$(mktemp -d)
 stage=$(mktemp -d)
 trap 'rm -rf "$copy" "$stage"' EXIT
