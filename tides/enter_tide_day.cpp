@@ -96,9 +96,9 @@ void ask_stands(console::Console& screen, TideBaseDay& day) {
 
 }  // namespace
 
-void enter_tide_day(TidesState& program) {
-  console::Console& screen = program.screen;
-  TideBaseDay& day = program.base_day;
+void enter_tide_day(TidesState& state) {
+  console::Console& screen = state.screen;
+  TideBaseDay& day = state.base_day;
   screen.clear_screen();
   // Opened before the first question: the previous day is gone from the file from here on.
   console::RecordFile file(base_day_file, console::RecordFile::Mode::output);

@@ -65,9 +65,9 @@ void ask_low_water(console::Console& screen, TideStationCorrection& station) {
 
 }  // namespace
 
-void enter_tide_stations(TidesState& program) {
-  console::Console& screen = program.screen;
-  TideStationCorrection& station = program.station;
+void enter_tide_stations(TidesState& state) {
+  console::Console& screen = state.screen;
+  TideStationCorrection& station = state.station;
   for (;;) {
     screen.clear_screen();
     // Only ever appended to: the stations already in the file are never rewritten.

@@ -85,37 +85,37 @@ constexpr std::array<MenuOption, 7> menu_options{{
 
 constexpr int menu_column = 25;
 
-void ask_start_question(TidesState& program, const SunCalculator& sun_calculator) {
-  console::Console& screen = program.screen;
+void ask_start_question(TidesState& state, const SunCalculator& sun_calculator) {
+  console::Console& screen = state.screen;
   screen.clear_screen();
   screen.end_line();
   screen.end_line();
   console::print_at(screen, 1, "Do you want Location, Sunrise and Sunset on printout (Y/N)?");
   const std::string answer = screen.ask_text("");
-  if (answer == "Y" || answer == "y") sun_calculator(screen, program.printer);
+  if (answer == "Y" || answer == "y") sun_calculator(screen, state.printer);
 }
 
-void show_title_screen(TidesState& program) {
-  program.screen.clear_screen();
-  console::print_lines(program.screen, title_screen);
-  program.screen.wait_for_key();
+void show_title_screen(TidesState& state) {
+  state.screen.clear_screen();
+  console::print_lines(state.screen, title_screen);
+  state.screen.wait_for_key();
 }
 
-void print_header(TidesState& program) {
-  program.screen.end_line();
-  console::print_at(program.screen, 30, "Wait for printer.");
-  console::print_lines(program.printer, printer_header);
+void print_header(TidesState& state) {
+  state.screen.end_line();
+  console::print_at(state.screen, 30, "Wait for printer.");
+  console::print_lines(state.printer, printer_header);
 }
 
 // Asks until the answer lies from 1 to 7, then rounds it, a half to the even neighbour:
 // 0.9 and 7.4 are asked again; 1.5 and 2.5 give 2; 6.6 gives 7.
-std::size_t ask_menu_choice(TidesState& program) {
+std::size_t ask_menu_choice(TidesState& state) {
   for (;;) {
-    console::print_at(program.screen, 32, " Enter a number.");
-    program.menu_choice = program.screen.ask_number("");
-    if (program.menu_choice >= 1 && program.menu_choice <= 7) break;
+    console::print_at(state.screen, 32, " Enter a number.");
+    state.menu_choice = state.screen.ask_number("");
+    if (state.menu_choice >= 1 && state.menu_choice <= 7) break;
   }
-  return static_cast<std::size_t>(console::round_half_even(program.menu_choice));
+  return static_cast<std::size_t>(console::round_half_even(state.menu_choice));
 }
 
 void show_menu(console::Console& screen) {
@@ -130,14 +130,14 @@ void show_menu(console::Console& screen) {
 }  // namespace
 
 void run_skylevel_with(console::Console& screen, console::Printer& printer, const SunCalculator& sun_calculator) {
-  TidesState program(screen, printer);
-  ask_start_question(program, sun_calculator);
-  program.reset();
-  show_title_screen(program);
-  print_header(program);
+  TidesState state(screen, printer);
+  ask_start_question(state, sun_calculator);
+  state.reset();
+  show_title_screen(state);
+  print_header(state);
   for (;;) {
     show_menu(screen);
-    menu_options[ask_menu_choice(program) - 1].run(program);
+    menu_options[ask_menu_choice(state) - 1].run(state);
   }
 }
 
