@@ -15,54 +15,57 @@ namespace tides {
 
 namespace {
 
-using console::PlacedLine;
+constexpr console::PlacedLine start_question{1, "Do you want Location, Sunrise and Sunset on printout (Y/N)?"};
 
 // clang-format off
-constexpr PlacedLine title_screen[] = {
-  {23, "---=*[   WATER LEVELS   ]*=---"},
-  {33, "Version 3.0"},
-  {0, ""},
-  {15, "skylevel 3.0: heights of the tide for small-boat navigators,"},
-  {10, "worked out from the printed tables for a base and secondary stations."},
-  {0, ""},
-  {10, "You should first use option 1) of the menu to enter daily"},
-  {10, "times and height values for the reference or BASE station."},
-  {10, "Using option 2) of the menu, this program will print times"},
-  {10, "and heights at tide stands for the base station which you"},
-  {10, "enter for the desired date.  Using option 3) of the menu,"},
-  {10, "it will print data for secondary stations using factors"},
-  {10, "previously entered using option 4).  Option 5) will print"},
-  {10, "the height of tide for any particular time in the tidal day"},
-  {10, "at the BASE station.\tOption 6) does the same for SECONDARY"},  // the tab is the screen's own
-  {10, "stations based on the last BASE station data entries."},
-  {0, ""},
-  {15, "***---->  ENTER PLACE NAMES IN CAPS  <----***"},
-  {0, ""},
-  {0, ""},
-  {25, "Press any key to continue."},
-};
+constexpr std::array<console::PlacedLine, 21> title_screen{{
+    {23, "---=*[   WATER LEVELS   ]*=---"},
+    {33, "Version 3.0"},
+    {0, ""},
+    {15, "skylevel 3.0: heights of the tide for small-boat navigators,"},
+    {10, "worked out from the printed tables for a base and secondary stations."},
+    {0, ""},
+    {10, "You should first use option 1) of the menu to enter daily"},
+    {10, "times and height values for the reference or BASE station."},
+    {10, "Using option 2) of the menu, this program will print times"},
+    {10, "and heights at tide stands for the base station which you"},
+    {10, "enter for the desired date.  Using option 3) of the menu,"},
+    {10, "it will print data for secondary stations using factors"},
+    {10, "previously entered using option 4).  Option 5) will print"},
+    {10, "the height of tide for any particular time in the tidal day"},
+    {10, "at the BASE station.\tOption 6) does the same for SECONDARY"},  // the tab is the screen's own
+    {10, "stations based on the last BASE station data entries."},
+    {0, ""},
+    {15, "***---->  ENTER PLACE NAMES IN CAPS  <----***"},
+    {0, ""},
+    {0, ""},
+    {25, "Press any key to continue."},
+}};
 
-constexpr PlacedLine printer_header[] = {
-  {0, ""},
-  {32, "----------------------"},
-  {32, "[     TIDE DATA      ]"},
-  {32, "----------------------"},
-  {29, "skylevel 3.0  tide heights"},
-  {41, "from"},
-  {35, "printed tables"},
-  {13, "Predicted heights are in reference to Mean Lower Low Water."},
-  {14, "Actual times and heights may vary due to strong winds and"},
-  {27, "extremes of barometric pressure."},
-  {22, "Times are local STD or DST as appropriate."},
-  {0, ""},
-};
+// On the screen below the title while the header goes to the printer.
+constexpr console::PlacedLine printer_wait{30, "Wait for printer."};
 
-constexpr PlacedLine menu_heading[] = {
-  {28, "-={  MAIN MENU  }=-"},
-  {0, ""},
-  {30, "Do you want to:"},
-  {0, ""},
-};
+constexpr std::array<console::PlacedLine, 12> printer_header{{
+    {0, ""},
+    {32, "----------------------"},
+    {32, "[     TIDE DATA      ]"},
+    {32, "----------------------"},
+    {29, "skylevel 3.0  tide heights"},
+    {41, "from"},
+    {35, "printed tables"},
+    {13, "Predicted heights are in reference to Mean Lower Low Water."},
+    {14, "Actual times and heights may vary due to strong winds and"},
+    {27, "extremes of barometric pressure."},
+    {22, "Times are local STD or DST as appropriate."},
+    {0, ""},
+}};
+
+constexpr std::array<console::PlacedLine, 4> menu_heading{{
+    {28, "-={  MAIN MENU  }=-"},
+    {0, ""},
+    {30, "Do you want to:"},
+    {0, ""},
+}};
 // clang-format on
 
 struct MenuOption {
@@ -84,47 +87,43 @@ constexpr std::array<MenuOption, 7> menu_options{{
 // clang-format on
 
 constexpr int menu_column = 25;
+constexpr console::PlacedLine menu_question{32, " Enter a number."};
 
 void ask_start_question(TidesState& state, const SunCalculator& sun_calculator) {
   console::Console& screen = state.screen;
   screen.clear_screen();
   screen.end_line();
   screen.end_line();
-  console::print_at(screen, 1, "Do you want Location, Sunrise and Sunset on printout (Y/N)?");
+  console::print_at(screen, start_question);
   const std::string answer = screen.ask_text("");
   if (answer == "Y" || answer == "y") sun_calculator(screen, state.printer);
 }
 
-void show_title_screen(TidesState& state) {
+void start_up(TidesState& state) {
   state.screen.clear_screen();
   console::print_lines(state.screen, title_screen);
   state.screen.wait_for_key();
-}
-
-void print_header(TidesState& state) {
   state.screen.end_line();
-  console::print_at(state.screen, 30, "Wait for printer.");
+  console::print_at(state.screen, printer_wait);
   console::print_lines(state.printer, printer_header);
 }
 
-// Asks until the answer lies from 1 to 7, then rounds it, a half to the even neighbour:
-// 0.9 and 7.4 are asked again; 1.5 and 2.5 give 2; 6.6 gives 7.
-std::size_t ask_menu_choice(TidesState& state) {
-  for (;;) {
-    console::print_at(state.screen, 32, " Enter a number.");
-    state.menu_choice = state.screen.ask_number("");
-    if (state.menu_choice >= 1 && state.menu_choice <= 7) break;
-  }
-  return static_cast<std::size_t>(console::round_half_even(state.menu_choice));
-}
-
-void show_menu(console::Console& screen) {
+// Shows the menu and asks until the answer lies in 1 to 7, each wrong answer below the last,
+// then rounds it, a half to the even neighbour: 0.9 and 7.4 are asked again; 1.5 and 2.5
+// give 2; 6.6 gives 7.
+std::size_t choose_option(TidesState& state) {
+  console::Console& screen = state.screen;
   screen.clear_screen();
   console::print_lines(screen, menu_heading);
   for (const MenuOption& option : menu_options) {
     console::print_at(screen, menu_column, option.line);
     screen.end_line();
   }
+  do {
+    console::print_at(screen, menu_question);
+    state.menu_choice = screen.ask_number("");
+  } while (state.menu_choice < 1 || state.menu_choice > 7);
+  return static_cast<std::size_t>(console::round_half_even(state.menu_choice));
 }
 
 }  // namespace
@@ -133,12 +132,8 @@ void run_skylevel_with(console::Console& screen, console::Printer& printer, cons
   TidesState state(screen, printer);
   ask_start_question(state, sun_calculator);
   state.reset();
-  show_title_screen(state);
-  print_header(state);
-  for (;;) {
-    show_menu(screen);
-    menu_options[ask_menu_choice(state) - 1].run(state);
-  }
+  start_up(state);
+  for (;;) menu_options[choose_option(state) - 1].run(state);
 }
 
 void run_skylevel(console::Console& screen, console::Printer& printer) {
