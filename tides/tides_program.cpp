@@ -15,57 +15,59 @@ namespace tides {
 
 namespace {
 
-constexpr console::PlacedLine start_question{1, "Do you want Location, Sunrise and Sunset on printout (Y/N)?"};
+using console::PlacedLine;
+
+constexpr PlacedLine start_question{1, "Do you want Location, Sunrise and Sunset on printout (Y/N)?"};
 
 // clang-format off
-constexpr std::array<console::PlacedLine, 21> title_screen{{
-    {23, "---=*[   WATER LEVELS   ]*=---"},
-    {33, "Version 3.0"},
-    {0, ""},
-    {15, "skylevel 3.0: heights of the tide for small-boat navigators,"},
-    {10, "worked out from the printed tables for a base and secondary stations."},
-    {0, ""},
-    {10, "You should first use option 1) of the menu to enter daily"},
-    {10, "times and height values for the reference or BASE station."},
-    {10, "Using option 2) of the menu, this program will print times"},
-    {10, "and heights at tide stands for the base station which you"},
-    {10, "enter for the desired date.  Using option 3) of the menu,"},
-    {10, "it will print data for secondary stations using factors"},
-    {10, "previously entered using option 4).  Option 5) will print"},
-    {10, "the height of tide for any particular time in the tidal day"},
-    {10, "at the BASE station.\tOption 6) does the same for SECONDARY"},  // the tab is the screen's own
-    {10, "stations based on the last BASE station data entries."},
-    {0, ""},
-    {15, "***---->  ENTER PLACE NAMES IN CAPS  <----***"},
-    {0, ""},
-    {0, ""},
-    {25, "Press any key to continue."},
-}};
+constexpr PlacedLine title_screen[] = {
+  {23, "---=*[   WATER LEVELS   ]*=---"},
+  {33, "Version 3.0"},
+  {0, ""},
+  {15, "skylevel 3.0: heights of the tide for small-boat navigators,"},
+  {10, "worked out from the printed tables for a base and secondary stations."},
+  {0, ""},
+  {10, "You should first use option 1) of the menu to enter daily"},
+  {10, "times and height values for the reference or BASE station."},
+  {10, "Using option 2) of the menu, this program will print times"},
+  {10, "and heights at tide stands for the base station which you"},
+  {10, "enter for the desired date.  Using option 3) of the menu,"},
+  {10, "it will print data for secondary stations using factors"},
+  {10, "previously entered using option 4).  Option 5) will print"},
+  {10, "the height of tide for any particular time in the tidal day"},
+  {10, "at the BASE station.\tOption 6) does the same for SECONDARY"},  // the tab is the screen's own
+  {10, "stations based on the last BASE station data entries."},
+  {0, ""},
+  {15, "***---->  ENTER PLACE NAMES IN CAPS  <----***"},
+  {0, ""},
+  {0, ""},
+  {25, "Press any key to continue."},
+};
 
 // On the screen below the title while the header goes to the printer.
-constexpr console::PlacedLine printer_wait{30, "Wait for printer."};
+constexpr PlacedLine printer_wait{30, "Wait for printer."};
 
-constexpr std::array<console::PlacedLine, 12> printer_header{{
-    {0, ""},
-    {32, "----------------------"},
-    {32, "[     TIDE DATA      ]"},
-    {32, "----------------------"},
-    {29, "skylevel 3.0  tide heights"},
-    {41, "from"},
-    {35, "printed tables"},
-    {13, "Predicted heights are in reference to Mean Lower Low Water."},
-    {14, "Actual times and heights may vary due to strong winds and"},
-    {27, "extremes of barometric pressure."},
-    {22, "Times are local STD or DST as appropriate."},
-    {0, ""},
-}};
+constexpr PlacedLine printer_header[] = {
+  {0, ""},
+  {32, "----------------------"},
+  {32, "[     TIDE DATA      ]"},
+  {32, "----------------------"},
+  {29, "skylevel 3.0  tide heights"},
+  {41, "from"},
+  {35, "printed tables"},
+  {13, "Predicted heights are in reference to Mean Lower Low Water."},
+  {14, "Actual times and heights may vary due to strong winds and"},
+  {27, "extremes of barometric pressure."},
+  {22, "Times are local STD or DST as appropriate."},
+  {0, ""},
+};
 
-constexpr std::array<console::PlacedLine, 4> menu_heading{{
-    {28, "-={  MAIN MENU  }=-"},
-    {0, ""},
-    {30, "Do you want to:"},
-    {0, ""},
-}};
+constexpr PlacedLine menu_heading[] = {
+  {28, "-={  MAIN MENU  }=-"},
+  {0, ""},
+  {30, "Do you want to:"},
+  {0, ""},
+};
 // clang-format on
 
 struct MenuOption {
@@ -87,7 +89,7 @@ constexpr std::array<MenuOption, 7> menu_options{{
 // clang-format on
 
 constexpr int menu_column = 25;
-constexpr console::PlacedLine menu_question{32, " Enter a number."};
+constexpr PlacedLine menu_question{32, " Enter a number."};
 
 void ask_start_question(TidesState& state, const SunCalculator& sun_calculator) {
   console::Console& screen = state.screen;
