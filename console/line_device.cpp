@@ -11,7 +11,7 @@ void LineDevice::print(std::string_view text) {
   put_text(text);
 }
 
-void LineDevice::print(float number) { print(number_text(number) + " "); }
+void LineDevice::print(float number) { print(number_item(number)); }
 
 void LineDevice::print_tab(int column_wanted) {
   if (column_wanted < 1) column_wanted = 1;

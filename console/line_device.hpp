@@ -17,7 +17,7 @@ class LineDevice {
   // A text item. When it does not fit in the rest of the line and the line is not empty, a
   // line end comes first; an item longer than a line then runs on from line to line.
   void print(std::string_view text);
-  // A number item: its number_text and one blank, placed as a text item.
+  // A number item: its number_item text, placed as a text item.
   void print(float number);
   // Moves to `column` with blanks; a line end first when the output is already past it.
   void print_tab(int column);

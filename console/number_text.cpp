@@ -127,6 +127,8 @@ std::string last_characters(const std::string& text, std::size_t count) {
 
 }  // namespace
 
+std::string number_item(float value) { return number_text(value) + " "; }
+
 std::string pad2(float value) { return last_characters(number_text(100.0f + value), 2); }
 
 // 1000 + v of a single digit (v from -1009 to -991) has a text of two characters only.

@@ -20,6 +20,9 @@ DecimalDigits seven_digits(float value);
 // exponent form when they would not fit in 7 places. No zero stands before the point.
 // 0 -> " 0"; -0.25 -> "-.25"; 12.5 -> " 12.5"; 1/30 -> " 3.333333E-02"; 1e7 -> " 1E+07".
 std::string number_text(float value);
+// A number as an item of a line prints it: its number_text and one blank. 5 -> " 5 ";
+// -0.25 -> "-.25 ".
+std::string number_item(float value);
 
 // The last two characters of number_text(100 + v): 5 -> "05"; 123 -> "23"; -1 -> "99";
 // -100 -> " 0"; 5.5 -> ".5".

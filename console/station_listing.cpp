@@ -297,4 +297,15 @@ std::string typed_time(std::string_view sign, float minutes) {
   return text;
 }
 
+std::string name_column(std::string_view name, std::size_t width) {
+  std::string text(name);
+  if (text.size() > width) text += "\n";
+  text.resize(text.size() > width ? text.size() + width : width, ' ');
+  return text;
+}
+
+std::string right_aligned(std::string_view text, std::size_t width) {
+  return std::string(1 + (text.size() < width ? width - text.size() : 0), ' ') + std::string(text);
+}
+
 }  // namespace console

@@ -6,14 +6,49 @@
 
 namespace currents {
 
-console::RecordLine base_day_record(const CurrentBaseDay& day) {
-  console::RecordLine line;
-  line.text(day.date_text).text(day.dst_answer).text(day.station_name);
+namespace {
+
+// The four slacks, each its time and marker: eight fields, in the same place of the base day's
+// line and the secondary day's.
+void add_slacks(console::RecordLine& line, const CurrentEvents& day) {
   for (std::size_t n = 1; n <= 4; ++n) line.number(day.slack_time[n]).text(day.slack_mark[n]);
-  line.number(day.max_time[1]).text(day.first_max_sense).number(day.max_knots[1]);
+}
+
+void read_slacks(console::RecordFile& file, CurrentEvents& day) {
+  for (std::size_t n = 1; n <= 4; ++n) {
+    day.slack_time[n] = file.read_number();
+    day.slack_mark[n] = file.read_text();
+  }
+}
+
+// Maxima 2 to 4 and the two directions, the last ten fields of either day's line. Maximum 2
+// always occurs, so it has no marker.
+void add_later_maxima(console::RecordLine& line, const CurrentEvents& day) {
   line.number(day.max_time[2]).number(day.max_knots[2]);
   for (std::size_t n = 3; n <= 4; ++n) line.number(day.max_time[n]).text(day.max_mark[n]).number(day.max_knots[n]);
   line.number(day.flood_direction).number(day.ebb_direction);
+}
+
+void read_later_maxima(console::RecordFile& file, CurrentEvents& day) {
+  day.max_time[2] = file.read_number();
+  day.max_knots[2] = file.read_number();
+  for (std::size_t n = 3; n <= 4; ++n) {
+    day.max_time[n] = file.read_number();
+    day.max_mark[n] = file.read_text();
+    day.max_knots[n] = file.read_number();
+  }
+  day.flood_direction = file.read_number();
+  day.ebb_direction = file.read_number();
+}
+
+}  // namespace
+
+console::RecordLine base_day_record(const CurrentBaseDay& day) {
+  console::RecordLine line;
+  line.text(day.date_text).text(day.dst_answer).text(day.station_name);
+  add_slacks(line, day);
+  line.number(day.max_time[1]).text(day.first_max_sense).number(day.max_knots[1]);
+  add_later_maxima(line, day);
   return line;
 }
 
@@ -28,29 +63,14 @@ void read_base_day(CurrentBaseDay& day) {
     day.date_text = file.read_text();
     day.dst_answer = file.read_text();
     day.station_name = file.read_text();
-    for (std::size_t n = 1; n <= 4; ++n) {
-      day.slack_time[n] = file.read_number();
-      day.slack_mark[n] = file.read_text();
-    }
+    read_slacks(file, day);
     day.max_time[1] = file.read_number();
     day.first_max_sense = file.read_text();
     day.max_knots[1] = file.read_number();
-    day.max_time[2] = file.read_number();
-    day.max_knots[2] = file.read_number();
-    for (std::size_t n = 3; n <= 4; ++n) {
-      day.max_time[n] = file.read_number();
-      day.max_mark[n] = file.read_text();
-      day.max_knots[n] = file.read_number();
-    }
-    day.flood_direction = file.read_number();
-    day.ebb_direction = file.read_number();
+    read_later_maxima(file, day);
   }
   file.close();
 }
-
-}  // namespace currents
-
-namespace currents {
 
 console::RecordLine station_record(const CurrentStationCorrection& station) {
   console::RecordLine line;
@@ -103,11 +123,9 @@ bool find_station_correction(std::string_view wanted, CurrentStationCorrection& 
 console::RecordLine secondary_day_record(const SecondaryCurrentDay& day) {
   console::RecordLine line;
   line.text(day.station_name).text(day.first_max_sense);
-  for (std::size_t n = 1; n <= 4; ++n) line.number(day.slack_time[n]).text(day.slack_mark[n]);
+  add_slacks(line, day);
   line.number(day.max_time[1]).number(day.max_knots[1]);
-  line.number(day.max_time[2]).number(day.max_knots[2]);
-  for (std::size_t n = 3; n <= 4; ++n) line.number(day.max_time[n]).text(day.max_mark[n]).number(day.max_knots[n]);
-  line.number(day.flood_direction).number(day.ebb_direction);
+  add_later_maxima(line, day);
   return line;
 }
 
@@ -124,21 +142,10 @@ void read_secondary_day(SecondaryCurrentDay& day) {
   while (!file.at_end()) {
     day.station_name = file.read_text();
     day.first_max_sense = file.read_text();
-    for (std::size_t n = 1; n <= 4; ++n) {
-      day.slack_time[n] = file.read_number();
-      day.slack_mark[n] = file.read_text();
-    }
+    read_slacks(file, day);
     day.max_time[1] = file.read_number();
     day.max_knots[1] = file.read_number();
-    day.max_time[2] = file.read_number();
-    day.max_knots[2] = file.read_number();
-    for (std::size_t n = 3; n <= 4; ++n) {
-      day.max_time[n] = file.read_number();
-      day.max_mark[n] = file.read_text();
-      day.max_knots[n] = file.read_number();
-    }
-    day.flood_direction = file.read_number();
-    day.ebb_direction = file.read_number();
+    read_later_maxima(file, day);
   }
   file.close();
 }

@@ -79,13 +79,14 @@ constexpr std::array<MenuOption, 8> menu_options{{
 // clang-format on
 
 constexpr int menu_column = 25;
+constexpr console::PlacedLine menu_question{32, "Enter a number"};
 
 void start_up(CurrentsState& state) {
-  console::print_at(state.printer, printer_notice.column, printer_notice.text);
+  console::print_at(state.printer, printer_notice);
   state.screen.clear_screen();
-  print_lines(state.screen, banner);
+  console::print_lines(state.screen, banner);
   state.screen.wait_for_key();
-  print_lines(state.printer, printer_header);
+  console::print_lines(state.printer, printer_header);
 }
 
 // Shows the menu and asks until the answer lies in 1 to 8; each wrong answer asks again
@@ -94,14 +95,14 @@ std::size_t choose_option(CurrentsState& state) {
   console::Console& screen = state.screen;
   screen.clear_screen();
   state.degrees_per_radian = degrees_per_radian_value;
-  print_lines(screen, menu_heading);
+  console::print_lines(screen, menu_heading);
   for (std::size_t n = 0; n < menu_options.size(); ++n) {
     console::print_at(screen, menu_column, menu_options[n].line);
     if (n + 1 < menu_options.size()) screen.end_line();
   }
   do {
     screen.end_line();
-    console::print_at(screen, 32, "Enter a number");
+    console::print_at(screen, menu_question);
     state.menu_choice = screen.ask_number("");
   } while (state.menu_choice < 1 || state.menu_choice > 8);
   return static_cast<std::size_t>(console::round_half_even(state.menu_choice));

@@ -2,9 +2,6 @@
 // values of set and drift, and the screen and printer they are shown on.
 #pragma once
 
-#include <initializer_list>
-#include <string_view>
-
 #include "console/dialogue.hpp"
 #include "console/printer.hpp"
 #include "currents/current_records.hpp"
@@ -30,8 +27,5 @@ struct CurrentsState {
   float menu_choice = 0;
   SetAndDrift set_and_drift;
 };
-
-// print_tab(column), the items one after another, the line end.
-void print_items(console::LineDevice& device, int column, std::initializer_list<std::string_view> items);
 
 }  // namespace currents

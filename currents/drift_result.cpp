@@ -12,6 +12,8 @@
 
 namespace currents {
 
+using console::print_items_at;
+
 namespace {
 
 constexpr std::string_view less_than_least_drift = "Current is less than 0.25 kn.";
@@ -41,13 +43,13 @@ bool after_last_event(const CurrentEvents& day, float t) {
 //   "Slack and Max. current both at 1000 in the day:"
 //   "no drift can be figured.  Check the day entered."
 void show_no_drift_figure(console::Console& screen, const Bracket& bracket) {
-  print_items(screen, 15, {"Slack and Max. current both at ", console::hhmm_text(bracket.slack_time), " in the day:"});
+  print_items_at(screen, 15, {"Slack and Max. current both at ", console::hhmm_text(bracket.slack_time), " in the day:"});
   console::print_at(screen, 15, "no drift can be figured.  Check the day entered.");
 }
 
 void show_less_than_least_drift(console::Console& screen, const DriftForm& form, const std::string& time) {
   if (form.less_than_text_column == 0) {
-    print_items(screen, form.less_than_column, {"At ", time, " " + std::string(less_than_least_drift)});
+    print_items_at(screen, form.less_than_column, {"At ", time, " " + std::string(less_than_least_drift)});
     return;
   }
   screen.print_tab(form.less_than_column);
@@ -75,12 +77,12 @@ void answer_one_time(CurrentsState& state, const DriftStation& station) {
   const float t = values.desired_time;
   if (before_first_event(day, t)) {
     console::print_at(screen, form.before_day_column, "You must use the last currents of the day before and");
-    print_items(screen, form.before_day_column, {"the first currents of ", station.date_text, " for solution."});
+    print_items_at(screen, form.before_day_column, {"the first currents of ", station.date_text, " for solution."});
     proceed_on_key(screen, 20);
     return;
   }
   if (after_last_event(day, t)) {
-    print_items(screen, form.after_day_column, {"You must use the last currents of ", station.date_text, " and"});
+    print_items_at(screen, form.after_day_column, {"You must use the last currents of ", station.date_text, " and"});
     console::print_at(screen, form.after_day_column, "the first currents of the next day for solution.");
     proceed_on_key(screen, form.after_day_key_column);
     return;
@@ -98,12 +100,12 @@ void answer_one_time(CurrentsState& state, const DriftStation& station) {
     const std::string time = console::hhmm_text(t);
     if (*drift_knots < least_drift_shown) {
       show_less_than_least_drift(screen, form, time);
-      print_items(printer, 23, {"At ", time, " " + std::string(less_than_least_drift)});
+      print_items_at(printer, 23, {"At ", time, " " + std::string(less_than_least_drift)});
     } else {
       const std::string set = console::pad3(values.set_degrees);
       const std::string drift_text = console::format_using("#.## kn.", {*drift_knots});
-      print_items(screen, form.set_column, {"Set at ", time, " is ", set, " True, ", drift_text});
-      print_items(printer, 27, {"Set at ", time, " is ", set, " True, ", drift_text});
+      print_items_at(screen, form.set_column, {"Set at ", time, " is ", set, " True, ", drift_text});
+      print_items_at(printer, 27, {"Set at ", time, " is ", set, " True, ", drift_text});
     }
   }
   console::print_lines(screen, key_to_continue);

@@ -15,30 +15,24 @@ std::string clock_text(float minutes) {
 }
 
 void show_corrections(console::Console& screen, const CurrentStationCorrection& station) {
+  using console::number_item;
+  using console::print_items_at;
   screen.move_cursor(5, 25);
   screen.print(station.station_name);
   screen.end_line();
-  print_items(screen, 15, {"Corr. for min. before FLOOD time ", station.before_flood_sign, clock_text(station.before_flood_minutes)});
-  print_items(screen, 15, {"Corr. for max. FLOOD time ", station.max_flood_sign, clock_text(station.max_flood_minutes)});
-  screen.print_tab(15);
-  screen.print("Flood velocity corr. =");
-  screen.print(station.flood_factor);
-  screen.end_line();
-  print_items(screen, 15, {"Corr. for min. before EBB time ", station.before_ebb_sign, clock_text(station.before_ebb_minutes)});
-  print_items(screen, 15, {"Corr for max. EBB time ", station.max_ebb_sign, clock_text(station.max_ebb_minutes)});
-  screen.print_tab(15);
-  screen.print("EBB velocity corr. = ");
-  screen.print(station.ebb_factor);
-  screen.end_line();
-  screen.print_tab(15);
-  screen.print("Maximum FLOOD current ");
-  screen.print(station.flood_max_knots);
-  screen.print("kn., Maximum EBB current ");
-  screen.print(station.ebb_max_knots);
-  screen.print("kn.");
-  screen.end_line();
-  print_items(screen, 15, {"Flood Dir. ", console::pad3(station.flood_direction), " T.,  Ebb Dir. ",
-                           console::pad3(station.ebb_direction), " T."});
+  print_items_at(screen, 15,
+                 {"Corr. for min. before FLOOD time ", station.before_flood_sign, clock_text(station.before_flood_minutes)});
+  print_items_at(screen, 15, {"Corr. for max. FLOOD time ", station.max_flood_sign, clock_text(station.max_flood_minutes)});
+  print_items_at(screen, 15, {"Flood velocity corr. =", number_item(station.flood_factor)});
+  print_items_at(screen, 15,
+                 {"Corr. for min. before EBB time ", station.before_ebb_sign, clock_text(station.before_ebb_minutes)});
+  print_items_at(screen, 15, {"Corr for max. EBB time ", station.max_ebb_sign, clock_text(station.max_ebb_minutes)});
+  // One blank after "=" here, none on the flood line.
+  print_items_at(screen, 15, {"EBB velocity corr. = ", number_item(station.ebb_factor)});
+  print_items_at(screen, 15, {"Maximum FLOOD current ", number_item(station.flood_max_knots), "kn., Maximum EBB current ",
+                              number_item(station.ebb_max_knots), "kn."});
+  print_items_at(screen, 15, {"Flood Dir. ", console::pad3(station.flood_direction), " T.,  Ebb Dir. ",
+                              console::pad3(station.ebb_direction), " T."});
   screen.end_line();
   console::print_at(screen, 20, "Press any key to continue.");
   screen.wait_for_key();

@@ -11,6 +11,7 @@ namespace currents {
 namespace {
 
 using console::FieldKind;
+using console::right_aligned;
 
 // The fifteen fields of a station line, in file order.
 constexpr std::array<console::FieldRule, 15> station_fields{{
@@ -45,20 +46,13 @@ std::string maximum(const console::FieldValue& knots) {
   return knots.number == 0 ? "none" : console::plain_number(knots.number);
 }
 
-// The text right-aligned in `width` columns after one blank; a longer one takes what it needs.
-std::string column(const std::string& text, std::size_t width) {
-  return std::string(1 + (text.size() < width ? width - text.size() : 0), ' ') + text;
-}
-
-// A name longer than its column stands on a line of its own, the figures under it.
+// One station's row of the table, without its line end.
 std::string station_row(const std::vector<console::FieldValue>& f) {
-  std::string row = f[0].text;
-  if (row.size() > name_width) row += "\n";
-  row.resize(row.size() > name_width ? row.size() + name_width : name_width, ' ');
-  for (std::size_t n = 1; n <= 7; n += 2) row += column(console::typed_time(f[n].text, f[n + 1].number), 6);
-  row += column(console::plain_number(f[9].number), 5) + column(maximum(f[10]), 4);
-  row += column(console::plain_number(f[11].number), 5) + column(maximum(f[12]), 4);
-  row += column(console::plain_number(f[13].number), 5) + column(console::plain_number(f[14].number), 5);
+  std::string row = console::name_column(f[0].text, name_width);
+  for (std::size_t n = 1; n <= 7; n += 2) row += right_aligned(console::typed_time(f[n].text, f[n + 1].number), 6);
+  row += right_aligned(console::plain_number(f[9].number), 5) + right_aligned(maximum(f[10]), 4);
+  row += right_aligned(console::plain_number(f[11].number), 5) + right_aligned(maximum(f[12]), 4);
+  row += right_aligned(console::plain_number(f[13].number), 5) + right_aligned(console::plain_number(f[14].number), 5);
   return row;
 }
 

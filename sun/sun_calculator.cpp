@@ -85,9 +85,8 @@ void show_present_values(console::Console& screen, const SunSettings& settings) 
                   console::format_using("##:##.#", {settings.lat_degrees, settings.lat_minutes}));
   show_panel_line(screen, 12, "West Longitude:                     ",
                   console::format_using("###:##.#", {settings.lon_degrees, settings.lon_minutes}));
-  // A number item: sign blank (or "-"), digits, one blank.
   show_panel_line(screen, 13, "Time Zone description              ",
-                  console::number_text(settings.zone_meridian * zone_hours_per_degree) + " ");
+                  console::number_item(settings.zone_meridian * zone_hours_per_degree));
   show_panel_line(screen, 14, "Month:                             ", console::format_using("##", {settings.month}));
   show_panel_line(screen, 15, "Day:                               ",
                   console::format_using("##", {settings.day_of_month}));

@@ -8,12 +8,12 @@
 
 namespace tides {
 
-void base_height_at_time(TidesState& program) {
-  console::Console& screen = program.screen;
-  const TideBaseDay& day = program.base_day;
+void base_height_at_time(TidesState& state) {
+  console::Console& screen = state.screen;
+  const TideBaseDay& day = state.base_day;
   screen.clear_screen();
   console::print_at(screen, 25, "-=| BASE height at hh,mm |=-");
-  read_tide_day(program.base_day);
+  read_tide_day(state.base_day);
   screen.end_line();
 
   for (;;) {
@@ -23,7 +23,7 @@ void base_height_at_time(TidesState& program) {
       console::print_items_at(screen, 15, {"SORRY! That time is outside the range for ", day.date_text});
       screen.end_line();
     } else if (const std::optional<float> height = tide_height_at(time, day, PairWhenUnbracketed::first_pair)) {
-      show_and_print_height(program, time, *height);
+      show_and_print_height(state, time, *height);
     } else {
       report_stands_at_one_time(screen);
     }

@@ -1,5 +1,9 @@
 // Menu option 1: one day of the BASE station's tide stands, copied from the tide table and
 // stored as the one record of BASESTAT.DAT.
+#include <array>
+#include <string_view>
+#include <vector>
+
 #include "console/line_device.hpp"
 #include "console/overflow.hpp"
 #include "console/record_file.hpp"
@@ -11,15 +15,23 @@ namespace tides {
 namespace {
 
 // clang-format off
-constexpr console::PlacedLine third_stand_question[] = {
-  {1,  "Enter TIME of 3rd STAND (hours, min.)"},
-  {18, "If there was no third stand on this date,"},
-  {21, "Enter '-1,00' for time and '0' for height."},
-};
-constexpr console::PlacedLine fourth_stand_question[] = {
-  {10, "Enter time of 4th stand.  If there was no 4th stand,"},
-  {15, "Enter '-1,00' for time and '0' for height."},
-};
+// Two items with no line end between: the second does not fit after the first, so it begins
+// the next line, and the "? " of the time question follows it there.
+constexpr std::array<std::string_view, 2> first_stand_question{{
+    "Enter TIME of 1st STAND (hours, min.).  Use comma between",  // two blanks after "min.)."
+    "hours and minutes. e.g. 0230 is entered as '2,30'",
+}};
+constexpr console::PlacedLine second_stand_question{1, "Enter TIME of 2nd STAND (hours, min.). e.g. '6,40'."};
+constexpr std::array<console::PlacedLine, 3> third_stand_question{{
+    {1,  "Enter TIME of 3rd STAND (hours, min.)"},
+    {18, "If there was no third stand on this date,"},
+    {21, "Enter '-1,00' for time and '0' for height."},
+}};
+constexpr std::array<console::PlacedLine, 2> fourth_stand_question{{
+    {10, "Enter time of 4th stand.  If there was no 4th stand,"},  // two blanks after "stand."
+    {15, "Enter '-1,00' for time and '0' for height."},
+}};
+constexpr console::PlacedLine fourth_height_question{10, "Enter HEIGHT of 4th stand (ft. or '0')"};
 // clang-format on
 
 // Minutes of the day on the local clock: with daylight saving the hour is added here, once.
@@ -52,15 +64,14 @@ void ask_stands(console::Console& screen, TideBaseDay& day) {
 
   screen.clear_screen();
   screen.end_line();
-  screen.print("Enter TIME of 1st STAND (hours, min.).  Use comma between");
-  screen.print("hours and minutes. e.g. 0230 is entered as '2,30'");
+  for (const std::string_view item : first_stand_question) screen.print(item);
   const std::vector<float> first = screen.ask_numbers("", 2);
   day.stand_time[1] = clock_minutes(first[0], first[1], daylight_saving);
   screen.end_line();
   day.stand_height[1] = screen.ask_number(" HEIGHT of 1st STAND (ft.) ");
 
   screen.end_line();
-  console::print_at(screen, 1, "Enter TIME of 2nd STAND (hours, min.). e.g. '6,40'.");
+  console::print_at(screen, second_stand_question);
   const std::vector<float> second = screen.ask_numbers("", 2);
   day.stand_time[2] = clock_minutes(second[0], second[1], daylight_saving);
   screen.end_line();
@@ -77,7 +88,7 @@ void ask_stands(console::Console& screen, TideBaseDay& day) {
   console::print_lines(screen, fourth_stand_question);
   const std::vector<float> fourth = screen.ask_numbers("", 2);
   screen.end_line();
-  console::print_at(screen, 10, "Enter HEIGHT of 4th stand (ft. or '0')");
+  console::print_at(screen, fourth_height_question);
   day.stand_height[4] = screen.ask_number("");
   screen.end_line();
   set_optional_stand(day, 4, fourth, daylight_saving);
@@ -85,9 +96,9 @@ void ask_stands(console::Console& screen, TideBaseDay& day) {
 
 }  // namespace
 
-void enter_tide_day(TidesState& program) {
-  console::Console& screen = program.screen;
-  TideBaseDay& day = program.base_day;
+void enter_tide_day(TidesState& state) {
+  console::Console& screen = state.screen;
+  TideBaseDay& day = state.base_day;
   screen.clear_screen();
   // Opened before the first question: the previous day is gone from the file from here on.
   console::RecordFile file(base_day_file, console::RecordFile::Mode::output);

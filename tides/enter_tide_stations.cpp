@@ -1,5 +1,8 @@
 // Menu option 4: secondary tide stations typed one after another, each appended to
 // TIDESTAT.DAT as soon as its last answer is given.
+#include <array>
+#include <vector>
+
 #include "console/line_device.hpp"
 #include "console/overflow.hpp"
 #include "console/record_file.hpp"
@@ -10,18 +13,31 @@ namespace tides {
 
 namespace {
 
+// clang-format off
+constexpr std::array<console::PlacedLine, 3> high_water_heading{{
+    {0, ""},
+    {25, "__/^-  HIGH TIDE CORRECTION  -^\\__"},  // one backslash; two blanks each side of the words
+    {0, ""},
+}};
+constexpr console::PlacedLine high_time_question{1, "Enter hours, minutes of HI Tide time correction, e.g. 0,44."};
+// Below the station's name at column 27.
+constexpr std::array<console::PlacedLine, 2> low_water_heading{{
+    {25, "--\\__  LOW TIDE CORRECTION  __/--"},  // one backslash; two blanks each side of the words
+    {0, ""},
+}};
+constexpr console::PlacedLine low_time_question{1, "   Enter hours, minutes for LO Tide time Corr., e.g. 0,56"};
+// clang-format on
+
 // Hours and minutes as typed, in minutes: (0, 44) -> 44; (-0, 44) -> 44; (-1, 20) -> -40;
 // (1E+38, 0) ends the run with "Overflow".
 float time_difference(const std::vector<float>& typed) { return console::finite_or_overflow(typed[0] * 60 + typed[1]); }
 
 void ask_high_water(console::Console& screen, TideStationCorrection& station) {
-  screen.end_line();
-  console::print_at(screen, 25, "__/^-  HIGH TIDE CORRECTION  -^\\__");
-  screen.end_line();
+  console::print_lines(screen, high_water_heading);
   station.high_time_sign =
       console::record_safe_text(screen.ask_text("    Enter + or - for Time Corr. for HI tide", console::QuestionMark::none));
   screen.end_line();
-  console::print_at(screen, 1, "Enter hours, minutes of HI Tide time correction, e.g. 0,44.");
+  console::print_at(screen, high_time_question);
   station.high_time_corr = time_difference(screen.ask_numbers("", 2));
   screen.end_line();
   station.high_height_sign = console::record_safe_text(
@@ -34,12 +50,11 @@ void ask_high_water(console::Console& screen, TideStationCorrection& station) {
 void ask_low_water(console::Console& screen, TideStationCorrection& station) {
   screen.clear_screen();
   console::print_at(screen, 27, station.station_name);
-  console::print_at(screen, 25, "--\\__  LOW TIDE CORRECTION  __/--");
-  screen.end_line();
+  console::print_lines(screen, low_water_heading);
   station.low_time_sign = console::record_safe_text(
       screen.ask_text("   Enter sign + or - for Time Corr. for LO Tide ", console::QuestionMark::none));
   screen.end_line();
-  console::print_at(screen, 1, "   Enter hours, minutes for LO Tide time Corr., e.g. 0,56");
+  console::print_at(screen, low_time_question);
   station.low_time_corr = time_difference(screen.ask_numbers("", 2));
   screen.end_line();
   station.low_height_sign = console::record_safe_text(
@@ -50,9 +65,9 @@ void ask_low_water(console::Console& screen, TideStationCorrection& station) {
 
 }  // namespace
 
-void enter_tide_stations(TidesState& program) {
-  console::Console& screen = program.screen;
-  TideStationCorrection& station = program.station;
+void enter_tide_stations(TidesState& state) {
+  console::Console& screen = state.screen;
+  TideStationCorrection& station = state.station;
   for (;;) {
     screen.clear_screen();
     // Only ever appended to: the stations already in the file are never rewritten.

@@ -19,10 +19,10 @@ constexpr console::PlacedLine farewell_on_paper[] = {
 
 }  // namespace
 
-void exit_dialogue(TidesState& program) {
-  console::Console& screen = program.screen;
+void exit_dialogue(TidesState& state) {
+  console::Console& screen = state.screen;
   console::print_at(screen, 15, " *** This option will scrub the temporary ");
-  console::print_items_at(screen, 15, {"files of Base and 2ndary tides for", program.base_day.date_text});
+  console::print_items_at(screen, 15, {"files of Base and 2ndary tides for", state.base_day.date_text});
   for (;;) {
     screen.end_line();
     console::print_at(screen, 25, "Is this OK? (Y/N)");
@@ -32,7 +32,7 @@ void exit_dialogue(TidesState& program) {
   }
   screen.clear_screen();
   console::print_at(screen, 25, "Thank you.  Have a nice cruise.");
-  console::print_lines(program.printer, farewell_on_paper);
+  console::print_lines(state.printer, farewell_on_paper);
   // TIDESTAT.DAT is the navigator's own work and stays.
   console::delete_file_if_present(secondary_day_file);
   console::delete_file_if_present(base_day_file);

@@ -13,7 +13,7 @@ float ask_clock_time(console::Console& screen, const char* example_line);
 // "Ht. at 1000 = 3.5 ft." at column 25 on the screen and at column 32 on the paper; the
 // blank after "=" is the template's own, so 10.5 ft. follows the "=" directly. Four items,
 // so a height too wide for its template ("%1E+36" written out) goes to the next line alone.
-void show_and_print_height(TidesState& program, float time, float height);
+void show_and_print_height(TidesState& state, float time, float height);
 
 // The day holds two stands at one time where the asked time falls, so no height can be
 // given: a beep and two lines at column 15 say so. Nothing goes on the paper.

@@ -32,10 +32,10 @@ void report_unknown_height_sign(console::Console& screen, const TideStationCorre
   console::print_at(screen, 10, "Enter the station again under a new name with option 4.");
 }
 
-void show_and_print(TidesState& program, const SecondaryTideDay& day) {
-  console::Console& screen = program.screen;
-  console::Printer& printer = program.printer;
-  const TideBaseDay& base = program.base_day;
+void show_and_print(TidesState& state, const SecondaryTideDay& day) {
+  console::Console& screen = state.screen;
+  console::Printer& printer = state.printer;
+  const TideBaseDay& base = state.base_day;
 
   console::print_at(screen, 30, base.date_text);
   printer.end_line();
@@ -56,8 +56,8 @@ void show_and_print(TidesState& program, const SecondaryTideDay& day) {
 
 }  // namespace
 
-void print_secondary_tide_day(TidesState& program) {
-  console::Console& screen = program.screen;
+void print_secondary_tide_day(TidesState& state) {
+  console::Console& screen = state.screen;
   screen.clear_screen();
   for (;;) {
     screen.move_cursor(5, 20);
@@ -72,17 +72,17 @@ void print_secondary_tide_day(TidesState& program) {
       console::print_at(screen, 25, "THAT ONE NOT ON FILE!");
       continue;
     }
-    program.station = *found;
-    read_tide_day(program.base_day);
-    const std::optional<SecondaryTideDay> corrected = correct_tide_day(program.base_day, program.station);
+    state.station = *found;
+    read_tide_day(state.base_day);
+    const std::optional<SecondaryTideDay> corrected = correct_tide_day(state.base_day, state.station);
     if (!corrected) {
-      report_unknown_height_sign(screen, program.station);
+      report_unknown_height_sign(screen, state.station);
       continue;
     }
 
-    program.secondary_day = *corrected;
-    show_and_print(program, program.secondary_day);
-    write_secondary_tide_day(program.secondary_day);
+    state.secondary_day = *corrected;
+    show_and_print(state, state.secondary_day);
+    write_secondary_tide_day(state.secondary_day);
 
     screen.end_line();
     console::print_at(screen, 25, "Press any key to continue.");

@@ -15,10 +15,10 @@ constexpr console::PlacedLine paper_heading[] = {{35, "TIME"}, {42, "Ht. ft."}};
 
 }  // namespace
 
-void print_tide_day(TidesState& program) {
-  console::Console& screen = program.screen;
-  console::Printer& printer = program.printer;
-  TideBaseDay& day = program.base_day;
+void print_tide_day(TidesState& state) {
+  console::Console& screen = state.screen;
+  console::Printer& printer = state.printer;
+  TideBaseDay& day = state.base_day;
   screen.clear_screen();
   read_tide_day(day);
 

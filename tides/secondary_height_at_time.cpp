@@ -19,9 +19,9 @@ void carry_fourth_stand_past_midnight(SecondaryTideDay& day) {
 
 }  // namespace
 
-void secondary_height_at_time(TidesState& program) {
-  console::Console& screen = program.screen;
-  SecondaryTideDay& day = program.secondary_day;
+void secondary_height_at_time(TidesState& state) {
+  console::Console& screen = state.screen;
+  SecondaryTideDay& day = state.secondary_day;
   std::string answer = "Y";
   while (answer == "Y") {
     screen.clear_screen();
@@ -36,10 +36,10 @@ void secondary_height_at_time(TidesState& program) {
       screen.beep();
       console::print_at(screen, 25, "SORRY! That\tdoes not compute!");
       // The tab goes with the literal; the date is an item of its own after the tab stop.
-      console::print_items_at(screen, 19, {" Choose a time within the range for\t", program.base_day.date_text});
+      console::print_items_at(screen, 19, {" Choose a time within the range for\t", state.base_day.date_text});
       screen.end_line();
     } else if (const std::optional<float> height = tide_height_at(time, day, PairWhenUnbracketed::by_third_stand)) {
-      show_and_print_height(program, time, *height);
+      show_and_print_height(state, time, *height);
     } else {
       report_stands_at_one_time(screen);
     }

@@ -11,6 +11,7 @@ namespace tides {
 namespace {
 
 using console::FieldKind;
+using console::right_aligned;
 
 // The nine fields of a station line, in file order. A height correction is a difference in
 // feet ("+" or "-") or a ratio ("*").
@@ -35,20 +36,13 @@ constexpr const char* heading =
 
 constexpr std::size_t name_width = 24;
 
-// The text right-aligned in `width` columns after one blank; a longer one takes what it needs.
-std::string column(const std::string& text, std::size_t width) {
-  return std::string(1 + (text.size() < width ? width - text.size() : 0), ' ') + text;
-}
-
-// A name longer than its column stands on a line of its own, the figures under it.
+// One station's row of the table, without its line end.
 std::string station_row(const std::vector<console::FieldValue>& f) {
-  std::string row = f[0].text;
-  if (row.size() > name_width) row += "\n";
-  row.resize(row.size() > name_width ? row.size() + name_width : name_width, ' ');
-  row += column(console::typed_time(f[1].text, f[2].number), 6);
-  row += column(f[3].text + console::plain_number(f[4].number), 8);
-  row += " " + column(console::typed_time(f[5].text, f[6].number), 8);
-  row += column(f[7].text + console::plain_number(f[8].number), 8);
+  std::string row = console::name_column(f[0].text, name_width);
+  row += right_aligned(console::typed_time(f[1].text, f[2].number), 6);
+  row += right_aligned(f[3].text + console::plain_number(f[4].number), 8);
+  row += " " + right_aligned(console::typed_time(f[5].text, f[6].number), 8);
+  row += right_aligned(f[7].text + console::plain_number(f[8].number), 8);
   return row;
 }
 

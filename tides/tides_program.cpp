@@ -17,6 +17,8 @@ namespace {
 
 using console::PlacedLine;
 
+constexpr PlacedLine start_question{1, "Do you want Location, Sunrise and Sunset on printout (Y/N)?"};
+
 // clang-format off
 constexpr PlacedLine title_screen[] = {
   {23, "---=*[   WATER LEVELS   ]*=---"},
@@ -41,6 +43,9 @@ constexpr PlacedLine title_screen[] = {
   {0, ""},
   {25, "Press any key to continue."},
 };
+
+// On the screen below the title while the header goes to the printer.
+constexpr PlacedLine printer_wait{30, "Wait for printer."};
 
 constexpr PlacedLine printer_header[] = {
   {0, ""},
@@ -84,61 +89,53 @@ constexpr std::array<MenuOption, 7> menu_options{{
 // clang-format on
 
 constexpr int menu_column = 25;
+constexpr PlacedLine menu_question{32, " Enter a number."};
 
-void ask_start_question(TidesState& program, const SunCalculator& sun_calculator) {
-  console::Console& screen = program.screen;
+void ask_start_question(TidesState& state, const SunCalculator& sun_calculator) {
+  console::Console& screen = state.screen;
   screen.clear_screen();
   screen.end_line();
   screen.end_line();
-  console::print_at(screen, 1, "Do you want Location, Sunrise and Sunset on printout (Y/N)?");
+  console::print_at(screen, start_question);
   const std::string answer = screen.ask_text("");
-  if (answer == "Y" || answer == "y") sun_calculator(screen, program.printer);
+  if (answer == "Y" || answer == "y") sun_calculator(screen, state.printer);
 }
 
-void show_title_screen(TidesState& program) {
-  program.screen.clear_screen();
-  console::print_lines(program.screen, title_screen);
-  program.screen.wait_for_key();
+void start_up(TidesState& state) {
+  state.screen.clear_screen();
+  console::print_lines(state.screen, title_screen);
+  state.screen.wait_for_key();
+  state.screen.end_line();
+  console::print_at(state.screen, printer_wait);
+  console::print_lines(state.printer, printer_header);
 }
 
-void print_header(TidesState& program) {
-  program.screen.end_line();
-  console::print_at(program.screen, 30, "Wait for printer.");
-  console::print_lines(program.printer, printer_header);
-}
-
-// Asks until the answer lies from 1 to 7, then rounds it, a half to the even neighbour:
-// 0.9 and 7.4 are asked again; 1.5 and 2.5 give 2; 6.6 gives 7.
-std::size_t ask_menu_choice(TidesState& program) {
-  for (;;) {
-    console::print_at(program.screen, 32, " Enter a number.");
-    program.menu_choice = program.screen.ask_number("");
-    if (program.menu_choice >= 1 && program.menu_choice <= 7) break;
-  }
-  return static_cast<std::size_t>(console::round_half_even(program.menu_choice));
-}
-
-void show_menu(console::Console& screen) {
+// Shows the menu and asks until the answer lies in 1 to 7, each wrong answer below the last,
+// then rounds it, a half to the even neighbour: 0.9 and 7.4 are asked again; 1.5 and 2.5
+// give 2; 6.6 gives 7.
+std::size_t choose_option(TidesState& state) {
+  console::Console& screen = state.screen;
   screen.clear_screen();
   console::print_lines(screen, menu_heading);
   for (const MenuOption& option : menu_options) {
     console::print_at(screen, menu_column, option.line);
     screen.end_line();
   }
+  do {
+    console::print_at(screen, menu_question);
+    state.menu_choice = screen.ask_number("");
+  } while (state.menu_choice < 1 || state.menu_choice > 7);
+  return static_cast<std::size_t>(console::round_half_even(state.menu_choice));
 }
 
 }  // namespace
 
 void run_skylevel_with(console::Console& screen, console::Printer& printer, const SunCalculator& sun_calculator) {
-  TidesState program(screen, printer);
-  ask_start_question(program, sun_calculator);
-  program.reset();
-  show_title_screen(program);
-  print_header(program);
-  for (;;) {
-    show_menu(screen);
-    menu_options[ask_menu_choice(program) - 1].run(program);
-  }
+  TidesState state(screen, printer);
+  ask_start_question(state, sun_calculator);
+  state.reset();
+  start_up(state);
+  for (;;) menu_options[choose_option(state) - 1].run(state);
 }
 
 void run_skylevel(console::Console& screen, console::Printer& printer) {

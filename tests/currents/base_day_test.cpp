@@ -124,7 +124,8 @@ TEST(EnterBaseDay, ShowsEachSectionAsItIsAsked) {
   };
   expect_screen(test_support::find_wait(result, 22, "? 1.9"), maximum_section);
   // Its first question, before the section scrolls it off the screen.
-  expect_screen(result.waits.at(10), {maximum_section[0], maximum_section[1], maximum_section[2], "?"});
+  expect_screen(test_support::find_wait(result, 3, maximum_section[2]),
+                {maximum_section[0], maximum_section[1], maximum_section[2], "?"});
 
   const std::vector<std::string> direction_section{
       at(30, " DIRECTIONS OF SET"),
@@ -233,7 +234,7 @@ TEST(PrintBaseDay, TableInEitherOrderOnScreenAndPaper) {
     ASSERT_FALSE(result.ran_out);
     std::vector<std::string> screen{"", ""};
     screen.insert(screen.end(), c.screen.begin(), c.screen.end());
-    expect_screen(result.waits.at(2), screen);
+    expect_screen(test_support::find_wait(result, 5, screen_heading_1), screen);
     EXPECT_EQ(currents_test::printout_between(result), c.printer);
   }
 }

@@ -125,7 +125,8 @@ TEST(BaseSetAndDrift, TimesOutsideTheDayGetTheirMessagesAndNoResult) {
     scratch.write_file("BASECURR.DAT", full_day);
     const auto result = run_setdrift(std::string(start) + "5\r" + c.time + "\r N\r" + std::string(quit));
     ASSERT_FALSE(result.ran_out);
-    expect_screen(result.waits.at(4), c.screen);
+    expect_screen(test_support::find_wait(result, 13, at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?")),
+                  c.screen);
     EXPECT_TRUE(currents_test::printout_between(result).empty());
   }
 }
@@ -151,7 +152,7 @@ TEST(BaseSetAndDrift, ALongDateGoesToTheNextRowAloneInEachMessage) {
     scratch.write_file("BASECURR.DAT", full_day);
     const auto result = run_setdrift(std::string(start) + "5\r" + c.time + "\r N\r" + std::string(quit));
     ASSERT_FALSE(result.ran_out);
-    const test_support::Rows& rows = result.waits.at(4);
+    const test_support::Rows& rows = test_support::find_wait(result, 14, at(10, "Do you want another for this BASE on"));
     const std::vector<std::string> shown(rows.begin(), rows.end());
     for (const std::vector<std::string>& wanted :
          {c.message, std::vector<std::string>{at(10, "Do you want another for this BASE on"), date + " (Y/N) ?"}})
@@ -200,7 +201,8 @@ TEST(BaseSetAndDrift, ThresholdAndWideDriftAndNoFigureForASlackAtItsMaximum) {
     const auto result = run_setdrift(std::string(start) + "5\r" + c.time + "\r N\r" + std::string(quit));
     ASSERT_FALSE(result.ran_out);
     EXPECT_EQ(result.status, 0);
-    const test_support::Rows& shown = result.waits.at(3);
+    // The answer's screen: the station's name above the answer.
+    const test_support::Rows& shown = test_support::find_wait(result, 9, at(30, "ST"));
     EXPECT_EQ(shown[8], at(30, "ST")) << test_support::show_rows(shown);
     EXPECT_EQ(shown[9], c.screen_line);
     if (c.printer_line.empty()) {

@@ -44,9 +44,9 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
   EXPECT_EQ(velocities[6], "?") << test_support::show_rows(velocities);
 
   // The first station's questions as they stand at its last answer of each screen.
-  expect_screen(result.waits.at(3), {at(25, "2ndary Station correction data"), "",
-                                     at(18, "Enter name of 2ndary Station in CAPS (0 to END)"), "? GULL PASSAGE", "",
-                                     at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "?"});
+  expect_screen(test_support::find_wait(result, 6, at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD")),
+                {at(25, "2ndary Station correction data"), "", at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
+                 "? GULL PASSAGE", "", at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "?"});
   expect_screen(test_support::find_wait(result, 24, at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15")),
                 {at(25, "2ndary Station correction data"), "", at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
                  "? GULL PASSAGE", "", at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "? -", "",
@@ -120,6 +120,7 @@ TEST(FindStationCorrection, FirstFiveCharactersAmongNamesNotLessThanTheWanted) {
     scratch.write_file("CURRSTAT.DAT", c.file);
     const auto result = run_setdrift(start + "8\r" + c.wanted + "\r" + (c.found ? " " : "") + "0\r" + quit);
     ASSERT_FALSE(result.ran_out);
+    // The screen right after the name: the station's corrections, or the question again.
     const test_support::Rows& answer = result.waits.at(3);
     if (c.found) {
       EXPECT_EQ(answer[4], at(25, c.found)) << test_support::show_rows(answer);
@@ -146,6 +147,7 @@ TEST(ShowStationCorrections, ShowsTheStoredCorrectionsAndAsksAgain) {
                                      at(15, "Maximum FLOOD current  0 kn., Maximum EBB current  2.5 kn."),
                                      at(15, "Flood Dir. 095 T.,  Ebb Dir. 280 T."), "",
                                      at(20, "Press any key to continue.")});
+  // The key after the corrections asks for a name again.
   expect_screen(result.waits.at(4), {"", "", "", "", at(15, "Enter the NAME of 2ndary Station. (0 to End)."), "?"});
   EXPECT_TRUE(currents_test::printout_between(result).empty());
 }

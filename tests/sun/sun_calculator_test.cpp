@@ -281,7 +281,7 @@ TEST(SunCalculator, LatitudeNeedsACommaBetweenDegreesAndMinutes) {
   const SessionResult result = run_calculator(keys({key::f1, "50 10\r", "50,5\r", key::f10}));
   expect_ended_by_end(result);
   ASSERT_EQ(result.waits.size(), 4u);
-  const Rows& refused = result.waits[2];
+  const Rows& refused = test_support::find_wait(result, 6, "Redo from start");
   EXPECT_EQ(refused[4], "NORTH LATITUDE (deg min)? 50 10");
   EXPECT_EQ(refused[5], "Redo from start");
   EXPECT_EQ(refused[6], "NORTH LATITUDE (deg min)?");
@@ -352,7 +352,7 @@ TEST(SunCalculator, EmptyZoneAnswerAsksBothQuestionsAgain) {
   const SessionResult result = run_calculator(keys({key::f3, "\r", "N\r", "M\r", "N\r", key::f10}));
   expect_ended_by_end(result);
   ASSERT_EQ(result.waits.size(), 6u);
-  const Rows& again = result.waits[3];
+  const Rows& again = test_support::find_wait(result, 7, "TIME ZONE (E, C, M, P)?");
   SCOPED_TRACE(test_support::show_rows(again));
   EXPECT_EQ(again[4], "TIME ZONE (E, C, M, P)?");
   EXPECT_EQ(again[5], "Is Daylight Saving Time in effect (Y/N)? N");

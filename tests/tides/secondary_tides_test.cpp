@@ -154,7 +154,7 @@ TEST(SecondaryPrintout, NamesNotOnFileAskAgainUntilM) {
   EXPECT_EQ(refused[0], at(25, "THAT ONE NOT ON FILE!"));
   EXPECT_EQ(refused[4], at(20, "Enter the NAME of 2ndary station in CAPS."));
   EXPECT_EQ(refused[6], "?");
-  EXPECT_EQ(result.waits[5][0], at(25, "THAT ONE NOT ON FILE!"));
+  EXPECT_EQ(result.waits[5][0], at(25, "THAT ONE NOT ON FILE!"));  // "por", refused on the next screen
   // The stored "m" is found: its day is shown.
   EXPECT_EQ(test_support::find_wait(result, 10, at(25, "Press any key to continue."))[2], at(33, "m"));
   EXPECT_EQ(test_support::find_wait(result, 20, "? M")[0], at(28, "-={  MAIN MENU  }=-"));

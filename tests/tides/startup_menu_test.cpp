@@ -125,6 +125,7 @@ TEST(Menu, RefusesAnswersOutsideOneToSevenBeforeRounding) {
     if (line == at(35, "SEATTLE")) ++tables;
   EXPECT_EQ(tables, 2);
   EXPECT_EQ(test_support::find_wait(result, 11, at(25, "Press any key to continue."))[0], at(23, "--={  BASE Station Tides  }=--"));
+  // In order after the first table: the menu drawn afresh, then 2.5's table.
   EXPECT_EQ(result.waits[9], menu_screen);
   EXPECT_EQ(result.waits[10][0], at(23, "--={  BASE Station Tides  }=--"));
 }
@@ -171,7 +172,8 @@ TEST(ExitOption, BeforeAnyBaseDayShowsNoDateAndDeletesWhatIsThere) {
     const auto result = run_skylevel(to_menu + leave);
     EXPECT_EQ(result.status, 0);
     EXPECT_FALSE(result.ran_out);
-    EXPECT_EQ(result.waits[3][21], at(15, "files of Base and 2ndary tides for"));
+    const test_support::Rows& asked = test_support::find_wait(result, 24, at(25, "Is this OK? (Y/N)"));
+    EXPECT_EQ(asked[21], at(15, "files of Base and 2ndary tides for")) << test_support::show_rows(asked);
     EXPECT_FALSE(scratch.exists("BASESTAT.DAT"));
   }
 }

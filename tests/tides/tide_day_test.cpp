@@ -137,6 +137,7 @@ TEST(BaseDayEntry, DaylightSavingAnswerAndConfirmationLoops) {
   const auto result = run_skylevel(keys);
   EXPECT_TRUE(result.ran_out);
 
+  // The screens right after "y" and after "n", each the first question again.
   const test_support::Rows& date_again = result.waits[5];
   EXPECT_EQ(date_again[0], "                 ENTER DATE");
   EXPECT_EQ(date_again[2], "");

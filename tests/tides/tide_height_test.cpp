@@ -167,6 +167,7 @@ TEST(BaseHeight, HeightOnScreenAndPaperThenARefusedTime) {
   EXPECT_EQ(result.sounds, std::vector<std::string>{"beep"});
   // "x" only asks "?" again.
   EXPECT_EQ(test_support::find_wait(result, 21, "? x")[21], "?");
+  // "N" goes back to the menu.
   EXPECT_EQ(result.waits[8][0], at(28, "-={  MAIN MENU  }=-"));
 
   const std::vector<std::string> paper = tides_test::after_header(result);
@@ -214,8 +215,10 @@ TEST(SecondaryHeight, AcrossMidnightThenARefusedTime) {
   };
   EXPECT_EQ(test_support::find_wait(result, 6, "? 23,50"), first_answer) << test_support::show_rows(test_support::find_wait(result, 6, "? 23,50"));
   // An empty answer asks again.
-  EXPECT_EQ(result.waits[7][10], "");
-  EXPECT_EQ(result.waits[7][11], at(14, "Do you want height another time at this station (Y/N) ?"));
+  const test_support::Rows& asked_again =
+      test_support::find_wait(result, 12, at(14, "Do you want height another time at this station (Y/N) ?"));
+  EXPECT_EQ(asked_again[10], "") << test_support::show_rows(asked_again);
+  EXPECT_EQ(asked_again[11], at(14, "Do you want height another time at this station (Y/N) ?"));
 
   // "Y" starts afresh from a cleared screen; 02,00 is before the first stand.
   const test_support::Rows refused = {
@@ -264,7 +267,7 @@ TEST(SecondaryHeight, AFourthStandBefore0300IsTheNextDays) {
                        std::string("\"PORT BRAVO\",146,8.4,641,1.1,886,9.1,") + c.fourth_stand + ",.4,\" \",\" \"\r\n");
     const auto result = run_skylevel(to_menu + "6\r" + c.typed + "\rN\r" + leave);
     EXPECT_EQ(result.status, 0);
-    const test_support::Rows& shown = result.waits.at(4);
+    const test_support::Rows& shown = test_support::find_wait(result, 6, std::string("? ") + c.typed);
     EXPECT_EQ(shown[5], std::string("? ") + c.typed) << test_support::show_rows(shown);
     EXPECT_EQ(shown[6], c.answer);
     if (c.answer.empty()) EXPECT_EQ(shown[7], at(25, "SORRY! That     does not compute!"));
