@@ -38,6 +38,19 @@ bool after_last_event(const CurrentEvents& day, float t) {
   return !day.slack_absent(4) && !day.max_absent(4) && t > day.slack_time[4] && t > day.max_time[4];
 }
 
+enum class PlaceInDay { before, within, after };
+
+// Before the day's first slack and first maximum, after its fourth ones, or within the day. A
+// time that no slack and maximum of the day bracket lies before or after the day as well,
+// also where an absent first or fourth event lets it past those two tests: it gets the same
+// message rather than a drift the day cannot give.
+PlaceInDay place_in_day(const CurrentEvents& day, float t, bool bracketed) {
+  if (before_first_event(day, t)) return PlaceInDay::before;
+  if (after_last_event(day, t)) return PlaceInDay::after;
+  if (bracketed) return PlaceInDay::within;
+  return t < day.slack_time[1] && t < day.max_time[1] ? PlaceInDay::before : PlaceInDay::after;
+}
+
 // Shown in place of a result when the bracket's slack and maximum have the same time, so
 // that no drift can be figured between them; nothing goes to the printer.
 //   "Slack and Max. current both at 1000 in the day:"
@@ -75,20 +88,23 @@ void answer_one_time(CurrentsState& state, const DriftStation& station) {
   screen.end_line();
 
   const float t = values.desired_time;
-  if (before_first_event(day, t)) {
-    console::print_at(screen, form.before_day_column, "You must use the last currents of the day before and");
-    print_items_at(screen, form.before_day_column, {"the first currents of ", station.date_text, " for solution."});
-    proceed_on_key(screen, 20);
-    return;
-  }
-  if (after_last_event(day, t)) {
-    print_items_at(screen, form.after_day_column, {"You must use the last currents of ", station.date_text, " and"});
-    console::print_at(screen, form.after_day_column, "the first currents of the next day for solution.");
-    proceed_on_key(screen, form.after_day_key_column);
-    return;
+  const std::optional<Bracket> found = find_bracket(day, t);
+  switch (place_in_day(day, t, found.has_value())) {
+    case PlaceInDay::before:
+      console::print_at(screen, form.before_day_column, "You must use the last currents of the day before and");
+      print_items_at(screen, form.before_day_column, {"the first currents of ", station.date_text, " for solution."});
+      proceed_on_key(screen, 20);
+      return;
+    case PlaceInDay::after:
+      print_items_at(screen, form.after_day_column, {"You must use the last currents of ", station.date_text, " and"});
+      console::print_at(screen, form.after_day_column, "the first currents of the next day for solution.");
+      proceed_on_key(screen, form.after_day_key_column);
+      return;
+    case PlaceInDay::within:
+      break;
   }
 
-  const Bracket bracket = find_bracket(day, t);
+  const Bracket& bracket = *found;
   values.set_degrees = station.set_rule(t, bracket, values.set_degrees);
   const std::optional<float> drift_knots = drift_at(t, bracket, state.degrees_per_radian);
 

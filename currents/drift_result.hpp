@@ -44,8 +44,10 @@ struct DriftStation {
 // Asks one time after another and answers each, as long as the answer to the question for
 // another is "Y"; the screen is cleared before each further time. A time before the day's
 // first slack and first maximum, or after its fourth slack and fourth maximum, gets the
-// message that the tables of the day before or after hold its currents; an absent first
-// slack or an absent fourth slack or maximum lets every time through to the brackets.
+// message that the tables of the day before or after hold its currents. An absent first
+// slack or an absent fourth slack or maximum lets times through to the brackets; one that no
+// slack and maximum bracket gets the message all the same (earlier than slack 1 and
+// maximum 1: the day before; otherwise the next day).
 void answer_times(CurrentsState& state, const DriftStation& station);
 
 }  // namespace currents

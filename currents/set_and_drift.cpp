@@ -68,11 +68,10 @@ std::optional<Bracket> first_holding(const CurrentEvents& day, const std::array<
 
 }  // namespace
 
-Bracket find_bracket(const CurrentEvents& day, float t) {
+std::optional<Bracket> find_bracket(const CurrentEvents& day, float t) {
   if (day.begins_with_maximum(SameTime::maximum_first))
-    if (auto bracket = first_holding(day, maximum_first_list, t)) return *bracket;
-  if (auto bracket = first_holding(day, slack_first_list, t)) return *bracket;
-  return bracket_of(day, 1, 1);
+    if (auto bracket = first_holding(day, maximum_first_list, t)) return bracket;
+  return first_holding(day, slack_first_list, t);
 }
 
 std::optional<float> drift_at(float t, const Bracket& bracket, float degrees_per_radian) {

@@ -39,10 +39,12 @@ struct Bracket {
 
 // The first interval that holds t (ends included) in the maximum-first list, tried only when
 // the day begins with a maximum (the two at the same time counted so), then in the
-// slack-first list; slack 1
-// with maximum 1 when neither holds it. Absent events take part with the times they hold.
+// slack-first list. Absent events take part with the times they hold.
 // Slack 1 at 600, maximum 1 at 780: t 690 -> slack 1, maximum 1.
-Bracket find_bracket(const CurrentEvents& day, float t);
+// Nothing when neither list holds t: the time lies before or after the events of the day,
+// where the cosine rule between slack 1 and maximum 1 would give a drift that is not the
+// current's (the angle runs past the bracket and the drift falls, turns and grows again).
+std::optional<Bracket> find_bracket(const CurrentEvents& day, float t);
 
 // The drift in knots at t in the bracket, by the cosine rule (0 at the slack, the maximum's
 // velocity at the maximum): ratio |t - slack| / |max - slack|, angle (90 - 90 ratio) in

@@ -79,54 +79,59 @@ TEST(BaseSetAndDrift, WorkedExampleOnScreenAndPaper) {
 }
 
 TEST(BaseSetAndDrift, TimesOutsideTheDayGetTheirMessagesAndNoResult) {
-  // Slacks 0200, 0800, 1400, 2000; flood maxima 0500, 1700 and ebb 1100, 2300.
-  const std::string full_day =
-      "\"MAY 5\",\"N\",\"SOUND\",120,\"\",480,\"\",840,\"\",1200,\"\",300,\"F\",2,660,2,1020,\"\",2,1380,\"\",2,"
-      "40,220\r\n";
+  // Slacks 0200, 0800, 1400, 2000; flood maxima 0500, 1700 and ebb 1100, 2300; the given
+  // slack 1, slack 4 and maximum 4 fields.
+  auto sound = [](const char* slack_1, const char* slack_4, const char* max_4) {
+    return std::string("\"MAY 5\",\"N\",\"SOUND\",") + slack_1 + ",480,\"\",840,\"\"," + slack_4 +
+           ",300,\"F\",2,660,2,1020,\"\",2," + max_4 + ",40,220\r\n";
+  };
+  const std::string full_day = sound("120,\"\"", "1200,\"\"", "1380,\"\",2");
+  const std::vector<std::string> day_before{at(15, "You must use the last currents of the day before and"),
+                                            at(15, "the first currents of MAY 5 for solution.")};
+  const std::vector<std::string> next_day{at(15, "You must use the last currents of MAY 5 and"),
+                                          at(15, "the first currents of the next day for solution.")};
   struct Case {
+    const char* what;
+    std::string record;
     const char* time;
-    std::vector<std::string> screen;
+    std::vector<std::string> message;
   };
   const Case cases[] = {
-      {"1,00",
-       {"",
-        at(30, "MAY 5"),
-        at(30, "SOUND"),
-        "",
-        at(15, "Enter time desired for current at Base Station."),
-        at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
-        "? 1,00",
-        "",
-        at(15, "You must use the last currents of the day before and"),
-        at(15, "the first currents of MAY 5 for solution."),
-        "",
-        at(20, "When ready to proceed, press any key."),
-        at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?"),
-        "?"}},
-      {"23,30",
-       {"",
-        at(30, "MAY 5"),
-        at(30, "SOUND"),
-        "",
-        at(15, "Enter time desired for current at Base Station."),
-        at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
-        "? 23,30",
-        "",
-        at(15, "You must use the last currents of MAY 5 and"),
-        at(15, "the first currents of the next day for solution."),
-        "",
-        at(20, "When ready to proceed, press any key."),
-        at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?"),
-        "?"}},
+      {"before the first slack and maximum", full_day, "1,00", day_before},
+      {"after the fourth slack and maximum", full_day, "23,30", next_day},
+      // An absent fourth event lets the time past the test of the fourth slack and maximum, but
+      // no slack and maximum of the day bracket it: the cosine rule between slack 1 and
+      // maximum 1 would give a drift that is not the current's.
+      {"fourth slack absent, after its filled time 2000", sound("120,\"\"", "0,\"NIL\"", "1380,\"\",2"), "23,30",
+       next_day},
+      {"fourth maximum absent, after the fourth slack", sound("120,\"\"", "1200,\"\"", "0,\"NIL\",0"), "21,00",
+       next_day},
+      {"a time of 99999 hours after a day without a fourth maximum", sound("120,\"\"", "1200,\"\"", "0,\"NIL\",0"),
+       "99999,0", next_day},
+      {"a time of 3E+38 minutes after a day without a fourth slack", sound("120,\"\"", "0,\"NIL\"", "1380,\"\",2"),
+       "5e36,0", next_day},
+      {"first slack absent, before its filled time 0200", sound("0,\"NIL\"", "1200,\"\"", "1380,\"\",2"), "1,00",
+       day_before},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.time);
+    SCOPED_TRACE(c.what);
     test_support::ScratchDirectory scratch;
-    scratch.write_file("BASECURR.DAT", full_day);
+    scratch.write_file("BASECURR.DAT", c.record);
     const auto result = run_setdrift(std::string(start) + "5\r" + c.time + "\r N\r" + std::string(quit));
     ASSERT_FALSE(result.ran_out);
+    std::vector<std::string> screen{"",
+                                    at(30, "MAY 5"),
+                                    at(30, "SOUND"),
+                                    "",
+                                    at(15, "Enter time desired for current at Base Station."),
+                                    at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
+                                    std::string("? ") + c.time,
+                                    ""};
+    screen.insert(screen.end(), c.message.begin(), c.message.end());
+    screen.insert(screen.end(), {"", at(20, "When ready to proceed, press any key."),
+                                 at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?"), "?"});
     expect_screen(test_support::find_wait(result, 13, at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?")),
-                  c.screen);
+                  screen);
     EXPECT_TRUE(currents_test::printout_between(result).empty());
   }
 }
@@ -184,15 +189,12 @@ TEST(BaseSetAndDrift, ThresholdAndWideDriftAndNoFigureForASlackAtItsMaximum) {
       {"slack and maximum both at 1000: no figure, nothing printed",
        "\"D\",\"N\",\"ST\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",600,\"F\",2,1140,2,0,\"NIL\",0,0,\"NIL\",0,65,245\r\n",
        "10,00", at(15, "Slack and Max. current both at 1000 in the day:"), ""},
-      {"no bracket holds the time and slack 1 and maximum 1 share 0000",
-       "\"D\",\"N\",\"ST\",0,\"NIL\",360,\"\",0,\"NIL\",0,\"NIL\",0,\"F\",2,500,2,0,\"NIL\",0,0,\"NIL\",0,65,245\r\n",
-       "23,00", at(15, "Slack and Max. current both at 0000 in the day:"), ""},
-      {"first slack absent: a time before the day is answered from the filled first slack",
+      {"first slack absent: a time between its filled time 0200 and the first maximum is answered",
        "\"D\",\"N\",\"ST\",0,\"NIL\",480,\"\",840,\"\",1200,\"\",300,\"F\",2,660,2,1020,\"\",2,1380,\"\",2,65,245\r\n",
-       "1,00", at(20, "Set at 0100 is 065 True, 1.00 kn."), at(27, "Set at 0100 is 065 True, 1.00 kn.")},
-      {"fourth slack absent: a time after the day falls to the brackets",
+       "3,00", at(20, "Set at 0300 is 065 True, 1.00 kn."), at(27, "Set at 0300 is 065 True, 1.00 kn.")},
+      {"fourth slack absent: a time before its filled time 2000 is answered from it",
        "\"D\",\"N\",\"ST\",120,\"\",480,\"\",840,\"\",0,\"NIL\",300,\"F\",2,660,2,1020,\"\",2,1380,\"\",2,65,245\r\n",
-       "23,30", at(20, "At 2330 Current is less than 0.25 kn."), at(23, "At 2330 Current is less than 0.25 kn.")},
+       "19,00", at(20, "Set at 1900 is 065 True, 1.00 kn."), at(27, "Set at 1900 is 065 True, 1.00 kn.")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

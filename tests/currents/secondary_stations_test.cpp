@@ -365,21 +365,30 @@ TEST(SecondarySetAndDrift, MessagesAndAnswersAtTheEdgesOfTheDay) {
   const std::vector<std::string> next_day{at(10, "You must use the last currents of MAY 5 and"),
                                           at(10, "the first currents of the next day for solution."), "",
                                           at(15, "When ready to proceed, press any key.")};
-  const std::vector<std::string> late_time{at(30, "NARROWS"), less_than("2330"), "", at(25, " Press any key to continue.")};
-  const std::vector<std::string> late_time_printed{at(35, "NARROWS"), at(23, "At 2330 Current is less than 0.25 kn.")};
+  const std::vector<std::string> day_before{at(20, "You must use the last currents of the day before and"),
+                                            at(20, "the first currents of MAY 5 for solution."), "",
+                                            at(20, "When ready to proceed, press any key.")};
   const Case cases[] = {
       {"after the fourth slack and maximum: the message", maximum_first_base, full_day, "23,30", next_day, {}},
       {"on the fourth slack after the fourth maximum: drift 0 and no message", maximum_first_base, full_day, "22,40",
        {at(30, "NARROWS"), less_than("2240"), "", at(25, " Press any key to continue.")},
        {at(35, "NARROWS"), at(23, "At 2240 Current is less than 0.25 kn.")}},
-      {"fourth slack absent: a late time falls to the brackets", maximum_first_base,
-       narrows("280,\"\"", "0,\"NIL\"", "1180,\"\",2"), "23,30", late_time, late_time_printed},
-      {"fourth maximum absent: a late time falls to the brackets", maximum_first_base,
-       narrows("280,\"\"", "1360,\"\"", "0,\"NIL\",0"), "23,30", late_time, late_time_printed},
-      {"first slack absent: an early time is answered from the filled first slack", maximum_first_base,
-       narrows("0,\"NIL\"", "1360,\"\"", "1180,\"\",2"), "1,00",
-       {at(30, "NARROWS"), at(22, "Set at 0100 is 090 True, 1.88 kn."), "", at(25, " Press any key to continue.")},
-       {at(35, "NARROWS"), at(27, "Set at 0100 is 090 True, 1.88 kn.")}},
+      // An absent first or fourth event lets a time past the tests of the first or fourth
+      // slack and maximum; one that no slack and maximum bracket gets the message all the same.
+      {"fourth slack absent: a time after its filled time 2240", maximum_first_base,
+       narrows("280,\"\"", "0,\"NIL\"", "1180,\"\",2"), "23,30", next_day, {}},
+      {"fourth slack absent: a time before its filled time 2240 is answered from it", maximum_first_base,
+       narrows("280,\"\"", "0,\"NIL\"", "1180,\"\",2"), "22,00",
+       {at(30, "NARROWS"), at(22, "Set at 2200 is 270 True, 0.68 kn."), "", at(25, " Press any key to continue.")},
+       {at(35, "NARROWS"), at(27, "Set at 2200 is 270 True, 0.68 kn.")}},
+      {"fourth maximum absent: a time after the fourth slack", maximum_first_base,
+       narrows("280,\"\"", "1360,\"\"", "0,\"NIL\",0"), "23,30", next_day, {}},
+      {"first slack absent: a time before the first maximum and the filled first slack", maximum_first_base,
+       narrows("0,\"NIL\"", "1360,\"\"", "1180,\"\",2"), "1,00", day_before, {}},
+      {"first slack absent: a time between the first maximum and the filled first slack is answered",
+       maximum_first_base, narrows("0,\"NIL\"", "1360,\"\"", "1180,\"\",2"), "3,00",
+       {at(30, "NARROWS"), at(22, "Set at 0300 is 090 True, 1.53 kn."), "", at(25, " Press any key to continue.")},
+       {at(35, "NARROWS"), at(27, "Set at 0300 is 090 True, 1.53 kn.")}},
       {"after the first maximum and before the first slack: an answer", maximum_first_base, full_day, "3,00",
        {at(30, "NARROWS"), at(22, "Set at 0300 is 090 True, 1.53 kn."), "", at(25, " Press any key to continue.")},
        {at(35, "NARROWS"), at(27, "Set at 0300 is 090 True, 1.53 kn.")}},

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "currents/currents_state.hpp"
 #include "currents/set_and_drift.hpp"
@@ -58,13 +59,13 @@ TEST(FillAbsentSlacks, GivesWorkingTimesByFiveRulesInOrder) {
   }
 }
 
-TEST(FindBracket, FirstHoldingEntryOfTheDaysListOrSlackOneWithMaximumOne) {
+TEST(FindBracket, FirstHoldingEntryOfTheDaysListOrNone) {
   struct Case {
     const char* what;
     std::array<float, 4> slacks;  // as after fill_absent_slacks
     std::array<float, 4> maxima;
     float t;
-    std::size_t slack, maximum;
+    std::size_t slack, maximum;  // 0, 0: no bracket
   };
   const std::array<float, 4> slack_first_slacks{600, 960, 1320, 1680};
   const std::array<float, 4> slack_first_maxima{780, 1140, absent, absent};
@@ -81,7 +82,7 @@ TEST(FindBracket, FirstHoldingEntryOfTheDaysListOrSlackOneWithMaximumOne) {
       {"slack first, entry 4", slack_first_slacks, slack_first_maxima, 1200, 3, 2},
       {"absent third maximum at 0: entry 6", slack_first_slacks, slack_first_maxima, 1400, 4, 3},
       {"an absent third maximum at 0 opens entry 6 to early times", slack_first_slacks, slack_first_maxima, 300, 4, 3},
-      {"before every event: slack 1 with maximum 1", full_slacks, full_maxima, 60, 1, 1},
+      {"before every event: none", full_slacks, full_maxima, 60, 0, 0},
       {"maximum first, entry 1", max_first_slacks, max_first_maxima, 200, 1, 1},
       {"maximum first, entry 2", max_first_slacks, max_first_maxima, 400, 1, 2},
       {"maximum first, entry 3", max_first_slacks, max_first_maxima, 600, 2, 2},
@@ -89,7 +90,8 @@ TEST(FindBracket, FirstHoldingEntryOfTheDaysListOrSlackOneWithMaximumOne) {
       {"maximum first, entry 5", max_first_slacks, max_first_maxima, 1000, 3, 3},
       {"maximum first, entry 6", max_first_slacks, max_first_maxima, 1100, 3, 4},
       {"maximum first, entry 7", max_first_slacks, max_first_maxima, 1300, 4, 4},
-      {"maximum first, after the day: slack 1 with maximum 1", max_first_slacks, max_first_maxima, 1500, 1, 1},
+      {"maximum first, after the day: none", max_first_slacks, max_first_maxima, 1500, 0, 0},
+      {"slack first, after an absent fourth maximum: none", slack_first_slacks, {780, 1140, 1500, absent}, 1700, 0, 0},
       {"slack first, between the fourth slack and fourth maximum", full_slacks, full_maxima, 1300, 4, 4},
       {"slack and maximum at one time: the maximum-first list", {600, 960, 1320, 1680}, {600, 780, 1140, 1500}, 700,
        1, 2},
@@ -97,7 +99,10 @@ TEST(FindBracket, FirstHoldingEntryOfTheDaysListOrSlackOneWithMaximumOne) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const CurrentEvents day = day_of(c.slacks, c.maxima);
-    const currents::Bracket bracket = currents::find_bracket(day, c.t);
+    const std::optional<currents::Bracket> found = currents::find_bracket(day, c.t);
+    ASSERT_EQ(found.has_value(), c.slack != 0);
+    if (!found) continue;
+    const currents::Bracket& bracket = *found;
     EXPECT_EQ(bracket.slack_number, c.slack);
     EXPECT_EQ(bracket.max_number, c.maximum);
     EXPECT_EQ(bracket.slack_time, day.slack_time[c.slack]);

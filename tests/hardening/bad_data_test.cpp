@@ -132,8 +132,6 @@ TEST(BadData, OverflowInTheArithmeticEndsTheRunBeforeAnythingShowsIt) {
       "\"D\",\"N\",\"S\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",780,\"F\",2,1140,2.5,0,\"NIL\",0,0,\"NIL\",0,90,270\r\n";
   const std::string slack_and_maximum_far_apart =
       "\"D\",\"N\",\"S\",-3E+38,\"\",960,\"\",1320,\"\",0,\"NIL\",3E+38,\"F\",2,1140,2.5,0,\"NIL\",0,0,\"NIL\",0,90,270\r\n";
-  const std::string one_minute_bracket =
-      "\"D\",\"N\",\"S\",0,\"\",300,\"\",600,\"\",0,\"NIL\",1,\"F\",2,400,2,700,\"\",2,0,\"NIL\",0,90,270\r\n";
   const std::string late_slack =
       "\"D\",\"N\",\"S\",3E+38,\"\",700,\"\",1075,\"\",0,\"NIL\",140,\"E\",2.5,510,3.1,885,\"\",2.8,1265,\"\",1.9,65,245\r\n";
   const std::string old_secondary_current =
@@ -154,8 +152,6 @@ TEST(BadData, OverflowInTheArithmeticEndsTheRunBeforeAnythingShowsIt) {
        {{"BASECURR.DAT", no_fourth_slack}}, "5\r1e38,0\r", "? 1e38,0"},
       {"setdrift 5: a slack and a maximum 6E+38 minutes apart", setdrift,
        {{"BASECURR.DAT", slack_and_maximum_far_apart}}, "5\r12,00\r", "? 12,00"},
-      {"setdrift 5: a time 3E+38 minutes from a bracket one minute long", setdrift,
-       {{"BASECURR.DAT", one_minute_bracket}}, "5\r5e36,0\r", "? 5e36,0"},
       {"setdrift 6: a time of 1E+38 hours", setdrift,
        {{"BASECURR.DAT", std::string(current_day)}, {"SECCURR.DAT", old_secondary_current}}, "6\r1e38,0\r", "? 1e38,0"},
       {"setdrift 3: a velocity ratio of 3E+38", setdrift,
