@@ -123,8 +123,11 @@ TEST(EnterBaseDay, ShowsEachSectionAsItIsAsked) {
       "?",
   };
   expect_screen(test_support::find_wait(result, 22, "? 1.9"), maximum_section);
-  // Its first question, before the section scrolls it off the screen.
+  // Its first questions, before the section scrolls them off the screen.
   expect_screen(result.waits.at(10), {maximum_section[0], maximum_section[1], maximum_section[2], "?"});
+  std::vector<std::string> up_to_the_sense(maximum_section.begin(), maximum_section.begin() + 8);
+  up_to_the_sense.push_back("?");
+  expect_screen(test_support::find_wait(result, 8, maximum_section[7]), up_to_the_sense);
 
   const std::vector<std::string> direction_section{
       at(30, " DIRECTIONS OF SET"),
