@@ -48,6 +48,26 @@ TEST(EnterBaseDay, WritesTheTwentyFourFieldsAsTyped) {
   }
 }
 
+// An empty line follows the second slack's answer only when that slack is absent.
+TEST(EnterBaseDay, AnEmptyLineAfterAnAbsentSecondSlack) {
+  struct Case {
+    const char* first;
+    const char* second;
+    int third_question_row;
+  };
+  const Case cases[] = {{"-1,0", "4,15", 19}, {"4,15", "-1,0", 20}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.second);
+    test_support::ScratchDirectory scratch;
+    const auto result = run_setdrift(std::string(start) + "1\rD\rN\rS\r" + c.first + "\r" + c.second + "\r" +
+                                     std::string(currents_test::stop));
+    ASSERT_FALSE(result.ran_out);
+    const test_support::Rows& third =
+        test_support::find_wait(result, c.third_question_row, at(15, "Enter time of 3rd SLACK as hours, min. (1425 as 14,25)"));
+    EXPECT_EQ(third[17], std::string("? ") + c.second) << test_support::show_rows(third);
+  }
+}
+
 TEST(EnterBaseDay, ShowsEachSectionAsItIsAsked) {
   test_support::ScratchDirectory scratch;
   const auto result = run_setdrift(std::string(start) + narrows_keys + std::string(quit));
@@ -123,9 +143,12 @@ TEST(EnterBaseDay, ShowsEachSectionAsItIsAsked) {
       "?",
   };
   expect_screen(test_support::find_wait(result, 22, "? 1.9"), maximum_section);
-  // Its first question, before the section scrolls it off the screen.
+  // Its first questions, before the section scrolls them off the screen.
   expect_screen(test_support::find_wait(result, 3, maximum_section[2]),
                 {maximum_section[0], maximum_section[1], maximum_section[2], "?"});
+  std::vector<std::string> up_to_the_sense(maximum_section.begin(), maximum_section.begin() + 8);
+  up_to_the_sense.push_back("?");
+  expect_screen(test_support::find_wait(result, 8, maximum_section[7]), up_to_the_sense);
 
   const std::vector<std::string> direction_section{
       at(30, " DIRECTIONS OF SET"),

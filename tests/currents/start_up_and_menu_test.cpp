@@ -60,10 +60,11 @@ TEST(StartUpAndExit, BannerPrinterLinesAndFarewell) {
   EXPECT_EQ(result.printer_lines(), printed);
 
   const test_support::Rows quit_question = result.waits.back();
-  EXPECT_EQ(quit_question[0], at(10, "All files are closed.  Are you sure you want to quit?")) << show_rows(quit_question);
-  EXPECT_EQ(quit_question[3], at(10, "the program and enter new Base data for further output."));
-  EXPECT_EQ(quit_question[5], at(25, "Quit? (Y/ N)"));
-  EXPECT_EQ(quit_question[6], "?");
+  currents_test::expect_screen(quit_question, {at(10, "All files are closed.  Are you sure you want to quit?"),
+                                               at(10, "If you answer 'Y' then the temporary files BASECURR.DAT"),
+                                               at(10, "and SECCURR.DAT will be killed.  You will have to re-enter"),
+                                               at(10, "the program and enter new Base data for further output."), "",
+                                               at(25, "Quit? (Y/ N)"), "?"});
   // The farewell alone on a cleared screen.
   currents_test::expect_screen(result.last_screen, {"", "", "", "", "", "", "", "", "",
                                                     at(15, "Thank you.  Program ending.  Have a safe cruise."), ""});

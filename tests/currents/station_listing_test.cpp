@@ -15,7 +15,8 @@ namespace {
 using test_support::ScratchDirectory;
 
 // A dozen stations as hands and machines leave them: CR LF, LF alone, CR alone, signs without
-// quotes, a name without quotes, blanks and a comma at a line's end, an MS-DOS end mark.
+// quotes, a name without quotes, a name that fills its 17 columns, blanks and a comma at a
+// line's end, an MS-DOS end mark.
 const std::string dozen_stations =
     "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n"
     "\"KELPSIDE\",\"+\",0,\"+\",5,\"-\",120,\"-\",45,.8,1.9,.6,0,10,190\r\n"
@@ -26,7 +27,7 @@ const std::string dozen_stations =
     "  PLAIN NAME ,\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n"
     "\"NARROWS\",\"-\",60,\"+\",90,\"-\",30,\"+\",75,.55,4,.45,3.2,120,300\n"
     "\"DEEP COVE\",\"+\",1439,\"-\",1,\"+\",59,\"-\",61,10,12.5,.05,.1,1,359\r"
-    "\"SOUND\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280  \r\n"
+    "\"SOUND NORTH SHORE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280  \r\n"
     "\"PASS\",-,25,+,70,-,15,+,40,1.2,0,1.5,2.5,95,280\r\n"
     "\"ENTRANCE\",\"+\",25,\"-\",70,\"+\",15,\"-\",40,1.2,0,1.5,2.5,95,280,\r\n"
     "\x1a";
@@ -50,7 +51,7 @@ TEST(CurrentStationListing, ADozenStationsAsATable) {
       "PLAIN NAME         -0,25  +1,10  -0,15  +0,40   1.2 none   1.5  2.5    95   280\n"
       "NARROWS            -1,00  +1,30  -0,30  +1,15  0.55    4  0.45  3.2   120   300\n"
       "DEEP COVE         +23,59  -0,01  +0,59  -1,01    10 12.5  0.05  0.1     1   359\n"
-      "SOUND              -0,25  +1,10  -0,15  +0,40   1.2 none   1.5  2.5    95   280\n"
+      "SOUND NORTH SHORE  -0,25  +1,10  -0,15  +0,40   1.2 none   1.5  2.5    95   280\n"
       "PASS               -0,25  +1,10  -0,15  +0,40   1.2 none   1.5  2.5    95   280\n"
       "ENTRANCE           +0,25  -1,10  +0,15  -0,40   1.2 none   1.5  2.5    95   280\n"
       "12 stations in CURRSTAT.DAT\n");
@@ -61,7 +62,7 @@ TEST(CurrentStationListing, ADozenStationsAsATable) {
 
   // What the listing calls a whole station the look-up reads as that station.
   for (const char* name : {"GULL PASSAGE", "KELPSIDE", "KELPAN REACH", "ADMIRALTY INLET NORTH END", "BAY", "OLD REACH",
-                           "PLAIN NAME", "NARROWS", "DEEP COVE", "SOUND", "PASS", "ENTRANCE"}) {
+                           "PLAIN NAME", "NARROWS", "DEEP COVE", "SOUND NORTH SHORE", "PASS", "ENTRANCE"}) {
     SCOPED_TRACE(name);
     currents::CurrentStationCorrection station;
     ASSERT_TRUE(currents::find_station_correction(name, station));
