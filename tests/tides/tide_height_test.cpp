@@ -1,6 +1,8 @@
 // Options 5 and 6: the range test, the rule of cosine and the dialogues around them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tides/tide_height.hpp"
 #include "tides_session.hpp"
 
@@ -74,6 +76,9 @@ TEST(TideHeightAt, HalfACosineFromLowToHighWater) {
       {"a low water below the datum", day_of({{0, 7}, {400, -1}}), 200, 3.0f},
       {"the third interval", day_of({{0, 1}, {360, 9}, {720, 1}, {1080, 9}}), 900, 5.0f},
       {"the second interval, between its own stands", day_of({{0, 1}, {360, 9}, {720, 3}, {1080, 7}}), 540, 6.0f},
+      // A quarter of the way from the low water: cos 45 degrees.
+      {"the third interval, between its own stands", day_of({{0, 1}, {360, 9}, {720, 3}, {1080, 7}}), 810,
+       5.0f - 2.0f * std::sqrt(0.5f)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
