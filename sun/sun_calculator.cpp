@@ -75,11 +75,6 @@ void show_present_values(console::Console& screen, const SunSettings& settings) 
   screen.set_colours(white, black);
   screen.end_line();
 
-  // Blanks over the tail of an earlier, longer name (columns 30 to 78).
-  screen.move_cursor(10, 30);
-  screen.print(std::string(49, ' '));
-  screen.end_line();
-
   show_panel_line(screen, 10, "Location name: ", settings.location_name);
   show_panel_line(screen, 11, "North Latitude:                      ",
                   console::format_using("##:##.#", {settings.lat_degrees, settings.lat_minutes}));

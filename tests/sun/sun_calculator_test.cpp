@@ -134,6 +134,8 @@ TEST(SunCalculator, SunriseAndSunsetForPlacesAndDates) {
       {"January 23", keys({key::f4, "1\r", key::f5, "23\r"}), "Tesk, WA  23 January", "Sunrise: 0756   Sunset: 1650"},
       {"February 18", keys({key::f4, "2\r", key::f5, "18\r"}), "Tesk, WA  18 February", "Sunrise: 0717   Sunset: 1734"},
       {"March 9", keys({key::f4, "3\r", key::f5, "9\r"}), "Tesk, WA  9 March", "Sunrise: 0639   Sunset: 1804"},
+      {"March 19: a declination just south of the equator takes the half day from 12",
+       keys({key::f4, "3\r", key::f5, "19\r"}), "Tesk, WA  19 March", "Sunrise: 0618   Sunset: 1820"},
       {"April 3", keys({key::f4, "4\r", key::f5, "3\r"}), "Tesk, WA  3 April", "Sunrise: 0547   Sunset: 1842"},
       {"May 7", keys({key::f4, "5\r", key::f5, "7\r"}), "Tesk, WA  7 May", "Sunrise: 0445   Sunset: 1931"},
       {"June 6", keys({key::f4, "6\r", key::f5, "6\r"}), "Tesk, WA  6 June", "Sunrise: 0415   Sunset: 2004"},

@@ -57,6 +57,8 @@ TEST(CorrectTideDay, HighAndLowWatersGetTheirOwnCorrections) {
        correction("+", 0, "+", 0, "+", 30, "+", 0), {300, 730, 1100, 20}, {9, 1, 9, 1}},
       {"a first stand at 0000 and a fourth at 2359 stay in the day", base_day({30, 400, 800, 1409}, {9, 1, 9, 1}),
        correction("-", 30, "+", 0, "+", 30, "+", 0), {0, 430, 770, 1439}, {9, 1, 9, 1}},
+      {"a first stand a minute before 0000 and a fourth at 2400 wrap", base_day({29, 400, 800, 1410}, {9, 1, 9, 1}),
+       correction("-", 30, "+", 0, "+", 30, "+", 0), {1439, 430, 770, 0}, {9, 1, 9, 1}},
       {"a second stand moved before midnight stays negative", base_day({1500, 20, 400, 800}, {1, 9, 1, 9}),
        correction("-", 40, "+", 0, "+", 0, "+", 0), {1500, -20, 400, 760}, {1, 9, 1, 9}},
   };

@@ -1,6 +1,7 @@
 // skylevel's start question, title screen, printer header, menu and exit option.
 #include <gtest/gtest.h>
 
+#include "console/program.hpp"
 #include "tides_session.hpp"
 
 namespace {
@@ -93,6 +94,30 @@ TEST(StartUp, TitleScreenThenMenu) {
   ASSERT_GE(result.waits.size(), 3u);
   EXPECT_EQ(test_support::find_wait(result, 21, at(25, "Press any key to continue.")), title_screen) << test_support::show_rows(test_support::find_wait(result, 21, at(25, "Press any key to continue.")));
   EXPECT_EQ(test_support::find_wait(result, 19, at(33, "Enter a number.")), menu_screen) << test_support::show_rows(test_support::find_wait(result, 19, at(33, "Enter a number.")));
+}
+
+// A printer that is not ready ends the run at the header's first line, with "Wait for
+// printer." on the screen above the report.
+TEST(StartUp, APrinterNotReadyAtTheHeaderLeavesWaitForPrinterOnTheScreen) {
+  test_support::ScratchDirectory scratch;
+  test_support::ScriptedTerminal terminal(to_menu + " ");
+  console::Console screen(terminal);
+  console::FilePrinterSink full_disk("/dev/full");
+  console::Printer printer(full_disk);
+  testing::internal::CaptureStderr();
+  const int status =
+      console::run_program(tides::module_name, screen, printer, [&] { tides::run_skylevel(screen, printer); });
+  testing::internal::GetCapturedStderr();
+  EXPECT_EQ(status, 1);
+  EXPECT_FALSE(terminal.ran_out());
+  const test_support::Rows& last = terminal.last_screen();
+  SCOPED_TRACE(test_support::show_rows(last));
+  // The title screen has scrolled up by three rows under the report.
+  EXPECT_EQ(last[17], at(25, "Press any key to continue."));
+  EXPECT_EQ(last[18], "");
+  EXPECT_EQ(last[19], at(30, "Wait for printer."));
+  EXPECT_EQ(last[20], "");
+  EXPECT_TRUE(last[21].starts_with("Disk full in module skylevel at address "));
 }
 
 TEST(Menu, RefusesAnswersOutsideOneToSevenBeforeRounding) {

@@ -1,6 +1,8 @@
 // Option 1, the base day typed and stored in BASESTAT.DAT, and option 2, its printout.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "tides_session.hpp"
 
 namespace {
@@ -111,6 +113,9 @@ TEST(BaseDayEntry, RecordLineOfTheDay) {
       // All three of hours < 0, minutes < 1 and height < 1 are needed to mark a stand absent.
       {"-1,0 with a height and -1,30 occur", "Y\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "-1,0\r2.5", "-1,30\r0"),
        "\"D\",\"Y\",\"BAY\",250,9.8,645,1.2,0,2.5,30,0,\" \",\" \"\r\n"},
+      {"-1,1 with height 0 and -1,0 with height 1 occur: each must be below 1",
+       "Y\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "-1,1\r0", "-1,0\r1"),
+       "\"D\",\"Y\",\"BAY\",250,9.8,645,1.2,1,0,0,1,\" \",\" \"\r\n"},
       {"0,0 with height 0 occurs: the hours must be below 0", "N\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "15,30\r10.6", "0,0\r0"),
        "\"D\",\"N\",\"BAY\",190,9.8,585,1.2,930,10.6,0,0,\" \",\" \"\r\n"},
       {"stands 1 and 2 are never absent", "N\rBAY\r" + stands("-1,0\r0", "-1,0\r0", "-1,0\r0", "-1,0\r0"),
@@ -156,6 +161,22 @@ TEST(BaseDayEntry, ChoosingTheOptionEmptiesTheFileAtOnce) {
   EXPECT_TRUE(result.ran_out);
   EXPECT_TRUE(scratch.exists("BASESTAT.DAT"));
   EXPECT_EQ(scratch.read_file("BASESTAT.DAT"), "");
+}
+
+// The screen is cleared before BASESTAT.DAT is made, so a file that cannot be made ends the
+// run with the report on a screen of its own.
+TEST(BaseDayEntry, ABaseFileThatCannotBeMadeEndsTheRunOnAClearedScreen) {
+  test_support::ScratchDirectory scratch;
+  std::filesystem::create_directory("BASESTAT.DAT");
+  const auto result = run_skylevel(to_menu + "1\r ");
+  EXPECT_EQ(result.status, 1);
+  EXPECT_FALSE(result.ran_out);
+  SCOPED_TRACE(test_support::show_rows(result.last_screen));
+  test_support::Rows report{};
+  report[1] = result.last_screen[1];
+  report[3] = "Hit any key to return to system";
+  EXPECT_TRUE(report[1].starts_with("Permission denied in module skylevel at address "));
+  EXPECT_EQ(result.last_screen, report);
 }
 
 TEST(BaseDayPrintout, AbsentStandsLeaveEmptyRows) {

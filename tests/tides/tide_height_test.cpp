@@ -1,6 +1,8 @@
 // Options 5 and 6: the range test, the rule of cosine and the dialogues around them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tides/tide_height.hpp"
 #include "tides_session.hpp"
 
@@ -74,6 +76,9 @@ TEST(TideHeightAt, HalfACosineFromLowToHighWater) {
       {"a low water below the datum", day_of({{0, 7}, {400, -1}}), 200, 3.0f},
       {"the third interval", day_of({{0, 1}, {360, 9}, {720, 1}, {1080, 9}}), 900, 5.0f},
       {"the second interval, between its own stands", day_of({{0, 1}, {360, 9}, {720, 3}, {1080, 7}}), 540, 6.0f},
+      // A quarter of the way from the low water: cos 45 degrees.
+      {"the third interval, between its own stands", day_of({{0, 1}, {360, 9}, {720, 3}, {1080, 7}}), 810,
+       5.0f - 2.0f * std::sqrt(0.5f)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -176,17 +181,33 @@ TEST(BaseHeight, HeightOnScreenAndPaperThenARefusedTime) {
   EXPECT_EQ(paper.size(), 3u);  // the height and the two farewell lines
 }
 
-TEST(BaseHeight, StandsAtOneTimeGiveAMessageInsteadOfAHeight) {
-  test_support::ScratchDirectory scratch;
-  scratch.write_file("BASESTAT.DAT", "\"DAY 2\",\"N\",\"BASE\",360,8,360,2,-60,0,-60,0,\"NIL\",\"NIL\"\r\n");
-  const auto result = run_skylevel(to_menu + "5\r6,00\rn\r" + leave);
-  EXPECT_EQ(result.status, 0);
-  const test_support::Rows& told = test_support::find_wait(result, 6, "? 6,00");
-  EXPECT_EQ(told[6], at(15, "SORRY! Two stands of this day are at the same time there,"));
-  EXPECT_EQ(told[7], at(15, "so no height of tide can be worked out between them."));
-  EXPECT_EQ(told[9], at(14, "Do you want height another time at this station(Y/N) ?"));
-  EXPECT_EQ(result.sounds, std::vector<std::string>{"beep"});
-  EXPECT_EQ(tides_test::after_header(result).size(), 2u);  // no height on the paper
+TEST(HeightDialogues, StandsAtOneTimeGiveAMessageInsteadOfAHeight) {
+  struct Case {
+    const char* option;
+    const char* file;
+    const char* day;
+    std::string question;  // the row after the message and an empty row
+  };
+  const Case cases[] = {
+      {"5", "BASESTAT.DAT", "\"DAY 2\",\"N\",\"BASE\",360,8,360,2,-60,0,-60,0,\"NIL\",\"NIL\"\r\n",
+       at(14, "Do you want height another time at this station(Y/N) ?")},
+      {"6", "SECSTAT.DAT", "\"PORT BRAVO\",360,8,360,2,-60,0,-60,0,\"NIL\",\"NIL\"\r\n",
+       at(14, "Do you want height another time at this station (Y/N) ?")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file(c.file, c.day);
+    const auto result = run_skylevel(to_menu + c.option + "\r6,00\rn\r" + leave);
+    EXPECT_EQ(result.status, 0);
+    const test_support::Rows& told = test_support::find_wait(result, 6, "? 6,00");
+    EXPECT_EQ(told[6], at(15, "SORRY! Two stands of this day are at the same time there,")) << test_support::show_rows(told);
+    EXPECT_EQ(told[7], at(15, "so no height of tide can be worked out between them."));
+    EXPECT_EQ(told[8], "");
+    EXPECT_EQ(told[9], c.question);
+    EXPECT_EQ(result.sounds, std::vector<std::string>{"beep"});
+    EXPECT_EQ(tides_test::after_header(result).size(), 2u);  // no height on the paper
+  }
 }
 
 TEST(SecondaryHeight, AcrossMidnightThenARefusedTime) {
