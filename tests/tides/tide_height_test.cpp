@@ -291,7 +291,9 @@ TEST(SecondaryHeight, AFourthStandBefore0300IsTheNextDays) {
     const test_support::Rows& shown = test_support::find_wait(result, 6, std::string("? ") + c.typed);
     EXPECT_EQ(shown[5], std::string("? ") + c.typed) << test_support::show_rows(shown);
     EXPECT_EQ(shown[6], c.answer);
-    if (c.answer.empty()) EXPECT_EQ(shown[7], at(25, "SORRY! That     does not compute!"));
+    if (c.answer.empty()) {
+      EXPECT_EQ(shown[7], at(25, "SORRY! That     does not compute!"));
+    }
   }
 }
 
