@@ -112,6 +112,12 @@ TEST(BaseSetAndDrift, TimesOutsideTheDayGetTheirMessagesAndNoResult) {
        "5e36,0", next_day},
       {"first slack absent, before its filled time 0200", sound("0,\"NIL\"", "1200,\"\"", "1380,\"\",2"), "1,00",
        day_before},
+      // Without the test of the first slack and maximum, the absent third maximum at 0000
+      // would bracket this time with the fourth slack.
+      {"before the first slack and maximum of a day without a third and fourth maximum",
+       "\"MAY 5\",\"N\",\"SOUND\",120,\"\",480,\"\",840,\"\",1200,\"\",300,\"F\",2,660,2,0,\"NIL\",0,0,\"NIL\",0,40,"
+       "220\r\n",
+       "1,00", day_before},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
