@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <iconv.h>
 #include <unistd.h>
 
 #include "console/batch_terminal.hpp"
@@ -177,6 +178,30 @@ TEST(PcCharacters, CodePage437BothWays) {
   }
   EXPECT_EQ(console::pc_character_of_unicode(0x0080), '?');
   EXPECT_EQ(console::pc_character_of_unicode(0x1F600), '?');
+}
+
+// The printable codes against the C library's own code page 437, an account of the set that
+// owes nothing to ours; below 32 and at 127 the screen shows glyphs where the C library has
+// control codes, and those are in the line above.
+TEST(PcCharacters, PrintableCodesAsTheCLibrarysCodePage437) {
+  const iconv_t to_utf8 = ::iconv_open("UTF-8", "IBM437");
+  if (to_utf8 == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "the C library has no IBM437 here";
+  for (int code = 32; code <= 255; ++code) {
+    if (code == 127) continue;
+    SCOPED_TRACE(code);
+    char pc = static_cast<char>(code);
+    char utf8[8] = {};
+    char* in = &pc;
+    char* out = utf8;
+    std::size_t in_left = 1;
+    std::size_t out_left = sizeof utf8;
+    ASSERT_NE(::iconv(to_utf8, &in, &in_left, &out, &out_left), static_cast<std::size_t>(-1));
+    std::string shown;
+    console::append_utf8(shown, console::unicode_of_pc_character(static_cast<std::uint8_t>(code)));
+    EXPECT_EQ(shown, std::string(utf8, out));
+    EXPECT_EQ(console::utf8_of_pc_text(std::string(1, pc)), shown);
+  }
+  ::iconv_close(to_utf8);
 }
 
 TEST(BatchTerminal, EachWaitWritesTheChangedScreenAsUtf8TextAndARule) {
