@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include <fcntl.h>
 #include <iconv.h>
 #include <unistd.h>
 
@@ -239,6 +240,21 @@ TEST(BatchTerminal, EachWaitWritesTheChangedScreenAsUtf8TextAndARule) {
   const std::string line_of_equals = std::string(80, '=') + "\n";
   EXPECT_EQ(written, rule + "\nPLAIN\n\n" + empty_rows + labels + line_of_equals +  // the first wait
                          rule + "\nPLAIN\nSECOND\n" + empty_rows + labels + line_of_equals);  // the second
+}
+
+// A standard input that cannot be read (here a folder) ends the input, as the end of a
+// script does, and never keeps the run waiting.
+TEST(BatchTerminal, AnInputThatCannotBeReadEndsTheInput) {
+  const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(folder, 0);
+  int output[2];
+  ASSERT_EQ(::pipe(output), 0);
+  {
+    console::BatchTerminal terminal(folder, output[1]);
+    console::TextScreen screen;
+    EXPECT_EQ(terminal.read_key(screen, console::Wait::key).kind, console::Key::Kind::end_of_input);
+  }
+  for (const int fd : {folder, output[0], output[1]}) ::close(fd);
 }
 
 }  // namespace
