@@ -242,6 +242,23 @@ TEST(FatalErrorReport, LayoutAndStatus) {
   EXPECT_EQ(result.printout, "printed before\r\n");
 }
 
+// The report may land on rows that still hold a table: its rows show its own words only.
+TEST(FatalErrorReport, OverLongerRowsShowsOnlyItsOwnWords) {
+  const auto result = run(
+      [&](Console& screen, Printer&) {
+        for (int row = 1; row <= 5; ++row) screen.print(std::string(80, '#'));
+        screen.move_cursor(1, 1);
+        screen.print("Reading");
+        throw console::FatalError(console::messages::file_not_found);
+      },
+      "k");
+  EXPECT_EQ(result.last_screen[0], "Reading" + std::string(73, '#'));
+  EXPECT_EQ(result.last_screen[1], result.last_words);
+  EXPECT_EQ(result.last_screen[2], "");
+  EXPECT_EQ(result.last_screen[3], "Hit any key to return to system");
+  EXPECT_EQ(result.last_screen[4], std::string(80, '#'));
+}
+
 TEST(ProgramEnd, NormalEndFinishesThePrinter) {
   const auto result = run(
       [&](Console&, Printer& printer) {

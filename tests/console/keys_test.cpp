@@ -40,9 +40,12 @@ TEST(KeyDecoder, Table) {
       // with Shift, Ctrl or Alt: the same keys; the rxvt forms of F1 to F4
       {"\x1b[5;5~\x1b[1;2P\x1b[1;5A\x1b[24;2~", {ext(73), ext(59), ext(codes::up), ext(134)}},
       {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {ext(59), ext(60), ext(61), ext(62)}},
+      {"\x1b[1;2Q\x1b[1;2R\x1b[1;2S", {ext(60), ext(61), ext(62)}},
       {"\x1bOxq", {ch('q')}},      // and so is an unknown ESC O x
       {"\xc3\xa9\xe2\x96\x80", {ch(130), ch(223)}},
       {"\xff\xc3(", {ch('?'), ch('?'), ch('(')}},
+      {"\xf0\x9f\x8c\x8a!", {ch('?'), ch('!')}},  // a character of four bytes the set lacks is one key
+      {std::string("\x1b\0x", 3), {ch(codes::escape), ch(0), ch('x')}},
       {"\x1b", {ch(codes::escape)}},
   };
   for (const auto& c : cases) {

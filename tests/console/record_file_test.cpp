@@ -95,6 +95,15 @@ TEST(RecordReader, UnquotedTextsAndShortLines) {
   EXPECT_EQ(open_quotes.read_text(), "last");
   EXPECT_EQ(open_quotes.read_text(), "at the end");
   EXPECT_TRUE(open_quotes.at_end());
+  // What follows a closing quote, a NUL byte of a damaged file included, is passed over up to
+  // the comma or the line end.
+  const char damaged[] = "\"GULL\"x\0\x01,5,\"KELP\" ;\r\n7\r\n";
+  RecordReader after_quotes(std::string(damaged, sizeof damaged - 1));
+  EXPECT_EQ(after_quotes.read_text(), "GULL");
+  EXPECT_EQ(after_quotes.read_number(), 5);
+  EXPECT_EQ(after_quotes.read_text(), "KELP");
+  EXPECT_EQ(after_quotes.read_number(), 7);
+  EXPECT_TRUE(after_quotes.at_end());
 }
 
 // "Inf" and "NaN" would read back as 0: a value that is not finite is never written.
@@ -180,6 +189,66 @@ TEST(RecordFile, AFileReadInPiecesReadsAsTheWholeText) {
   EXPECT_GT(values, 15000);
 }
 
+// A file edited by hand may end without its last line end, on a number, an unquoted text or
+// a quote left open: the last value reads as it stands, and the file is at its end.
+TEST(RecordFile, ALastLineWithoutItsLineEndReadsWhole) {
+  test_support::ScratchDirectory scratch;
+  const struct {
+    const char* contents;
+    const char* last_value;
+  } cases[] = {
+      {"\"GULL\",25\r\n\"KELP\",40", "40"},
+      {"\"GULL\",25\r\nKELP REACH,40\r\n\"X\",NARROWS", "NARROWS"},
+      {"\"GULL\",25\r\n\"KELP\",40\r\n\"X\",\"NARROWS", "NARROWS"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.contents);
+    scratch.write_file("EDITED.DAT", c.contents);
+    RecordFile file("EDITED.DAT", RecordFile::Mode::input);
+    RecordReader whole(c.contents);
+    std::string value;
+    while (!whole.at_end()) {
+      ASSERT_FALSE(file.at_end());
+      value = whole.read_text();
+      ASSERT_EQ(file.read_text(), value);
+    }
+    EXPECT_EQ(value, c.last_value);
+    EXPECT_TRUE(file.at_end());
+  }
+  scratch.write_file("EDITED.DAT", "\"GULL\",25\r\n\"KELP\",40");
+  RecordFile file("EDITED.DAT", RecordFile::Mode::input);
+  EXPECT_EQ(file.read_text(), "GULL");
+  EXPECT_EQ(file.read_number(), 25);
+  EXPECT_EQ(file.read_text(), "KELP");
+  EXPECT_EQ(file.read_number(), 40);
+  EXPECT_TRUE(file.at_end());
+}
+
+// However long the file, an end-of-file mark right after a line end ends it there: the file
+// reads to its end and no further, wherever the mark falls against the pieces it is read in.
+TEST(RecordFile, AnEndOfFileMarkAtAnyLengthEndsTheFile) {
+  test_support::ScratchDirectory scratch;
+  const std::string lost = RecordLine().text("LOST").number(1).str();
+  for (std::size_t length = 4096; length <= 200 * 1024; length += 4096) {
+    SCOPED_TRACE(length);
+    std::string contents;
+    for (int n = 0; length - contents.size() > 40; ++n) contents += RecordLine().text("STATION " + std::to_string(n)).number(n).str();
+    contents += RecordLine().text(std::string(length - contents.size() - 4, 'G')).str();
+    ASSERT_EQ(contents.size(), length);
+    scratch.write_file("MARKED.DAT", contents + "\x1a" + lost);
+    RecordFile file("MARKED.DAT", RecordFile::Mode::input);
+    std::size_t texts = 0;
+    while (!file.at_end()) {
+      file.read_text();
+      ++texts;
+    }
+    RecordReader whole(contents);
+    std::size_t expected = 0;
+    for (; !whole.at_end(); ++expected) whole.read_text();
+    EXPECT_EQ(texts, expected);
+  }
+}
+
 TEST(RecordFile, OutputAppendInputAndDelete) {
   test_support::ScratchDirectory scratch;
   {
@@ -214,27 +283,36 @@ TEST(RecordFile, FailuresGiveTheReportsMessage) {
   EXPECT_EQ(fatal_message([] { RecordFile("NO_SUCH_DIR/X.DAT", RecordFile::Mode::output); }), "File not found");
 }
 
-// A disk that fills after a few bytes of the record.
+// A disk that fills after a few bytes of the record: the next write fails, or takes nothing.
+bool wrote_part = false;
 long write_part_then_fill(int fd, const void* bytes, unsigned long count) {
-  static bool wrote_part = false;
   if (!wrote_part) {
     wrote_part = true;
     return ::write(fd, bytes, count < 7 ? count : 7);
   }
-  wrote_part = false;
   errno = ENOSPC;
   return -1;
+}
+long write_part_then_nothing(int fd, const void* bytes, unsigned long count) {
+  if (!wrote_part) {
+    wrote_part = true;
+    return ::write(fd, bytes, count < 7 ? count : 7);
+  }
+  return 0;
 }
 
 TEST(RecordFile, ADiskThatFillsMidRecordLeavesOnlyWholeRecords) {
   test_support::ScratchDirectory scratch;
-  scratch.write_file("STATIONS.DAT", "\"GULL PASSAGE\",25\r\n");
-  RecordFile file("STATIONS.DAT", RecordFile::Mode::append);
-  const auto previous = console::set_data_file_write(write_part_then_fill);
-  const std::string message = fatal_message([&] { file.write(RecordLine().text("KELP REACH").number(40)); });
-  console::set_data_file_write(previous);
-  EXPECT_EQ(message, "Disk full");
-  EXPECT_EQ(scratch.read_file("STATIONS.DAT"), "\"GULL PASSAGE\",25\r\n");
+  for (const console::WriteFunction write : {write_part_then_fill, write_part_then_nothing}) {
+    scratch.write_file("STATIONS.DAT", "\"GULL PASSAGE\",25\r\n");
+    RecordFile file("STATIONS.DAT", RecordFile::Mode::append);
+    wrote_part = false;
+    const auto previous = console::set_data_file_write(write);
+    const std::string message = fatal_message([&] { file.write(RecordLine().text("KELP REACH").number(40)); });
+    console::set_data_file_write(previous);
+    EXPECT_EQ(message, "Disk full");
+    EXPECT_EQ(scratch.read_file("STATIONS.DAT"), "\"GULL PASSAGE\",25\r\n");
+  }
 }
 
 TEST(RecordFile, AppendingAfterAnEndOfFileMarkOrAnOpenLastLine) {

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include <fcntl.h>
+#include <iconv.h>
 #include <unistd.h>
 
 #include "console/batch_terminal.hpp"
@@ -179,6 +181,30 @@ TEST(PcCharacters, CodePage437BothWays) {
   EXPECT_EQ(console::pc_character_of_unicode(0x1F600), '?');
 }
 
+// The printable codes against the C library's own code page 437, an account of the set that
+// owes nothing to ours; below 32 and at 127 the screen shows glyphs where the C library has
+// control codes, and those are in the line above.
+TEST(PcCharacters, PrintableCodesAsTheCLibrarysCodePage437) {
+  const iconv_t to_utf8 = ::iconv_open("UTF-8", "IBM437");
+  if (to_utf8 == reinterpret_cast<iconv_t>(-1)) GTEST_SKIP() << "the C library has no IBM437 here";
+  for (int code = 32; code <= 255; ++code) {
+    if (code == 127) continue;
+    SCOPED_TRACE(code);
+    char pc = static_cast<char>(code);
+    char utf8[8] = {};
+    char* in = &pc;
+    char* out = utf8;
+    std::size_t in_left = 1;
+    std::size_t out_left = sizeof utf8;
+    ASSERT_NE(::iconv(to_utf8, &in, &in_left, &out, &out_left), static_cast<std::size_t>(-1));
+    std::string shown;
+    console::append_utf8(shown, console::unicode_of_pc_character(static_cast<std::uint8_t>(code)));
+    EXPECT_EQ(shown, std::string(utf8, out));
+    EXPECT_EQ(console::utf8_of_pc_text(std::string(1, pc)), shown);
+  }
+  ::iconv_close(to_utf8);
+}
+
 TEST(BatchTerminal, EachWaitWritesTheChangedScreenAsUtf8TextAndARule) {
   int keys[2];
   int output[2];
@@ -214,6 +240,21 @@ TEST(BatchTerminal, EachWaitWritesTheChangedScreenAsUtf8TextAndARule) {
   const std::string line_of_equals = std::string(80, '=') + "\n";
   EXPECT_EQ(written, rule + "\nPLAIN\n\n" + empty_rows + labels + line_of_equals +  // the first wait
                          rule + "\nPLAIN\nSECOND\n" + empty_rows + labels + line_of_equals);  // the second
+}
+
+// A standard input that cannot be read (here a folder) ends the input, as the end of a
+// script does, and never keeps the run waiting.
+TEST(BatchTerminal, AnInputThatCannotBeReadEndsTheInput) {
+  const int folder = ::open(".", O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(folder, 0);
+  int output[2];
+  ASSERT_EQ(::pipe(output), 0);
+  {
+    console::BatchTerminal terminal(folder, output[1]);
+    console::TextScreen screen;
+    EXPECT_EQ(terminal.read_key(screen, console::Wait::key).kind, console::Key::Kind::end_of_input);
+  }
+  for (const int fd : {folder, output[0], output[1]}) ::close(fd);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A small program on the real terminal for the tmux tests: text at known places, a
-// function key that answers a question, a refused answer, and the ways a run ends.
+// function key that answers a question, a refused answer, the keys a key wait gives, and the
+// ways a run ends.
 #include <string>
 
 #include "console/fatal_error.hpp"
@@ -19,6 +20,19 @@ int main(int argc, char** argv) {
       screen.print("Press a key for a fatal error.");
       screen.wait_for_key();
       throw console::FatalError(console::messages::file_not_found);
+    }
+    if (mode == "keys") {
+      // Each key as the key wait gives it, its characters as numbers: "Key 0 133" for F11.
+      screen.print("Press keys; x ends.");
+      screen.end_line();
+      for (;;) {
+        const std::string key = screen.wait_for_key();
+        if (key == "x") throw console::ProgramEnd{0};
+        std::string shown = "Key";
+        for (const unsigned char c : key) shown += " " + std::to_string(c);
+        screen.print(shown);
+        screen.end_line();
+      }
     }
     for (int question = 1; question <= 2; ++question) {
       screen.print("Enter time of SLACK");

@@ -70,6 +70,11 @@ wait_for "Enter time of SLACK?"
 expect_at 3 29 "{-- EBBFLOOD --}"
 expect_at 4 1 "Enter time of SLACK?"
 expect_at 25 1 "112,30"
+[ "$(tmux -L "$socket" display -p -t t '#{cursor_y},#{cursor_x}')" = "3,21" ] ||
+  fail "the cursor is not after the question: $(tmux -L "$socket" display -p -t t '#{cursor_y},#{cursor_x}')"
+# Text in the normal colours, white on black, is in the terminal's own colours.
+tmux -L "$socket" capture-pane -e -p -t t | sed -n 1,4p | grep -qE $'\e\\[[0-9;]*m' &&
+  fail "normal text carries colour codes: $(tmux -L "$socket" capture-pane -e -p -t t | sed -n 1,4p)"
 keys F1
 wait_for "Got 12 30"
 expect_at 4 22 "12,30"
@@ -108,11 +113,30 @@ wait_for_end
 [ "$(cat "$work/status")" = "130" ] || fail "exit status $(cat "$work/status") after Ctrl+C, expected 130"
 check_restored
 
+echo "== the keys a key wait gives"
+start keys
+wait_for "Press keys; x ends."
+keys F11
+wait_for "Key 0 133"
+keys F12
+wait_for "Key 0 134"
+keys -l "é"
+wait_for "Key 130"
+keys x
+wait_for_end
+[ "$(cat "$work/status")" = "0" ] || fail "exit status $(cat "$work/status") after the key waits, expected 0"
+check_restored
+
 echo "== a fatal error stays readable in the shell"
 start fatal
 wait_for "Press a key for a fatal error."
+# A key pressed in the moment the error shows does not take the report away unread.
 keys x
+sleep 0.1
+keys z
 wait_for "Hit any key to return to system"
+sleep 1.5
+[ -s "$work/status" ] && fail "a key typed ahead of the report ended the run"
 keys y
 wait_for_end
 [ "$(cat "$work/status")" = "1" ] || fail "exit status $(cat "$work/status") after a fatal error, expected 1"
@@ -152,6 +176,25 @@ keys x
 wait_for_end
 [ "$(cat "$work/status")" = "0" ] || fail "exit status $(cat "$work/status") with TERM=dumb, expected 0"
 check_restored
+
+echo "== keys from the terminal, the screens into a file: plain text screens, keys taken one by one"
+start "answers > screens.txt"
+for _ in $(seq 100); do
+  grep -qF "Enter time of SLACK?" "$work/screens.txt" 2>/dev/null && break
+  sleep 0.1
+done
+grep -qF "Enter time of SLACK?" "$work/screens.txt" || fail "no screen in the file"
+settings=$(running_settings)
+grep -qw -- "-icanon" <<<"$settings" && grep -qw -- "-echo" <<<"$settings" ||
+  fail "with the screens in a file the terminal still waits for Enter or echoes: $settings"
+keys "12,30" Enter "1,2" Enter "A NAME" Enter x
+wait_for_end
+[ "$(cat "$work/status")" = "0" ] || fail "exit status $(cat "$work/status") with the screens in a file, expected 0"
+check_restored
+grep -qF "Name is [A NAME]" "$work/screens.txt" || fail "the file lacks the last screen"
+grep -qxF "================================================================================" "$work/screens.txt" ||
+  fail "the file holds no plain-text screen"
+grep -q $'\e' "$work/screens.txt" && fail "the file holds terminal control codes"
 
 echo "== TERM=dumb: Ctrl+C, a fatal error and SIGHUP give the terminal back"
 START_ENV="TERM=dumb" start answers
@@ -206,6 +249,7 @@ if [ -n "$skylevel" ]; then
   coloured=$(tmux -L "$socket" capture-pane -e -p -t t | sed -n 16,18p)
   grep -qE $'^\e\\[(92|1;32|32;1)m' <<<"$coloured" || fail "the sun times are not light green: $coloured"
   grep -qE $'\e\\[39m' <<<"$coloured" && fail "the sun times are not light green throughout: $coloured"
+  grep -qE $'\e\\[[0-9;]*4[0-7]m' <<<"$coloured" && fail "the black background is drawn as a colour: $coloured"
   keys F9
   wait_for "Present values"
   keys F10
