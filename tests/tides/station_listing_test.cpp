@@ -20,7 +20,8 @@ TEST(TideStationListing, StationsAsATableAndTheBrokenLinesNamed) {
       "\"SOUTH ENTRANCE TO THE GREAT BAY\",\"+\",90,\"-\",1.5,\"-\",1000,\"-\",.25\r\n"
       "\"SECOND HEIGHT\",\"-\",44,\"*\",.86,\"+\",56,\"*\",9..8\r\n"
       "\"K\x81STE\x1b[2J\",\"+\",0,\"+\",0,\"+\",0,\"+\",0\r\n"  // PC characters, an escape byte
-      "\x1a";
+      "\"HALF MINUTES\",\"+\",-.5,\"+\",0,\"-\",2.5,\"+\",0\r\n"  // as a hand may have mended it
+      "\x1a\r\n";  // the end mark with a line end of its own
   scratch.write_file("TIDESTAT.DAT", file);
   const auto result = test_support::run_listing(tides::list_stations);
   EXPECT_EQ(result.out,
@@ -31,7 +32,8 @@ TEST(TideStationListing, StationsAsATableAndTheBrokenLinesNamed) {
             "SOUTH ENTRANCE TO THE GREAT BAY\n"
             "                          +1,30     -1.5    -16,40    -0.25\n"
             "K\u00fcSTE\u2190[2J                 +0,00       +0     +0,00       +0\n"
-            "4 stations in TIDESTAT.DAT\n");
+            "HALF MINUTES             +-0.5 min       +0  -2.5 min       +0\n"
+            "5 stations in TIDESTAT.DAT\n");
   EXPECT_EQ(result.errors,
             "skylevel: TIDESTAT.DAT line 3: too few fields: 4, a station has 9\n"
             "skylevel: TIDESTAT.DAT line 4: field 4 (sign of the high water height): '/' is not +, - or *\n"
