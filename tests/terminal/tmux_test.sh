@@ -87,6 +87,10 @@ expect_at 8 1 "?"
 
 tmux -L "$socket" resize-window -t t -x 60 -y 20
 wait_for "needs a terminal of at least 80 columns"
+# Exactly 80 columns and 25 rows are enough.
+tmux -L "$socket" resize-window -t t -x 80 -y 25
+wait_for "{-- EBBFLOOD --}"
+expect_at 7 1 "Redo from start"
 tmux -L "$socket" resize-window -t t -x 100 -y 30
 wait_for "{-- EBBFLOOD --}"
 expect_at 7 1 "Redo from start"
