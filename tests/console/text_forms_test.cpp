@@ -117,6 +117,8 @@ TEST(FormatUsing, Templates) {
       {"#.## kn.", 1.005f, 0, "1.01 kn."},  // 1.005 as it reads, not as its binary 1.00499999
       {"##.#", -0.04f, 0, " 0.0"},        // a value that rounds to nothing has no sign
       {"##.# ft.", INFINITY, 0, "%Inf ft."},  // never shown as a number it is not
+      {"##.# ft.", -INFINITY, 0, "%-Inf ft."},
+      {"#.## kn.", 0.05f, 0, "0.05 kn."},   {"##:##.#", 48, 0.04f, "48: 0.0"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.picture) + " -> " + c.text);
