@@ -74,10 +74,14 @@ TEST(TextScreen, ClearKeepsTheLabelRowAndUsesTheBackground) {
   screen.set_label_row_shown(true);
   screen.set_label_cell(1, {'1', 7, 0});
   write(screen, "text");
+  screen.move_cursor(24, 1);
+  write(screen, "the last row above the labels");
   screen.set_colours(10, 0);
   screen.clear();
   EXPECT_EQ(trimmed_row(screen, 1), "");
   EXPECT_EQ(screen.cell(1, 1).foreground, 10);
+  EXPECT_EQ(trimmed_row(screen, 24), "");
+  EXPECT_EQ(screen.cell(24, 1).foreground, 10);
   EXPECT_EQ(trimmed_row(screen, 25), "1");
   EXPECT_EQ(screen.cursor_row(), 1);
   EXPECT_EQ(screen.cursor_column(), 1);
@@ -210,7 +214,7 @@ TEST(BatchTerminal, EachWaitWritesTheChangedScreenAsUtf8TextAndARule) {
   int output[2];
   ASSERT_EQ(::pipe(keys), 0);
   ASSERT_EQ(::pipe(output), 0);
-  ASSERT_EQ(::write(keys[1], "xy", 2), 2);
+  ASSERT_EQ(::write(keys[1], "xyz", 3), 3);
   ::close(keys[1]);
   {
     console::BatchTerminal terminal(keys[0], output[1]);
@@ -223,6 +227,8 @@ TEST(BatchTerminal, EachWaitWritesTheChangedScreenAsUtf8TextAndARule) {
     screen.show_key_labels(true);
     screen.wait_for_key();
     screen.print("SECOND");
+    screen.wait_for_key();
+    screen.clear_screen();
     screen.wait_for_key();
     terminal.close(screen.screen(), "");
   }
@@ -239,7 +245,8 @@ TEST(BatchTerminal, EachWaitWritesTheChangedScreenAsUtf8TextAndARule) {
   const std::string empty_rows(21, '\n');
   const std::string line_of_equals = std::string(80, '=') + "\n";
   EXPECT_EQ(written, rule + "\nPLAIN\n\n" + empty_rows + labels + line_of_equals +  // the first wait
-                         rule + "\nPLAIN\nSECOND\n" + empty_rows + labels + line_of_equals);  // the second
+                         rule + "\nPLAIN\nSECOND\n" + empty_rows + labels + line_of_equals +  // the second
+                         std::string(24, '\n') + labels + line_of_equals);  // the cleared one
 }
 
 // A standard input that cannot be read (here a folder) ends the input, as the end of a
