@@ -33,6 +33,8 @@ TEST(KeyDecoder, Table) {
       {"\x1bOP\x1bOQ\x1bOR\x1bOS", {ext(59), ext(60), ext(61), ext(62)}},
       {"\x1b[15~\x1b[17~\x1b[18~\x1b[19~\x1b[20~\x1b[21~", {ext(63), ext(64), ext(65), ext(66), ext(67), ext(68)}},
       {"\x1b[D\x1b[C\x1b[H\x1b[F\x1b[3~\x1bOH", {ext(codes::left), ext(codes::right), ext(codes::home), ext(codes::end), ext(codes::del), ext(codes::home)}},
+      // the arrows and the editing keys as the PC's extended codes
+      {"\x1b[A\x1b[B\x1b[D\x1b[C\x1b[H\x1b[F\x1b[2~\x1b[3~", {ext(72), ext(80), ext(75), ext(77), ext(71), ext(79), ext(82), ext(83)}},
       {"\x7f\b\x03", {ch(codes::backspace), ch(codes::backspace), ch(codes::ctrl_c)}},
       {"\x1b" "x", {ch(codes::escape), ch('x')}},
       {"\x1b[99;5Xq", {ch('q')}},  // an unknown sequence is passed over whole
