@@ -26,7 +26,7 @@ struct BracketEntry {
 };
 
 // clang-format off
-constexpr std::array<BracketEntry, 7> maximum_first_list{{
+constexpr auto maximum_first_list = std::to_array<BracketEntry>({
     {false, 1, 1},  // max 1 to slack 1
     {true,  1, 2},  // slack 1 to max 2
     {false, 2, 2},  // max 2 to slack 2
@@ -34,8 +34,8 @@ constexpr std::array<BracketEntry, 7> maximum_first_list{{
     {false, 3, 3},  // max 3 to slack 3
     {true,  3, 4},  // slack 3 to max 4
     {false, 4, 4},  // max 4 to slack 4
-}};
-constexpr std::array<BracketEntry, 7> slack_first_list{{
+});
+constexpr auto slack_first_list = std::to_array<BracketEntry>({
     {true,  1, 1},  // slack 1 to max 1
     {false, 2, 1},  // max 1 to slack 2
     {true,  2, 2},  // slack 2 to max 2
@@ -43,7 +43,7 @@ constexpr std::array<BracketEntry, 7> slack_first_list{{
     {true,  3, 3},  // slack 3 to max 3
     {false, 4, 3},  // max 3 to slack 4
     {true,  4, 4},  // slack 4 to max 4
-}};
+});
 // clang-format on
 
 Bracket bracket_of(const CurrentEvents& day, std::size_t slack_number, std::size_t max_number) {
