@@ -106,6 +106,14 @@ TEST(SunCalculator, ColoursOfTheCommandRowThePanelAndTheResults) {
   console::Console first_screen(first_terminal);
   EXPECT_THROW(sun::sun_calculator(first_screen, printer), console::Break);
   EXPECT_EQ(first_screen.screen().cell(5, 1).foreground, 10);
+
+  // PRTDA's word on the result row when no CALC stands is light green like CALC's results,
+  // though the panel drawn again before it ends in white.
+  test_support::ScriptedTerminal prtda_terminal(keys({key::f9}));
+  console::Console prtda_screen(prtda_terminal);
+  EXPECT_THROW(sun::sun_calculator(prtda_screen, printer), console::Break);
+  EXPECT_EQ(test_support::trimmed_row(prtda_screen.screen(), 18), "Use CALC first.");
+  EXPECT_EQ(prtda_screen.screen().cell(18, 1).foreground, 10);
 }
 
 TEST(SunCalculator, SunriseAndSunsetForPlacesAndDates) {
