@@ -43,11 +43,13 @@ enum class PlaceInDay { before, within, after };
 // Before the day's first slack and first maximum, after its fourth ones, or within the day. A
 // time that no slack and maximum of the day bracket lies before or after the day as well,
 // also where an absent first or fourth event lets it past those two tests: it gets the same
-// message rather than a drift the day cannot give.
-PlaceInDay place_in_day(const CurrentEvents& day, float t, bool bracketed) {
+// message rather than a drift the day cannot give. So does a time whose bracket is an absent
+// maximum (at 0000, of the velocity typed for it): the current there belongs to a maximum of
+// the day before or after, not to a drift of 0.
+PlaceInDay place_in_day(const CurrentEvents& day, float t, const std::optional<Bracket>& bracket) {
   if (before_first_event(day, t)) return PlaceInDay::before;
   if (after_last_event(day, t)) return PlaceInDay::after;
-  if (bracketed) return PlaceInDay::within;
+  if (bracket && !day.max_absent(bracket->max_number)) return PlaceInDay::within;
   return t < day.slack_time[1] && t < day.max_time[1] ? PlaceInDay::before : PlaceInDay::after;
 }
 
@@ -89,7 +91,7 @@ void answer_one_time(CurrentsState& state, const DriftStation& station) {
 
   const float t = values.desired_time;
   const std::optional<Bracket> found = find_bracket(day, t);
-  switch (place_in_day(day, t, found.has_value())) {
+  switch (place_in_day(day, t, found)) {
     case PlaceInDay::before:
       console::print_at(screen, form.before_day_column, "You must use the last currents of the day before and");
       print_items_at(screen, form.before_day_column, {"the first currents of ", station.date_text, " for solution."});

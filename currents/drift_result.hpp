@@ -46,8 +46,8 @@ struct DriftStation {
 // first slack and first maximum, or after its fourth slack and fourth maximum, gets the
 // message that the tables of the day before or after hold its currents. An absent first
 // slack or an absent fourth slack or maximum lets times through to the brackets; one that no
-// slack and maximum bracket gets the message all the same (earlier than slack 1 and
-// maximum 1: the day before; otherwise the next day).
+// slack and maximum bracket, or that only an absent maximum brackets, gets the message all
+// the same (earlier than slack 1 and maximum 1: the day before; otherwise the next day).
 void answer_times(CurrentsState& state, const DriftStation& station);
 
 }  // namespace currents

@@ -106,6 +106,12 @@ TEST(BaseSetAndDrift, TimesOutsideTheDayGetTheirMessagesAndNoResult) {
        next_day},
       {"fourth maximum absent, after the fourth slack", sound("120,\"\"", "1200,\"\"", "0,\"NIL\",0"), "21,00",
        next_day},
+      // After the third slack of a day without a third maximum, the absent maximum at 0000
+      // would bracket the time with the filled fourth slack and give a drift of 0.
+      {"third and fourth maxima and fourth slack absent, after the third slack",
+       "\"MAY 5\",\"N\",\"SOUND\",120,\"\",480,\"\",840,\"\",0,\"NIL\",300,\"F\",2,660,2,0,\"NIL\",0,0,\"NIL\",0,40,"
+       "220\r\n",
+       "16,00", next_day},
       {"a time of 99999 hours after a day without a fourth maximum", sound("120,\"\"", "1200,\"\"", "0,\"NIL\",0"),
        "99999,0", next_day},
       {"a time of 3E+38 minutes after a day without a fourth slack", sound("120,\"\"", "0,\"NIL\"", "1380,\"\",2"),
