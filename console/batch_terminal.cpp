@@ -84,6 +84,8 @@ void BatchTerminal::write_screen(const TextScreen& screen) {
   }
   if (!differs) return;
   written_once_ = true;
+  // The answer's row shown below the last screen ends before the next screen begins.
+  if (shown_row_ != 0) pending_output_ += '\n';
   for (const std::string& text : row_texts_) {
     pending_output_ += text;
     pending_output_ += '\n';

@@ -4,6 +4,7 @@
 #include <string>
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <iconv.h>
 #include <unistd.h>
 
@@ -262,6 +263,34 @@ TEST(BatchTerminal, AnInputThatCannotBeReadEndsTheInput) {
     EXPECT_EQ(terminal.read_key(screen, console::Wait::key).kind, console::Key::Kind::end_of_input);
   }
   for (const int fd : {folder, output[0], output[1]}) ::close(fd);
+}
+
+// On a terminal that cannot place the cursor, the row of the answer is shown as it is typed,
+// below the last screen; the next screen begins on a line of its own, not after the answer.
+TEST(BatchTerminal, OnARealTerminalTheNextScreenBeginsBelowTheAnswersRow) {
+  const int keyboard = ::posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(keyboard, 0);
+  ASSERT_EQ(::grantpt(keyboard), 0);
+  ASSERT_EQ(::unlockpt(keyboard), 0);
+  const int terminal_side = ::open(::ptsname(keyboard), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal_side, 0);
+  int output[2];
+  ASSERT_EQ(::pipe(output), 0);
+  {
+    console::BatchTerminal terminal(terminal_side, output[1]);
+    ASSERT_EQ(::write(keyboard, "a\rx", 3), 3);
+    console::Console screen(terminal);
+    EXPECT_EQ(screen.ask_text("FIRST"), "a");
+    screen.print("SECOND");
+    screen.wait_for_key();
+    terminal.close(screen.screen(), "");
+  }
+  ::close(output[1]);
+  std::string written;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;) written.append(buffer, static_cast<std::size_t>(got));
+  for (const int fd : {keyboard, terminal_side, output[0]}) ::close(fd);
+  EXPECT_NE(written.find("\rFIRST? a\rFIRST? a\nFIRST? a\nSECOND\n"), std::string::npos) << written;
 }
 
 }  // namespace
