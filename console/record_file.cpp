@@ -52,7 +52,6 @@ bool is_blank(int c) { return c == ' ' || c == '\t'; }
 bool is_line_end(int c) { return c == '\r' || c == '\n'; }
 // A piece of the file at a time: large enough that reading costs little beside the reading
 // of the values, small beside any station file.
-constexpr std::size_t piece_size = 64 * 1024;
 }  // namespace
 
 RecordReader::RecordReader(std::string contents) : ended_(true), buffer_(std::move(contents)) {
@@ -60,11 +59,19 @@ RecordReader::RecordReader(std::string contents) : ended_(true), buffer_(std::mo
   end_ = buffer_.size();
 }
 
-RecordReader::RecordReader(int fd, std::string name) : fd_(fd), name_(std::move(name)) { fill(); }
+RecordReader::RecordReader(int fd, std::string name) : fd_(fd), name_(std::move(name)) {
+  // A day's file or a short station file is read in one piece no larger than itself: the
+  // buffer is not filled with 64 KiB of zeros for a hundred bytes on every option.
+  struct stat status {};
+  if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0 &&
+      static_cast<std::uint64_t>(status.st_size) < piece_size)
+    piece_ = static_cast<std::size_t>(status.st_size) + 1;
+  fill();
+}
 
 bool RecordReader::fill() {
   if (ended_ || fd_ < 0) return false;
-  buffer_.resize(piece_size);
+  buffer_.resize(piece_);
   for (;;) {
     const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
     if (got < 0) {

@@ -68,6 +68,10 @@ class RecordReader {
   int fd_ = -1;
   std::string name_;
   bool ended_ = false;  // the end of the file or a Ctrl-Z has been reached
+  // How much one read takes: 64 KiB, or a file shorter than that whole (and one byte more,
+  // should it have grown).
+  static constexpr std::size_t piece_size = 64 * 1024;
+  std::size_t piece_ = piece_size;
   std::string buffer_;
   std::size_t position_ = 0;
   std::size_t end_ = 0;

@@ -280,8 +280,9 @@ int list_stations(const StationTable& table, std::FILE* out, std::FILE* errors) 
 std::string plain_number(float value) {
   std::string text = number_text(value);
   if (text.front() == ' ') text.erase(0, 1);
-  if (text.front() == '.') text.insert(0, "0");
-  if (text.starts_with("-.")) text.insert(1, "0");
+  // A zero before the point, as a person writes it: .5 -> 0.5, -.05 -> -0.05.
+  if (text.front() == '.') return "0" + text;
+  if (text.starts_with("-.")) return "-0" + text.substr(1);
   return text;
 }
 
