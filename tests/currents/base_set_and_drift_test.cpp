@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "currents_session.hpp"
 
@@ -21,7 +23,7 @@ TEST(BaseSetAndDrift, WorkedExampleOnScreenAndPaper) {
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
 
-  expect_screen(test_support::find_wait(result, 7, "? 11,30"), {
+  const std::vector<std::string> answered{
       "",
       at(30, "JUN 3, 1991"),
       at(30, "ADMIRALTY"),
@@ -34,25 +36,13 @@ TEST(BaseSetAndDrift, WorkedExampleOnScreenAndPaper) {
       at(20, "Set at 1130 is 065 True, 1.41 kn."),
       "",
       at(25, " Press any key to continue."),
-  });
-
-  expect_screen(test_support::find_wait(result, 14, at(10, "Do you want another for this BASE on JUN 3, 1991 (Y/N) ?")), {
-      "",
-      at(30, "JUN 3, 1991"),
-      at(30, "ADMIRALTY"),
-      "",
-      at(15, "Enter time desired for current at Base Station."),
-      at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
-      "? 11,30",
-      "",
-      at(30, "ADMIRALTY"),
-      at(20, "Set at 1130 is 065 True, 1.41 kn."),
-      "",
-      at(25, " Press any key to continue."),
-      "",
-      at(10, "Do you want another for this BASE on JUN 3, 1991 (Y/N) ?"),
-      "?",
-  });
+  };
+  expect_screen(test_support::find_wait(result, 7, "? 11,30"), answered);
+  // After the key, the question for another below the answer.
+  std::vector<std::string> another = answered;
+  another.insert(another.end(), {"", at(10, "Do you want another for this BASE on JUN 3, 1991 (Y/N) ?"), "?"});
+  expect_screen(test_support::find_wait(result, 14, at(10, "Do you want another for this BASE on JUN 3, 1991 (Y/N) ?")),
+                another);
 
   // "Y" clears the screen and asks again from the date, without the empty first line.
   expect_screen(test_support::find_wait(result, 6, "? 10,00"), {
