@@ -96,4 +96,53 @@ std::string utf8_of_pc_text(const std::string& pc_text) {
   return out;
 }
 
+namespace {
+
+// The code point of the UTF-8 sequence at `text[i]`, advancing `i` past it; none for a byte
+// that does not begin a well-formed sequence (an overlong form, a surrogate, past U+10FFFF).
+std::optional<char32_t> next_code_point(std::string_view text, std::size_t& i) {
+  const auto byte = [&](std::size_t k) { return static_cast<std::uint8_t>(text[k]); };
+  const std::uint8_t first = byte(i);
+  std::size_t length = 0;
+  char32_t c = 0;
+  if (first >= 0xC2 && first <= 0xDF) {
+    length = 2, c = first & 0x1F;
+  } else if (first >= 0xE0 && first <= 0xEF) {
+    length = 3, c = first & 0x0F;
+  } else if (first >= 0xF0 && first <= 0xF4) {
+    length = 4, c = first & 0x07;
+  } else {
+    return std::nullopt;
+  }
+  if (i + length > text.size()) return std::nullopt;
+  for (std::size_t k = 1; k < length; ++k) {
+    if ((byte(i + k) & 0xC0) != 0x80) return std::nullopt;
+    c = (c << 6) | (byte(i + k) & 0x3F);
+  }
+  if ((length == 3 && c < 0x800) || (length == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
+    return std::nullopt;
+  i += length;
+  return c;
+}
+
+}  // namespace
+
+std::optional<std::string> pc_text_of_utf8(std::string_view text) {
+  std::string pc;
+  bool beyond_ascii = false;
+  for (std::size_t i = 0; i < text.size();) {
+    if (static_cast<std::uint8_t>(text[i]) < 0x80) {
+      pc += text[i++];
+      continue;
+    }
+    const std::optional<char32_t> c = next_code_point(text, i);
+    // '?' is what the set gives for a character it lacks.
+    if (!c || pc_character_of_unicode(*c) == '?') return std::nullopt;
+    pc += static_cast<char>(pc_character_of_unicode(*c));
+    beyond_ascii = true;
+  }
+  if (!beyond_ascii) return std::nullopt;
+  return pc;
+}
+
 }  // namespace console

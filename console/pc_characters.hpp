@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace console {
 
@@ -19,5 +21,11 @@ void append_utf8(std::string& out, char32_t code_point);
 
 // A text of PC characters in UTF-8: "\xDF" -> "▀".
 std::string utf8_of_pc_text(const std::string& pc_text);
+
+// The PC characters of a text that a modern editor wrote in UTF-8: when it holds a character
+// beyond ASCII, is UTF-8 throughout and every character is one the PC set has.
+//   "CAF\xC3\x89 COVE" (CAFÉ COVE) -> "CAF\x90 COVE"; "GULL" -> none (nothing to change);
+//   "CAF\x90" -> none (PC characters already); "\xE2\x82\xAC" (the euro sign) -> none.
+std::optional<std::string> pc_text_of_utf8(std::string_view text);
 
 }  // namespace console

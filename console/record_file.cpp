@@ -76,10 +76,14 @@ bool RecordReader::fill() {
     const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
     if (got < 0) {
       if (errno == EINTR) continue;
-      throw FatalError(message_for_errno(errno), cause_of(name_, errno));
+      // A file that cannot be read at all (a directory) has no line to name.
+      const int error = errno;
+      throw FatalError(message_for_errno(error),
+                       anything_read_ ? cause_here(std::strerror(error)) : cause_of(name_, error));
     }
     position_ = 0;
     end_ = static_cast<std::size_t>(got);
+    anything_read_ = anything_read_ || got > 0;
     if (got == 0) {
       ended_ = true;
       return false;
@@ -93,18 +97,31 @@ bool RecordReader::fill() {
   }
 }
 
+Cause RecordReader::cause_here(const std::string& what) const {
+  if (name_.empty()) return {what};
+  return {name_ + " line " + std::to_string(line_number_) + ": " + what};
+}
+
 bool RecordReader::at_end() {
   for (;;) {
     const int c = peek();
     if (c < 0) return true;
-    if (!is_blank(c) && !is_line_end(c)) return false;
+    if (is_line_end(c)) {
+      count_line_end(c);
+    } else if (is_blank(c)) {
+      after_cr_ = false;
+    } else {
+      return false;
+    }
     ++position_;
   }
 }
 
 void RecordReader::skip_to_value() {
-  if (position_ < end_ && !is_blank(buffer_[position_]) && !is_line_end(buffer_[position_])) return;
-  if (at_end()) throw FatalError(messages::input_past_end);
+  if (position_ >= end_ || is_blank(buffer_[position_]) || is_line_end(buffer_[position_])) {
+    if (at_end()) throw FatalError(messages::input_past_end, cause_here("the file ends before the record does"));
+  }
+  after_cr_ = false;
 }
 
 void RecordReader::pass_separator() {
@@ -121,6 +138,37 @@ void RecordReader::pass_separator() {
   const int separator = peek();
   ++position_;
   if (separator == '\r' && peek() == '\n') ++position_;
+  if (is_line_end(separator)) {
+    ++line_number_;
+    after_cr_ = false;
+  }
+}
+
+bool RecordReader::read_line(FileLine& line) {
+  line.text.clear();
+  line.too_long = false;
+  // The LF of a CR LF whose CR ended the line before.
+  if (after_cr_ && peek() == '\n') ++position_;
+  after_cr_ = false;
+  if (peek() < 0) return false;
+  line.number = line_number_;
+  for (;;) {
+    std::size_t i = position_;
+    while (i < end_ && !is_line_end(buffer_[i])) ++i;
+    // Past the longest line the characters are passed over, not kept.
+    if (!line.too_long) {
+      const std::size_t room = longest_record_line - line.text.size();
+      const std::size_t count = i - position_;
+      line.too_long = count > room;
+      line.text.append(buffer_, position_, line.too_long ? room : count);
+    }
+    position_ = i;
+    if (i < end_) break;
+    if (!fill()) return true;  // the last line, without a line end
+  }
+  count_line_end(buffer_[position_]);
+  ++position_;
+  return true;
 }
 
 namespace {
@@ -220,7 +268,7 @@ float RecordReader::read_number() {
   float value = 0;
   if (!plain_decimal(text, value)) {
     const NumberReading number = console::read_number(text, 0);
-    if (number.overflow) throw FatalError(messages::overflow);
+    if (number.overflow) throw FatalError(messages::overflow, cause_here("'" + std::string(text) + "' is too large"));
     value = number.value;
   }
   pass_separator();

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/fatal_error.hpp"
+
 namespace console {
 
 // One record line: texts in double quotes, numbers in their plain form without blanks,
@@ -28,6 +30,18 @@ class RecordLine {
 // apostrophe, so that the text reads back as typed otherwise. "SAM'S" stays; "A\"B" -> "A'B".
 std::string record_safe_text(std::string_view text);
 
+// The longest line a record file may hold: far above any station's (option 4 writes lines of
+// some 1,400 characters with its longest answers). A longer line is not a record; only its
+// beginning is kept, so that memory stays flat however long it runs.
+inline constexpr std::size_t longest_record_line = 64 * 1024;
+
+// One line of a record file, its line end taken off.
+struct FileLine {
+  std::string text;        // at most longest_record_line characters
+  std::size_t number = 0;  // counted from 1
+  bool too_long = false;   // the line is longer than that, and `text` holds its beginning
+};
+
 // The values of a record file, read in order, from a text held whole or from an open file read
 // piece by piece, so that a file of any length is read in the same small buffer. A Ctrl-Z
 // byte (26) ends the file, as MS-DOS wrote it, and a line may end in CR LF, LF or CR alone.
@@ -49,6 +63,9 @@ class RecordReader {
   // A number runs to the next blank, comma or line end and is read as an answer is;
   // one too large for a single throws FatalError "Overflow".
   float read_number();
+  // Reads the next line, whatever it holds; false when none is left. A line ends at CR LF,
+  // LF or CR alone; the last may have no line end.
+  bool read_line(FileLine& line);
   // Reads nothing more from the file: what is already in the buffer is all that is left.
   void detach() { fd_ = -1; }
 
@@ -64,6 +81,17 @@ class RecordReader {
   void append_until(std::string& value, const Stop& stop);
   void skip_to_value();
   void pass_separator();
+  // Counts the line that the line end `c` ends; the LF of a CR LF ends none of its own.
+  void count_line_end(int c) {
+    if (c == '\n' && after_cr_) {
+      after_cr_ = false;
+      return;
+    }
+    ++line_number_;
+    after_cr_ = c == '\r';
+  }
+  // "CURRSTAT.DAT line 3: <what>", what a fatal report from the file says on standard error.
+  Cause cause_here(const std::string& what) const;
 
   int fd_ = -1;
   std::string name_;
@@ -76,6 +104,9 @@ class RecordReader {
   std::size_t position_ = 0;
   std::size_t end_ = 0;
   std::string number_;  // a number that runs on from one piece into the next, gathered
+  std::size_t line_number_ = 1;  // the line being read
+  bool after_cr_ = false;        // the last line end passed was a CR
+  bool anything_read_ = false;   // a read has given some of the file
 };
 
 // A data file in the current directory, open for output, appending or input. Every failure

@@ -6,15 +6,24 @@
 
 namespace console {
 
-// A stored station answers a typed name when their first five characters agree and the
-// stored name is not less than the typed one, in the order of the character codes from the
-// left (where one name starts the other, the shorter is the smaller); a name shorter than
-// five characters counts whole. GULL P finds GULL PASSAGE; GULL does not ("GULL" against
-// "GULL "); GULL PASSAGE NORTH does not (GULL PASSAGE sorts before it).
-//   ("PORT BRAVO", "PORT ALBA") -> true; ("PORT ALBA", "PORT BRAVO") -> false;
-//   ("ABCD", "ABC") -> false (a short name must match exactly); ("bay", "BAY") -> false.
-inline bool station_name_matches(std::string_view stored, std::string_view asked) {
-  return stored.substr(0, 5) == asked.substr(0, 5) && stored >= asked;
+// How a stored station's name answers a typed one.
+enum class NameMatch {
+  none,
+  start,  // the typed name, of five characters or more, begins the stored one
+  exact,  // the two are the same
+};
+
+// A typed name finds its own station: the same name, or, when it has five characters or more,
+// the start of a stored name (GULL P finds GULL PASSAGE). A shorter name must be the same
+// (GULL does not find GULL PASSAGE); an empty one finds nothing; case counts.
+//   ("PORT BRAVO", "PORT BRAVO") -> exact; ("GULL PASSAGE", "GULL P") -> start;
+//   ("PORT BRAVO", "PORT ALBA") -> none; ("GULL PASSAGE", "GULL PASSAGE NORTH") -> none;
+//   ("GULL PASSAGE", "GULL") -> none; ("bay", "BAY") -> none; ("", "") -> none.
+inline NameMatch station_name_match(std::string_view stored, std::string_view asked) {
+  if (asked.empty()) return NameMatch::none;
+  if (stored == asked) return NameMatch::exact;
+  if (asked.size() >= 5 && stored.starts_with(asked)) return NameMatch::start;
+  return NameMatch::none;
 }
 
 // A correction's size with its sign, negative exactly when the sign is "-":

@@ -4,13 +4,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "console/answer_split.hpp"
 #include "console/number_text.hpp"
 #include "console/pc_characters.hpp"
+#include "console/record_file.hpp"
 
 namespace console {
 
@@ -62,11 +65,44 @@ std::string number_fault(std::string_view text, float& value) {
 
 }  // namespace
 
+std::string too_long_fault() {
+  return "the line is longer than " + std::to_string(longest_record_line) + " characters";
+}
+
+std::string station_line_name(std::string_view line) {
+  std::size_t i = line.find_first_not_of(std::string_view(" \t\0", 3));
+  if (i == std::string_view::npos) return "";
+  std::string_view name;
+  if (line[i] == '"') {
+    const std::size_t closing = line.find('"', i + 1);
+    name = line.substr(i + 1, closing == std::string_view::npos ? std::string_view::npos : closing - i - 1);
+  } else {
+    name = trimmed(line.substr(i, line.find(',', i) - i));
+  }
+  if (std::optional<std::string> pc = pc_text_of_utf8(name)) return *pc;
+  return std::string(name);
+}
+
 std::vector<std::string> check_station_line(std::string_view line, std::span<const FieldRule> rules,
-                                            std::vector<FieldValue>& values) {
+                                            std::vector<FieldValue>& values, std::vector<std::string>* notes) {
+  return check_record_line(line, rules, "a station", values, notes);
+}
+
+std::vector<std::string> check_record_line(std::string_view line, std::span<const FieldRule> rules,
+                                           std::string_view record, std::vector<FieldValue>& values,
+                                           std::vector<std::string>* notes) {
   values.clear();
   std::vector<std::string> faults;
   if (trimmed(line).empty()) return faults;
+  // A write cut short by a crash leaves zeros where its record was to stand; a record may
+  // follow them, but nothing says it is the one that was meant.
+  if (line.front() == '\0') {
+    const std::size_t zeros = std::min(line.find_first_not_of('\0'), line.size());
+    faults.push_back("the line begins with " + std::to_string(zeros) + " NUL byte" + (zeros == 1 ? "" : "s") +
+                     ", as a write cut short leaves it");
+    return faults;
+  }
+  std::vector<std::string> line_notes;
 
   // Texts honour their quotes, numbers do not: the reader takes a number to the next comma
   // whatever it holds, as it does here.
@@ -108,7 +144,8 @@ std::vector<std::string> check_station_line(std::string_view line, std::span<con
 
   if (fields.size() != rules.size()) {
     faults.push_back((fields.size() < rules.size() ? "too few fields: " : "too many fields: ") +
-                     std::to_string(fields.size()) + ", a station has " + std::to_string(rules.size()));
+                     std::to_string(fields.size()) + ", " + std::string(record) + " has " +
+                     std::to_string(rules.size()));
     return faults;
   }
 
@@ -122,10 +159,18 @@ std::vector<std::string> check_station_line(std::string_view line, std::span<con
                        "' after the closing quote is passed over");
     switch (rule.kind) {
       case FieldKind::text: break;
+      case FieldKind::name:
+        if (std::optional<std::string> pc = pc_text_of_utf8(field.text)) {
+          line_notes.push_back(field_name(n, rules) + ": read as UTF-8: '" + *pc + "'");
+          read[n].text = std::move(*pc);
+        }
+        break;
       case FieldKind::sign:
+        // A sign is stored as typed and keeps its meaning, so the line still reads.
         if (field.text.size() != 1 || rule.signs.find(field.text[0]) == std::string_view::npos)
-          faults.push_back(field_name(n, rules) + ": '" + std::string(field.text) + "' is not " +
-                           sign_choices(rule.signs));
+          line_notes.push_back(field_name(n, rules) + ": '" + std::string(field.text) + "' is not " +
+                               sign_choices(rule.signs) + (rule.otherwise.empty() ? "" : "; ") +
+                               std::string(rule.otherwise));
         break;
       case FieldKind::number:
         if (const std::string fault = number_fault(field.text, read[n].number); !fault.empty())
@@ -133,7 +178,10 @@ std::vector<std::string> check_station_line(std::string_view line, std::span<con
         break;
     }
   }
-  if (faults.empty()) values = std::move(read);
+  if (faults.empty()) {
+    values = std::move(read);
+    if (notes) notes->insert(notes->end(), line_notes.begin(), line_notes.end());
+  }
   return faults;
 }
 
@@ -164,8 +212,10 @@ class StationLister {
         mark_line_ = line_number_;
         if (!line_.empty()) check_line();
         after_mark_ = true;
-      } else {
+      } else if (line_.size() < longest_record_line) {
         line_ += c;
+      } else {
+        too_long_ = true;  // the rest of the line is passed over, and memory stays flat
       }
     }
   }
@@ -189,12 +239,21 @@ class StationLister {
   void end_line() {
     check_line();
     line_.clear();
+    too_long_ = false;
     ++line_number_;
   }
 
   void check_line() {
-    const std::vector<std::string> faults = check_station_line(line_, table_.rules, values_);
+    std::vector<std::string> notes;
+    std::vector<std::string> faults;
+    if (too_long_) {
+      faults.push_back(too_long_fault());
+      values_.clear();
+    } else {
+      faults = check_station_line(line_, table_.rules, values_, &notes);
+    }
     for (const std::string& message : faults) fault(line_number_, message);
+    for (const std::string& message : notes) fault(line_number_, "note: " + message);
     if (!faults.empty()) ++faulty_lines_;
     if (values_.empty()) return;
     write_shown(table_.row(values_), out_);
@@ -234,6 +293,7 @@ class StationLister {
   std::size_t stations_ = 0;
   std::size_t faulty_lines_ = 0;
   bool after_cr_ = false;
+  bool too_long_ = false;  // the line in hand is longer than a record line may be
   bool after_mark_ = false;
   bool text_after_mark_ = false;
 };

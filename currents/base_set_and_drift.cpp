@@ -2,6 +2,7 @@
 // screen and the printer, asked again as long as the answer is "Y".
 #include <array>
 
+#include "console/first_steps.hpp"
 #include "currents/drift_result.hpp"
 #include "currents/options.hpp"
 
@@ -29,8 +30,12 @@ void base_set_and_drift(CurrentsState& state) {
   CurrentBaseDay& day = state.base_day;
 
   screen.clear_screen();
+  if (const console::RecordSearch reading = read_base_day(day); !reading) {
+    const std::string steps[] = {reading.fault, std::string(console::first_steps::enter_base_day)};
+    console::tell_first_steps(screen, steps);
+    return;
+  }
   screen.end_line();
-  read_base_day(day);
   fill_absent_slacks(day);
   answer_times(state, {base_form, day, day.station_name, day.date_text,
                        [&day](float, const Bracket& bracket, float set_degrees) {

@@ -1,12 +1,65 @@
 // Record lines of BASECURR.DAT, CURRSTAT.DAT and SECCURR.DAT, written and read field by field.
 #include "currents/current_files.hpp"
 
+#include <array>
+
 #include "console/overflow.hpp"
-#include "console/station_corrections.hpp"
 
 namespace currents {
 
 namespace {
+
+using console::FieldKind;
+
+// The fifteen fields of a station line, in file order. A sign is "-" or anything else, which
+// adds; option 4 stores what was typed, and an empty sign when Enter alone was pressed.
+constexpr std::string_view adds = "it counts as +";
+constexpr std::array<console::FieldRule, 15> station_line_fields{{
+    {FieldKind::name, "station"},
+    {FieldKind::sign, "sign before flood", "+-", adds},
+    {FieldKind::number, "minutes before flood"},
+    {FieldKind::sign, "sign of maximum flood", "+-", adds},
+    {FieldKind::number, "minutes of maximum flood"},
+    {FieldKind::sign, "sign before ebb", "+-", adds},
+    {FieldKind::number, "minutes before ebb"},
+    {FieldKind::sign, "sign of maximum ebb", "+-", adds},
+    {FieldKind::number, "minutes of maximum ebb"},
+    {FieldKind::number, "flood velocity ratio"},
+    {FieldKind::number, "maximum flood knots"},
+    {FieldKind::number, "ebb velocity ratio"},
+    {FieldKind::number, "maximum ebb knots"},
+    {FieldKind::number, "flood direction"},
+    {FieldKind::number, "ebb direction"},
+}};
+
+// clang-format off
+// The 24 fields of BASECURR.DAT's line and the 22 of SECCURR.DAT's, in file order.
+constexpr std::array<console::FieldRule, 24> base_day_fields{{
+    {FieldKind::text, "date"},            {FieldKind::text, "daylight saving"}, {FieldKind::text, "station"},
+    {FieldKind::number, "slack 1 time"},  {FieldKind::text, "slack 1 mark"},
+    {FieldKind::number, "slack 2 time"},  {FieldKind::text, "slack 2 mark"},
+    {FieldKind::number, "slack 3 time"},  {FieldKind::text, "slack 3 mark"},
+    {FieldKind::number, "slack 4 time"},  {FieldKind::text, "slack 4 mark"},
+    {FieldKind::number, "maximum 1 time"}, {FieldKind::text, "first maximum's sense"},
+    {FieldKind::number, "maximum 1 knots"},
+    {FieldKind::number, "maximum 2 time"}, {FieldKind::number, "maximum 2 knots"},
+    {FieldKind::number, "maximum 3 time"}, {FieldKind::text, "maximum 3 mark"}, {FieldKind::number, "maximum 3 knots"},
+    {FieldKind::number, "maximum 4 time"}, {FieldKind::text, "maximum 4 mark"}, {FieldKind::number, "maximum 4 knots"},
+    {FieldKind::number, "flood direction"}, {FieldKind::number, "ebb direction"},
+}};
+constexpr std::array<console::FieldRule, 22> secondary_day_fields{{
+    {FieldKind::text, "station"},         {FieldKind::text, "first maximum's sense"},
+    {FieldKind::number, "slack 1 time"},  {FieldKind::text, "slack 1 mark"},
+    {FieldKind::number, "slack 2 time"},  {FieldKind::text, "slack 2 mark"},
+    {FieldKind::number, "slack 3 time"},  {FieldKind::text, "slack 3 mark"},
+    {FieldKind::number, "slack 4 time"},  {FieldKind::text, "slack 4 mark"},
+    {FieldKind::number, "maximum 1 time"}, {FieldKind::number, "maximum 1 knots"},
+    {FieldKind::number, "maximum 2 time"}, {FieldKind::number, "maximum 2 knots"},
+    {FieldKind::number, "maximum 3 time"}, {FieldKind::text, "maximum 3 mark"}, {FieldKind::number, "maximum 3 knots"},
+    {FieldKind::number, "maximum 4 time"}, {FieldKind::text, "maximum 4 mark"}, {FieldKind::number, "maximum 4 knots"},
+    {FieldKind::number, "flood direction"}, {FieldKind::number, "ebb direction"},
+}};
+// clang-format on
 
 // The four slacks, each its time and marker: eight fields, in the same place of the base day's
 // line and the secondary day's.
@@ -14,7 +67,7 @@ void add_slacks(console::RecordLine& line, const CurrentEvents& day) {
   for (std::size_t n = 1; n <= 4; ++n) line.number(day.slack_time[n]).text(day.slack_mark[n]);
 }
 
-void read_slacks(console::RecordFile& file, CurrentEvents& day) {
+void read_slacks(console::RecordFields& file, CurrentEvents& day) {
   for (std::size_t n = 1; n <= 4; ++n) {
     day.slack_time[n] = file.read_number();
     day.slack_mark[n] = file.read_text();
@@ -29,7 +82,7 @@ void add_later_maxima(console::RecordLine& line, const CurrentEvents& day) {
   line.number(day.flood_direction).number(day.ebb_direction);
 }
 
-void read_later_maxima(console::RecordFile& file, CurrentEvents& day) {
+void read_later_maxima(console::RecordFields& file, CurrentEvents& day) {
   day.max_time[2] = file.read_number();
   day.max_knots[2] = file.read_number();
   for (std::size_t n = 3; n <= 4; ++n) {
@@ -57,19 +110,19 @@ void write_base_day(console::RecordFile& file, const CurrentBaseDay& day) {
   file.close();
 }
 
-void read_base_day(CurrentBaseDay& day) {
-  console::RecordFile file(base_day_file, console::RecordFile::Mode::input);
-  while (!file.at_end()) {
-    day.date_text = file.read_text();
-    day.dst_answer = file.read_text();
-    day.station_name = file.read_text();
-    read_slacks(file, day);
-    day.max_time[1] = file.read_number();
-    day.first_max_sense = file.read_text();
-    day.max_knots[1] = file.read_number();
-    read_later_maxima(file, day);
-  }
-  file.close();
+console::RecordSearch read_base_day(CurrentBaseDay& day) {
+  console::RecordSearch search = console::read_day_record(base_day_file, base_day_fields);
+  if (!search) return search;
+  console::RecordFields& file = *search.fields;
+  day.date_text = file.read_text();
+  day.dst_answer = file.read_text();
+  day.station_name = file.read_text();
+  read_slacks(file, day);
+  day.max_time[1] = file.read_number();
+  day.first_max_sense = file.read_text();
+  day.max_knots[1] = file.read_number();
+  read_later_maxima(file, day);
+  return search;
 }
 
 console::RecordLine station_record(const CurrentStationCorrection& station) {
@@ -87,7 +140,7 @@ console::RecordLine station_record(const CurrentStationCorrection& station) {
 
 namespace {
 
-void read_station(console::RecordFile& file, CurrentStationCorrection& station) {
+void read_station(console::RecordFields& file, CurrentStationCorrection& station) {
   station.station_name = file.read_text();
   station.before_flood_sign = file.read_text();
   station.before_flood_minutes = file.read_number();
@@ -107,17 +160,12 @@ void read_station(console::RecordFile& file, CurrentStationCorrection& station) 
 
 }  // namespace
 
-bool find_station_correction(std::string_view wanted, CurrentStationCorrection& station) {
-  console::RecordFile file(station_file, console::RecordFile::Mode::input);
-  while (!file.at_end()) {
-    read_station(file, station);
-    if (console::station_name_matches(station.station_name, wanted)) {
-      file.close();
-      return true;
-    }
-  }
-  file.close();
-  return false;
+std::span<const console::FieldRule> station_fields() { return station_line_fields; }
+
+console::RecordSearch find_station_correction(std::string_view wanted, CurrentStationCorrection& station) {
+  console::RecordSearch search = console::find_station_record(station_file, station_line_fields, wanted);
+  if (search) read_station(*search.fields, station);
+  return search;
 }
 
 console::RecordLine secondary_day_record(const SecondaryCurrentDay& day) {
@@ -137,17 +185,17 @@ void write_secondary_day(const SecondaryCurrentDay& day) {
   file.close();
 }
 
-void read_secondary_day(SecondaryCurrentDay& day) {
-  console::RecordFile file(secondary_day_file, console::RecordFile::Mode::input);
-  while (!file.at_end()) {
-    day.station_name = file.read_text();
-    day.first_max_sense = file.read_text();
-    read_slacks(file, day);
-    day.max_time[1] = file.read_number();
-    day.max_knots[1] = file.read_number();
-    read_later_maxima(file, day);
-  }
-  file.close();
+console::RecordSearch read_secondary_day(SecondaryCurrentDay& day) {
+  console::RecordSearch search = console::read_day_record(secondary_day_file, secondary_day_fields);
+  if (!search) return search;
+  console::RecordFields& file = *search.fields;
+  day.station_name = file.read_text();
+  day.first_max_sense = file.read_text();
+  read_slacks(file, day);
+  day.max_time[1] = file.read_number();
+  day.max_knots[1] = file.read_number();
+  read_later_maxima(file, day);
+  return search;
 }
 
 }  // namespace currents

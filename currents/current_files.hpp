@@ -1,8 +1,10 @@
 // The data files of the currents program: BASECURR.DAT, CURRSTAT.DAT and SECCURR.DAT.
 #pragma once
 
+#include <span>
 #include <string_view>
 
+#include "console/checked_records.hpp"
 #include "console/record_file.hpp"
 #include "currents/current_records.hpp"
 
@@ -16,23 +18,26 @@ inline constexpr const char* secondary_day_file = "SECCURR.DAT";
 console::RecordLine base_day_record(const CurrentBaseDay& day);
 // Writes the day to `file` (BASECURR.DAT, opened for output) and closes it.
 void write_base_day(console::RecordFile& file, const CurrentBaseDay& day);
-// Reads BASECURR.DAT into `day`: with several records the last wins, with none `day` keeps
-// what it held. A missing file ends the run with "File not found".
-void read_base_day(CurrentBaseDay& day);
+// Reads the day of BASECURR.DAT into `day` and says whether there was one: a missing or
+// empty file holds none, nor one whose record does not read whole (the search's fault says
+// why); `day` then keeps what it held. With several records the last is the day.
+console::RecordSearch read_base_day(CurrentBaseDay& day);
 
 // The 15-field line of CURRSTAT.DAT.
 console::RecordLine station_record(const CurrentStationCorrection& station);
-// Searches CURRSTAT.DAT from its first record for the first station whose name answers
-// `wanted` (console::station_name_matches); each record read lands in `station`, so after a
-// failed search it holds the last one.
-bool find_station_correction(std::string_view wanted, CurrentStationCorrection& station);
+// The rules of a CURRSTAT.DAT line's fields, for the look-up and the listing alike.
+std::span<const console::FieldRule> station_fields();
+// Searches CURRSTAT.DAT for the station that `wanted` names (console::find_station_record)
+// and puts it in `station`; a search that finds none, or a line that does not read whole,
+// leaves `station` as it was.
+console::RecordSearch find_station_correction(std::string_view wanted, CurrentStationCorrection& station);
 
 // The 22-field line of SECCURR.DAT.
 console::RecordLine secondary_day_record(const SecondaryCurrentDay& day);
 // Replaces SECCURR.DAT with the day; a value that cannot be written ends the run with
 // "Overflow" before the old file is emptied.
 void write_secondary_day(const SecondaryCurrentDay& day);
-// Reads SECCURR.DAT into `day`, the last record winning.
-void read_secondary_day(SecondaryCurrentDay& day);
+// Reads SECCURR.DAT into `day`, as read_base_day reads its file.
+console::RecordSearch read_secondary_day(SecondaryCurrentDay& day);
 
 }  // namespace currents

@@ -1,5 +1,6 @@
 // Option 2: the base station's day from BASECURR.DAT as a table in time order, on the screen
 // (date first) and on the printer (name first).
+#include "console/first_steps.hpp"
 #include "console/number_text.hpp"
 #include "currents/day_table.hpp"
 #include "currents/options.hpp"
@@ -25,9 +26,13 @@ void print_base_day(CurrentsState& state) {
   CurrentBaseDay& day = state.base_day;
 
   screen.clear_screen();
+  if (const console::RecordSearch reading = read_base_day(day); !reading) {
+    const std::string steps[] = {reading.fault, std::string(console::first_steps::enter_base_day)};
+    console::tell_first_steps(screen, steps);
+    return;
+  }
   screen.end_line();
   screen.end_line();
-  read_base_day(day);
   console::print_at(screen, 36, day.date_text);
   console::print_at(screen, 36, day.station_name);
   printer.end_line();

@@ -1,6 +1,10 @@
 // Option 3: a named secondary station's day, the base day corrected by its CURRSTAT.DAT
 // record, written to SECCURR.DAT and shown and printed as a table in the base day's order.
+#include <string>
+#include <vector>
+
 #include "console/day_minutes.hpp"
+#include "console/first_steps.hpp"
 #include "console/number_text.hpp"
 #include "currents/current_corrections.hpp"
 #include "currents/day_table.hpp"
@@ -62,6 +66,20 @@ void print_secondary_day(CurrentsState& state) {
   console::Console& screen = state.screen;
   console::Printer& printer = state.printer;
 
+  // The base day and a station to correct it by, both before the name is asked. The day read
+  // here only shows that there is one: the state's day is read again once a station is found.
+  std::vector<std::string> steps;
+  CurrentBaseDay base_day;
+  if (const console::RecordSearch reading = read_base_day(base_day); !reading) {
+    steps.push_back(reading.fault);
+    steps.emplace_back(console::first_steps::enter_base_day);
+  }
+  if (!console::data_file_exists(station_file)) steps.emplace_back(console::first_steps::enter_station);
+  if (!steps.empty()) {
+    console::tell_first_steps(screen, steps);
+    return;
+  }
+
   std::string wanted;
   screen.clear_screen();
   for (;;) {
@@ -72,9 +90,15 @@ void print_secondary_day(CurrentsState& state) {
       continue;
     }
     screen.clear_screen();
-    if (find_station_correction(wanted, state.station_correction)) break;
+    // A stored name never holds a double quote; the wanted one is made alike.
+    const console::RecordSearch found = find_station_correction(console::record_safe_text(wanted), state.station_correction);
+    if (found) break;
     // The name is asked again on the same screen, below the message.
-    console::print_at(screen, 25, " THAT ONE'S NOT ON FILE!");
+    if (found.fault.empty()) {
+      console::print_at(screen, 25, " THAT ONE'S NOT ON FILE!");
+    } else {
+      console::tell_unreadable_station(screen, found.fault);
+    }
   }
 
   read_base_day(state.base_day);

@@ -2,6 +2,7 @@
 // screen and the printer; the date and the day's order come from the base day in memory.
 #include <array>
 
+#include "console/first_steps.hpp"
 #include "currents/drift_result.hpp"
 #include "currents/options.hpp"
 
@@ -28,8 +29,12 @@ void secondary_set_and_drift(CurrentsState& state) {
   const CurrentBaseDay& base = state.base_day;
 
   screen.clear_screen();
+  if (const console::RecordSearch reading = read_secondary_day(day); !reading) {
+    const std::string steps[] = {reading.fault, std::string(console::first_steps::print_secondary)};
+    console::tell_first_steps(screen, steps);
+    return;
+  }
   screen.end_line();
-  read_secondary_day(day);
   fill_absent_slacks(day);
   answer_times(state, {secondary_form, day, day.station_name, base.date_text,
                        [&](float t, const Bracket&, float set_degrees) {

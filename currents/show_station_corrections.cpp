@@ -2,6 +2,7 @@
 // printed tables; nothing is printed or written.
 #include <cmath>
 
+#include "console/first_steps.hpp"
 #include "console/number_text.hpp"
 #include "currents/options.hpp"
 
@@ -42,17 +43,28 @@ void show_corrections(console::Console& screen, const CurrentStationCorrection& 
 
 void show_station_corrections(CurrentsState& state) {
   console::Console& screen = state.screen;
+  if (!console::data_file_exists(station_file)) {
+    const std::string steps[] = {std::string(console::first_steps::enter_station)};
+    console::tell_first_steps(screen, steps);
+    return;
+  }
   for (;;) {
     screen.clear_screen();
     for (;;) {
       screen.move_cursor(5, 15);
       screen.print("Enter the NAME of 2ndary Station. (0 to End).");
       screen.end_line();
-      const std::string wanted = screen.ask_text("");
+      // A stored name never holds a double quote; the wanted one is made alike.
+      const std::string wanted = console::record_safe_text(screen.ask_text(""));
       if (wanted == "0") return;
       screen.clear_screen();
-      if (find_station_correction(wanted, state.station_correction)) break;
-      console::print_at(screen, 23, "THAT ONE'S NOT ON FILE!");
+      const console::RecordSearch found = find_station_correction(wanted, state.station_correction);
+      if (found) break;
+      if (found.fault.empty()) {
+        console::print_at(screen, 23, "THAT ONE'S NOT ON FILE!");
+      } else {
+        console::tell_unreadable_station(screen, found.fault);
+      }
     }
     show_corrections(screen, state.station_correction);
   }

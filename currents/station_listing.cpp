@@ -1,7 +1,6 @@
 // The secondary current stations of CURRSTAT.DAT, one a line, with each correction as typed.
 #include "currents/station_listing.hpp"
 
-#include <array>
 
 #include "console/station_listing.hpp"
 #include "currents/current_files.hpp"
@@ -10,27 +9,7 @@ namespace currents {
 
 namespace {
 
-using console::FieldKind;
 using console::right_aligned;
-
-// The fifteen fields of a station line, in file order.
-constexpr std::array<console::FieldRule, 15> station_fields{{
-    {FieldKind::text, "station"},
-    {FieldKind::sign, "sign before flood", "+-"},
-    {FieldKind::number, "minutes before flood"},
-    {FieldKind::sign, "sign of maximum flood", "+-"},
-    {FieldKind::number, "minutes of maximum flood"},
-    {FieldKind::sign, "sign before ebb", "+-"},
-    {FieldKind::number, "minutes before ebb"},
-    {FieldKind::sign, "sign of maximum ebb", "+-"},
-    {FieldKind::number, "minutes of maximum ebb"},
-    {FieldKind::number, "flood velocity ratio"},
-    {FieldKind::number, "maximum flood knots"},
-    {FieldKind::number, "ebb velocity ratio"},
-    {FieldKind::number, "maximum ebb knots"},
-    {FieldKind::number, "flood direction"},
-    {FieldKind::number, "ebb direction"},
-}};
 
 // clang-format off
 // The name in 17 columns, four time differences, the ratios and maxima, two directions.
@@ -59,7 +38,7 @@ std::string station_row(const std::vector<console::FieldValue>& f) {
 }  // namespace
 
 int list_stations(std::FILE* out, std::FILE* errors) {
-  const console::StationTable table{"setdrift", station_file, station_fields, heading, station_row};
+  const console::StationTable table{"setdrift", station_file, station_fields(), heading, station_row};
   return console::list_stations(table, out, errors);
 }
 

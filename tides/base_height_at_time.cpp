@@ -1,5 +1,6 @@
 // Menu option 5: the height of the tide at a chosen time at the BASE station, for as many
 // times as the user asks.
+#include "console/first_steps.hpp"
 #include "console/line_device.hpp"
 #include "tides/height_lines.hpp"
 #include "tides/options.hpp"
@@ -12,8 +13,12 @@ void base_height_at_time(TidesState& state) {
   console::Console& screen = state.screen;
   const TideBaseDay& day = state.base_day;
   screen.clear_screen();
+  if (const console::RecordSearch reading = read_tide_day(state.base_day); !reading) {
+    const std::string steps[] = {reading.fault, std::string(console::first_steps::enter_base_day)};
+    console::tell_first_steps(screen, steps);
+    return;
+  }
   console::print_at(screen, 25, "-=| BASE height at hh,mm |=-");
-  read_tide_day(state.base_day);
   screen.end_line();
 
   for (;;) {

@@ -1,5 +1,9 @@
 // Menu option 3: a named secondary station's day, worked out from its corrections in
 // TIDESTAT.DAT and the base day in BASESTAT.DAT, shown, printed and kept in SECSTAT.DAT.
+#include <string>
+#include <vector>
+
+#include "console/first_steps.hpp"
 #include "console/line_device.hpp"
 #include "console/record_file.hpp"
 #include "tides/options.hpp"
@@ -58,6 +62,20 @@ void show_and_print(TidesState& state, const SecondaryTideDay& day) {
 
 void print_secondary_tide_day(TidesState& state) {
   console::Console& screen = state.screen;
+  // The base day and a station to correct it by, both before the name is asked. The day read
+  // here only shows that there is one: the state's day is read again once a station is found.
+  std::vector<std::string> steps;
+  TideBaseDay base_day;
+  if (const console::RecordSearch reading = read_tide_day(base_day); !reading) {
+    steps.push_back(reading.fault);
+    steps.emplace_back(console::first_steps::enter_base_day);
+  }
+  if (!console::data_file_exists(station_file)) steps.emplace_back(console::first_steps::enter_station);
+  if (!steps.empty()) {
+    console::tell_first_steps(screen, steps);
+    return;
+  }
+
   screen.clear_screen();
   for (;;) {
     screen.move_cursor(5, 20);
@@ -67,12 +85,16 @@ void print_secondary_tide_day(TidesState& state) {
     if (asked == "M") return;
 
     screen.clear_screen();
-    const std::optional<TideStationCorrection> found = find_tide_station(asked);
-    if (!found) {
-      console::print_at(screen, 25, "THAT ONE NOT ON FILE!");
+    const TideStationSearch found = find_tide_station(asked);
+    if (!found.station) {
+      if (found.fault.empty()) {
+        console::print_at(screen, 25, "THAT ONE NOT ON FILE!");
+      } else {
+        console::tell_unreadable_station(screen, found.fault);
+      }
       continue;
     }
-    state.station = *found;
+    state.station = *found.station;
     read_tide_day(state.base_day);
     const std::optional<SecondaryTideDay> corrected = correct_tide_day(state.base_day, state.station);
     if (!corrected) {

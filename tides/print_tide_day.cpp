@@ -1,4 +1,5 @@
 // Menu option 2: the BASE station's day from BASESTAT.DAT, on the screen and on the paper.
+#include "console/first_steps.hpp"
 #include "console/line_device.hpp"
 #include "tides/options.hpp"
 #include "tides/stand_rows.hpp"
@@ -20,7 +21,11 @@ void print_tide_day(TidesState& state) {
   console::Printer& printer = state.printer;
   TideBaseDay& day = state.base_day;
   screen.clear_screen();
-  read_tide_day(day);
+  if (const console::RecordSearch reading = read_tide_day(day); !reading) {
+    const std::string steps[] = {reading.fault, std::string(console::first_steps::enter_base_day)};
+    console::tell_first_steps(screen, steps);
+    return;
+  }
 
   console::print_at(screen, 23, "--={  BASE Station Tides  }=--");
   screen.end_line();

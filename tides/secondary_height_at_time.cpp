@@ -1,6 +1,7 @@
 // Menu option 6: the height of the tide at a chosen time at the secondary station that
 // option 3 printed last, from SECSTAT.DAT.
 #include "console/day_minutes.hpp"
+#include "console/first_steps.hpp"
 #include "console/line_device.hpp"
 #include "tides/height_lines.hpp"
 #include "tides/options.hpp"
@@ -25,9 +26,13 @@ void secondary_height_at_time(TidesState& state) {
   std::string answer = "Y";
   while (answer == "Y") {
     screen.clear_screen();
+    if (const console::RecordSearch reading = read_secondary_tide_day(day); !reading) {
+      const std::string steps[] = {reading.fault, std::string(console::first_steps::print_secondary)};
+      console::tell_first_steps(screen, steps);
+      return;
+    }
     console::print_at(screen, 20, "-=* 2ndary Station height at time hh,mm *=-");
     screen.end_line();
-    read_secondary_tide_day(day);
     carry_fourth_stand_past_midnight(day);
 
     const float time = ask_clock_time(screen, "Enter 24 hr clock time e.g., 14,35.");

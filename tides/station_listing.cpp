@@ -1,7 +1,6 @@
 // The secondary tide stations of TIDESTAT.DAT, one a line, with each correction as typed.
 #include "tides/station_listing.hpp"
 
-#include <array>
 
 #include "console/station_listing.hpp"
 #include "tides/tide_files.hpp"
@@ -10,22 +9,7 @@ namespace tides {
 
 namespace {
 
-using console::FieldKind;
 using console::right_aligned;
-
-// The nine fields of a station line, in file order. A height correction is a difference in
-// feet ("+" or "-") or a ratio ("*").
-constexpr std::array<console::FieldRule, 9> station_fields{{
-    {FieldKind::text, "station"},
-    {FieldKind::sign, "sign of the high water time", "+-"},
-    {FieldKind::number, "minutes of the high water time"},
-    {FieldKind::sign, "sign of the high water height", "+-*"},
-    {FieldKind::number, "high water height"},
-    {FieldKind::sign, "sign of the low water time", "+-"},
-    {FieldKind::number, "minutes of the low water time"},
-    {FieldKind::sign, "sign of the low water height", "+-*"},
-    {FieldKind::number, "low water height"},
-}};
 
 // clang-format off
 // The name in 24 columns, then the high water's time and height and the low water's.
@@ -49,7 +33,7 @@ std::string station_row(const std::vector<console::FieldValue>& f) {
 }  // namespace
 
 int list_stations(std::FILE* out, std::FILE* errors) {
-  const console::StationTable table{"skylevel", station_file, station_fields, heading, station_row};
+  const console::StationTable table{"skylevel", station_file, station_fields(), heading, station_row};
   return console::list_stations(table, out, errors);
 }
 

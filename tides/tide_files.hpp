@@ -2,8 +2,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
+#include "console/checked_records.hpp"
 #include "console/record_file.hpp"
 #include "tides/tide_records.hpp"
 
@@ -16,23 +18,31 @@ inline constexpr const char* secondary_day_file = "SECSTAT.DAT";
 // Writes the day as one record line of 13 fields to the open BASESTAT.DAT and closes it:
 // date, DST answer, station, four times and heights in turn, stand_mark[3], stand_mark[4].
 void write_tide_day(console::RecordFile& file, const TideBaseDay& day);
-// Reads BASESTAT.DAT to its end, each record overwriting `day` (the last wins; an empty
-// file leaves it as it was). A missing file ends the run with "File not found".
-void read_tide_day(TideBaseDay& day);
+// Reads the day of BASESTAT.DAT into `day` and says whether there was one: a missing or
+// empty file holds none, nor one whose record does not read whole (the search's fault says
+// why); `day` then keeps what it held. With several records the last is the day.
+console::RecordSearch read_tide_day(TideBaseDay& day);
 
 // The nine fields of a station's record line, in the order of TIDESTAT.DAT.
 console::RecordLine station_record(const TideStationCorrection& station);
-// The next nine fields of TIDESTAT.DAT.
-TideStationCorrection read_station(console::RecordFile& file);
+// The nine fields of a TIDESTAT.DAT line that reads whole.
+TideStationCorrection read_station(console::RecordFields& file);
+// The rules of a TIDESTAT.DAT line's fields, for the look-up and the listing alike.
+std::span<const console::FieldRule> station_fields();
 
 // Creates SECSTAT.DAT afresh with the day's 11 fields: name, four times and heights in turn,
 // stand_mark[3], stand_mark[4].
 void write_secondary_tide_day(const SecondaryTideDay& day);
-// Reads SECSTAT.DAT to its end, as read_tide_day does.
-void read_secondary_tide_day(SecondaryTideDay& day);
+// Reads SECSTAT.DAT into `day`, as read_tide_day reads its file.
+console::RecordSearch read_secondary_tide_day(SecondaryTideDay& day);
 
-// The first record of TIDESTAT.DAT whose name answers `asked` (console::station_name_matches);
-// none when no record does.
-std::optional<TideStationCorrection> find_tide_station(const std::string& asked);
+// The station that a look-up in TIDESTAT.DAT found, or none; a line that answers the name
+// but does not read whole gives none and says why.
+struct TideStationSearch {
+  std::optional<TideStationCorrection> station;
+  std::string fault;  // "TIDESTAT.DAT line 3: too few fields: 4, a station has 9", or ""
+};
+// The station of TIDESTAT.DAT that `asked` names (console::find_station_record).
+TideStationSearch find_tide_station(const std::string& asked);
 
 }  // namespace tides

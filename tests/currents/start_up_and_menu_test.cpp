@@ -164,6 +164,7 @@ TEST(Menu, RoundsTheChoiceHalfToEven) {
     SCOPED_TRACE(c.answer);
     test_support::ScratchDirectory scratch;
     scratch.write_file("BASECURR.DAT", currents_test::admiralty_day);
+    scratch.write_file("CURRSTAT.DAT", "");
     const auto result = run_setdrift(std::string(start) + c.answer + "\r" + c.then);
     ASSERT_FALSE(result.ran_out);
     EXPECT_EQ(result.status, 0);
@@ -172,14 +173,55 @@ TEST(Menu, RoundsTheChoiceHalfToEven) {
   }
 }
 
-TEST(Menu, MissingBaseDayEndsTheRunWithFileNotFound) {
-  for (const char* option : {"2", "5"}) {
-    SCOPED_TRACE(option);
+// An option chosen before its files exist, or while its day file holds no whole day (an empty
+// one is a day broken off with Ctrl+C), says what to run first, asks nothing and goes back to
+// the menu: nothing printed, no file written, the station file untouched.
+TEST(Menu, AnOptionBeforeItsDayExistsSaysWhatToRunFirst) {
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  const std::string enter_day = at(15, "Enter the BASE station data with option 1 first.");
+  const std::string print_secondary = at(15, "Print a SECONDARY station with option 3 first.");
+  const std::string enter_station = at(15, "Enter a SECONDARY station with option 4 first.");
+  const std::string station = "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n";
+  struct Case {
+    const char* what;
+    const char* option;
+    Files files;
+    std::vector<std::string> said;  // from row 3 on
+  };
+  const Case cases[] = {
+      {"option 2 on a fresh folder", "2", {}, {enter_day}},
+      {"option 2 on a day broken off", "2", {{"BASECURR.DAT", ""}}, {enter_day}},
+      {"option 5 on a day that does not read whole", "5", {{"BASECURR.DAT", "\"D\",\"N\",\"S\",315\r\n"}},
+       {at(15, "BASECURR.DAT line 1: too few fields: 4, a day has 24"), enter_day}},
+      {"option 3 on a fresh folder", "3", {}, {enter_day, enter_station}},
+      {"option 3 with stations and no day", "3", {{"CURRSTAT.DAT", station}}, {enter_day}},
+      {"option 3 with a day and no stations", "3", {{"BASECURR.DAT", std::string(currents_test::narrows_day)}},
+       {enter_station}},
+      {"option 6 on a fresh folder", "6", {{"CURRSTAT.DAT", station}}, {print_secondary}},
+      {"option 8 on a fresh folder", "8", {}, {enter_station}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     test_support::ScratchDirectory scratch;
-    const auto result = run_setdrift(std::string(start) + option + "\r ");
+    for (const auto& [name, contents] : c.files) scratch.write_file(name, contents);
+    const auto result = run_setdrift(std::string(start) + c.option + "\r " + quit);
     ASSERT_FALSE(result.ran_out);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.last_words.rfind("File not found in module setdrift at address ", 0), 0u) << result.last_words;
+    EXPECT_EQ(result.status, 0);
+    std::vector<std::string> lines{"", ""};
+    lines.insert(lines.end(), c.said.begin(), c.said.end());
+    lines.insert(lines.end(), {"", at(20, "Press any key to continue."), ""});
+    currents_test::expect_screen(result.waits.at(2), lines);
+    EXPECT_EQ(result.waits.at(3)[3], at(35, "DO YOU WANT TO:")) << show_rows(result.waits.at(3));
+    EXPECT_EQ(currents_test::printout_between(result), std::vector<std::string>{});
+    EXPECT_FALSE(scratch.exists("SECCURR.DAT"));
+    for (const auto& [name, contents] : c.files) {
+      if (name == "CURRSTAT.DAT") {
+        EXPECT_EQ(scratch.read_file(name), contents);
+      }
+    }
+    if (std::strcmp(c.option, "8") == 0) {
+      EXPECT_FALSE(scratch.exists("CURRSTAT.DAT"));
+    }
   }
 }
 

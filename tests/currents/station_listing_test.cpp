@@ -102,8 +102,8 @@ TEST(CurrentStationListing, EachKindOfBrokenLineNamedWithItsNumber) {
             "setdrift: CURRSTAT.DAT line 8: field 10 (flood velocity ratio): '1E+39' is too large\n"
             "setdrift: CURRSTAT.DAT line 9: field 5 (minutes of maximum flood): no number\n"
             "setdrift: CURRSTAT.DAT line 9: field 15 (ebb direction): '\"280\"' is not a number\n"
-            "setdrift: CURRSTAT.DAT line 10: field 2 (sign before flood): 'x' is not + or -\n"
-            "setdrift: CURRSTAT.DAT line 10: field 6 (sign before ebb): '' is not + or -\n"
+            "setdrift: CURRSTAT.DAT line 10: note: field 2 (sign before flood): 'x' is not + or -; it counts as +\n"
+            "setdrift: CURRSTAT.DAT line 10: note: field 6 (sign before ebb): '' is not + or -; it counts as +\n"
             "setdrift: CURRSTAT.DAT line 11: field 1 (station): a double quote is not closed or one too many: it "
             "reads as 'SAM' and 'S COVE\"' is passed over\n"
             "setdrift: CURRSTAT.DAT line 12: field 1 (station): 'X' after the closing quote is passed over\n"
@@ -113,8 +113,9 @@ TEST(CurrentStationListing, EachKindOfBrokenLineNamedWithItsNumber) {
   EXPECT_EQ(rows.substr(rows.find('\n') + 1),
             "GULL PASSAGE       -0,25  +1,10  -0,15  +0,40   1.2 none   1.5  2.5    95   280\n"
             "KELPSIDE           -0,25  +1,10  -0,15  +0,40   1.2 none   1.5  2.5    95   280\n"
+            "SIGNS              x0,25  +1,10   0,15  +0,40   1.2 none   1.5  2.5    95   280\n"
             "KELPAN REACH       -0,25  +1,10  -0,15  +0,40   1.2 none   1.5  2.5    95   280\n"
-            "3 stations in CURRSTAT.DAT\n");
+            "4 stations in CURRSTAT.DAT\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"), file);
 }

@@ -16,6 +16,23 @@ using test_support::ScratchDirectory;
 const std::string day_fields_after_date =
     "\"Y\",\"NARROWS\",315,\"\",700,\"\",1075,\"\",0,\"NIL\",140,\"E\",2.5,510,3.1,885,\"\",2.8,1265,\"\",1.9,65,245\r\n";
 
+// Whether any screen of the run shows `text`, read as words: each row without its leading
+// blanks, the rows joined by one blank, so that a text broken between rows is found whole.
+bool shown_on_a_screen(const test_support::SessionResult& result, std::string_view text) {
+  for (const test_support::Rows& rows : result.waits) {
+    std::string words;
+    for (const std::string& row : rows) {
+      const std::size_t start = row.find_first_not_of(' ');
+      if (start != std::string::npos) words += row.substr(start) + " ";
+    }
+    if (words.find(text) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// A line that does not read whole is never used: a day file's means no day, with the line
+// named; a station's is named when its name is the one asked for, and other stations are read
+// as ever. The run goes on to the exit option.
 TEST(BadData, FilesEndTheRunWithAReportOrReadSoundly) {
   struct Case {
     const char* what;
@@ -23,42 +40,45 @@ TEST(BadData, FilesEndTheRunWithAReportOrReadSoundly) {
     const char* file;
     std::string contents;
     std::string keys;
-    std::string_view message;  // empty: the run goes on to the exit option
+    std::string_view shown;  // what a screen says of the file
   };
   const std::string long_name(100000, 'G');
   // clang-format off
   const Case cases[] = {
       {"BASECURR.DAT with too few fields", setdrift, "BASECURR.DAT", "\"D\",\"N\",\"S\",315,\"\",700\r\n",
-       "2\r", "Input past end of file"},
+       "2\r \r7\rY\r", "BASECURR.DAT line 1: too few fields: 6, a day has 24"},
       {"BASECURR.DAT with an unclosed quote", setdrift, "BASECURR.DAT", "\"AUG 12, 1990," + day_fields_after_date,
-       "2\r", "Input past end of file"},
+       "2\r \r7\rY\r", "BASECURR.DAT line 1: field 1 (date): a double quote is not closed or one too many"},
       {"BASECURR.DAT with a number too large", setdrift, "BASECURR.DAT",
        "\"D\",\"N\",\"S\",1E+39,\"\",700,\"\",1075,\"\",0,\"NIL\",140,\"E\",2.5,510,3.1,885,\"\",2.8,1265,\"\",1.9,65,245\r\n",
-       "2\r", "Overflow"},
+       "5\r \r7\rY\r", "BASECURR.DAT line 1: field 4 (slack 1 time): '1E+39' is too large"},
       {"BASECURR.DAT with malformed numbers", setdrift, "BASECURR.DAT",
        "\"D\",\"N\",\"S\",12x5,\"\",7-0,\"\",inf,\"\",0,\"NIL\",nan,\"E\",2.5,510,3.1,885,\"\",2.8,1265,\"\",1.9,65,245\r\n",
-       "2\r \r7\rY\r", ""},
+       "2\r \r7\rY\r", "BASECURR.DAT line 1: field 4 (slack 1 time): '12x5' is not a number"},
       {"BASECURR.DAT as one very long line", setdrift, "BASECURR.DAT", "\"" + long_name + "\"," + day_fields_after_date,
-       "2\r \r7\rY\r", ""},
+       "2\r \r7\rY\r", "BASECURR.DAT line 1: the line is longer than 65536 characters"},
       {"CURRSTAT.DAT with too few fields", setdrift, "CURRSTAT.DAT", "\"GULL\",\"-\",25,\"+\"\r\n",
-       "8\rGULL\r", "Input past end of file"},
+       "8\rGULL\r0\r7\rY\r", "CURRSTAT.DAT line 1: too few fields: 4, a station has 15"},
       {"CURRSTAT.DAT with a station name of 100000 characters", setdrift, "CURRSTAT.DAT",
        "\"" + long_name + "\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n",
-       "8\rGGGGGG\r 0\r7\rY\r", ""},
+       "8\rGGGGGG\r0\r7\rY\r", "CURRSTAT.DAT line 1: the line is longer than 65536 characters"},
       {"CURRSTAT.DAT with binary bytes", setdrift, "CURRSTAT.DAT", std::string("\"\x01\xff\",\0\x80,\x1a\"", 10),
-       "8\rX\r", "Input past end of file"},
+       "8\rX\r0\r7\rY\r", "THAT ONE'S NOT ON FILE!"},
       {"SECCURR.DAT with an unclosed quote", setdrift, "SECCURR.DAT", "\"GULL,\"E\",340\r\n",
-       "6\r6,00\r", "Input past end of file"},
+       "6\r \r7\rY\r", "Print a SECONDARY station with option 3 first."},
       {"BASESTAT.DAT with too few fields", skylevel, "BASESTAT.DAT", "\"D\",\"N\",\"S\",190\r\n",
-       "2\r", "Input past end of file"},
+       "2\r 7\rY", "BASESTAT.DAT line 1: too few fields: 4, a day has 13"},
       {"BASESTAT.DAT with a number too large", skylevel, "BASESTAT.DAT",
-       "\"D\",\"N\",\"S\",190,9.8e99,585,1.2,930,10.6,1300,.4,\" \",\" \"\r\n", "2\r", "Overflow"},
+       "\"D\",\"N\",\"S\",190,9.8e99,585,1.2,930,10.6,1300,.4,\" \",\" \"\r\n", "2\r 7\rY",
+       "BASESTAT.DAT line 1: field 5 (stand 1 height): '9.8e99' is too large"},
       {"BASESTAT.DAT as one very long line", skylevel, "BASESTAT.DAT",
-       "\"D\",\"N\",\"" + long_name + "\",190,9.8,585,1.2,930,10.6,1300,.4,\" \",\" \"\r\n", "2\r 7\rY", ""},
+       "\"D\",\"N\",\"" + long_name + "\",190,9.8,585,1.2,930,10.6,1300,.4,\" \",\" \"\r\n", "5\r 7\rY",
+       "BASESTAT.DAT line 1: the line is longer than 65536 characters"},
       {"TIDESTAT.DAT with an unclosed quote", skylevel, "TIDESTAT.DAT", "\"PORT,\"-\",44,\"*\",.86\r\n",
-       "3\rPORT\r", "Input past end of file"},
+       "3\rPORT\rM\r7\rY", "THAT ONE NOT ON FILE!"},
       {"SECSTAT.DAT with malformed numbers", skylevel, "SECSTAT.DAT",
-       "\"S\",1-90,9..8,5e,1.2.3,--930,10.6,1300,.4,\" \",\" \"\r\n", "6\r12,00\r N\r7\rY", ""},
+       "\"S\",1-90,9..8,5e,1.2.3,--930,10.6,1300,.4,\" \",\" \"\r\n", "6\r 7\rY",
+       "SECSTAT.DAT line 1: field 2 (stand 1 time): '1-90' is not a number"},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -68,10 +88,12 @@ TEST(BadData, FilesEndTheRunWithAReportOrReadSoundly) {
     scratch.write_file("BASESTAT.DAT", tide_day);
     scratch.write_file(c.file, c.contents);
     const auto result = run(c.program, c.keys + " ");
-    if (c.message.empty()) {
-      EXPECT_EQ(result.status, 0) << result.last_words << test_support::show_rows(result.last_screen);
-    } else {
-      expect_report(result, c.program, c.message);
+    EXPECT_EQ(result.status, 0) << result.last_words << test_support::show_rows(result.last_screen);
+    EXPECT_TRUE(shown_on_a_screen(result, c.shown)) << test_support::show_rows(result.waits.at(2));
+    // The exit option deletes the day files; a station file stays as it was.
+    const std::string_view file = c.file;
+    if (file == "CURRSTAT.DAT" || file == "TIDESTAT.DAT") {
+      EXPECT_TRUE(scratch.read_file(c.file) == c.contents);
     }
   }
 }

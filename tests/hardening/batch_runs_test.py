@@ -119,14 +119,13 @@ def printer_faults(paths):
                           ended.format(re.escape(stop[1:]), 1))
         if program["day file"] not in result[3]:
             failures.append(f"{name}: the printer failed, yet the day's file was deleted")
-    # A run that ends in a failure still puts on the paper what it printed before: option 2
-    # without the base day's file, after the start-up lines.
+    # A run that ends in a failure still puts on the paper what it printed before: option 5
+    # asked for a time past the largest number, after the start-up lines.
     for name, first_line in (("setdrift", "setdrift 4.0 - tidal current log"), ("skylevel", "[     TIDE DATA      ]")):
-        result = run(paths[name], name, (PROGRAMS[name]["start"] + "2\r ").encode())
-        failures += check(name, "option 2 without the base day", result, [1], "File not found",
-                          re.escape(PROGRAMS[name]["day file"]) + ": No such file or directory")
+        result = run(paths[name], name, (PROGRAMS[name]["start"] + PROGRAMS[name]["day"] + "5\r1e38,0\r ").encode())
+        failures += check(name, "option 5 at a time past the largest number", result, [1], "Overflow")
         if first_line not in result[3].get("PRINTOUT.TXT", b"").decode("utf-8", "replace"):
-            failures.append(f"{name}, option 2 without the base day: the start-up lines are not on the paper")
+            failures.append(f"{name}, option 5 at a time past the largest number: the start-up lines are not on the paper")
     return failures
 
 

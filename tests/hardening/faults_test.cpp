@@ -42,8 +42,6 @@ TEST(DiskFaults, EndTheRunWithTheReportAndKeepTheStations) {
   };
   // clang-format off
   const Case cases[] = {
-      {"setdrift: no BASECURR.DAT to print", setdrift, stations, "2\r", "File not found"},
-      {"setdrift: no CURRSTAT.DAT to search", setdrift, [](auto&) {}, "8\rGULL\r", "File not found"},
       {"setdrift: BASECURR.DAT on a full disk", setdrift,
        [&](auto& s) { stations(s); make_disk_full("BASECURR.DAT"); }, "1\r" + current_day_keys, "Disk full"},
       {"setdrift: BASECURR.DAT cannot be made (a directory)", setdrift,
@@ -62,9 +60,6 @@ TEST(DiskFaults, EndTheRunWithTheReportAndKeepTheStations) {
        [&](auto& s) { stations(s); make_mode("CURRSTAT.DAT", 0444); }, "4\r", "Permission denied", true},
       {"setdrift: a directory that may not be written", setdrift,
        [&](auto& s) { stations(s); make_mode(s.path(), 0555); }, "1\r", "Permission denied", true},
-      {"skylevel: no BASESTAT.DAT to print", skylevel, stations, "2\r", "File not found"},
-      {"skylevel: no TIDESTAT.DAT to search", skylevel,
-       [](auto& s) { s.write_file("BASESTAT.DAT", tide_day); }, "3\rPORT\r", "File not found"},
       {"skylevel: BASESTAT.DAT on a full disk", skylevel,
        [&](auto& s) { stations(s); make_disk_full("BASESTAT.DAT"); }, "1\r" + tide_day_keys, "Disk full"},
       {"skylevel: TIDESTAT.DAT on a full disk", skylevel,

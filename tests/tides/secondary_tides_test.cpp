@@ -84,21 +84,29 @@ TEST(CorrectTideDay, AnUnknownHeightSignGivesNoDay) {
   }
 }
 
-TEST(FindTideStation, StoredNameNotLessAndFirstFiveCharactersAlike) {
+// A typed name finds its own station: the same name, or the start of a stored one when it has
+// five characters or more; never a name that merely sorts after it.
+TEST(FindTideStation, TheSameNameOrTheStartOfOneOfFiveCharactersOrMore) {
+  using console::NameMatch;
   struct Case {
     const char* stored;
     const char* asked;
-    bool matches;
+    NameMatch match;
   };
   const Case cases[] = {
-      {"PORT BRAVO", "PORT ALBA", true},  {"PORT ALBA", "PORT BRAVO", false}, {"PORT BRAVO", "PORT BRAVO", true},
-      {"PORT", "PORT", true},             {"PORTS", "PORT", false},           {"PORT", "PORTS", false},
-      {"ABCD", "ABC", false},             {"bay", "BAY", false},              {"BAY", "bay", false},
-      {"bay", "bay", true},               {"PORTAGE", "PORTA", true},      {"", "", true},
+      {"PORT BRAVO", "PORT ALBA", NameMatch::none},   {"PORT ALBA", "PORT BRAVO", NameMatch::none},
+      {"PORT BRAVO", "PORT BRAVO", NameMatch::exact}, {"PORT BRAVO", "PORT ANGELES", NameMatch::none},
+      {"PORT", "PORT", NameMatch::exact},             {"PORTS", "PORT", NameMatch::none},
+      {"PORT", "PORTS", NameMatch::none},             {"ABCD", "ABC", NameMatch::none},
+      {"bay", "BAY", NameMatch::none},                {"BAY", "bay", NameMatch::none},
+      {"bay", "bay", NameMatch::exact},               {"PORTAGE", "PORTA", NameMatch::start},
+      {"GULL PASSAGE", "GULL P", NameMatch::start},   {"GULL PASSAGE", "GULL", NameMatch::none},
+      {"GULL PASSAGE", "GULL PASSAGE NORTH", NameMatch::none}, {"", "", NameMatch::none},
+      {"PORT BRAVO", "", NameMatch::none},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.stored) + " / " + c.asked);
-    EXPECT_EQ(console::station_name_matches(c.stored, c.asked), c.matches);
+    EXPECT_EQ(console::station_name_match(c.stored, c.asked), c.match);
   }
 }
 
@@ -107,9 +115,10 @@ constexpr std::string_view ratio_station = "\"PORT BRAVO\",\"-\",44,\"*\",.86,\"
 TEST(SecondaryPrintout, WorkedExampleOnScreenPaperAndFile) {
   test_support::ScratchDirectory scratch;
   scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
-  scratch.write_file("TIDESTAT.DAT", "\"PORT ALBA\",\"+\",1,\"+\",1,\"+\",1,\"+\",1\r\n" + std::string(ratio_station));
-  // The first record is less than the asked name; PORT BRAVO is found for PORT ALBA 2.
-  const auto result = run_skylevel(to_menu + "3\rPORT ALBA 2\r ");
+  scratch.write_file("TIDESTAT.DAT",
+                     "\"PORT BRAVO NORTH\",\"+\",1,\"+\",1,\"+\",1,\"+\",1\r\n" + std::string(ratio_station));
+  // The first record's name begins with the asked one; the record of that very name is found.
+  const auto result = run_skylevel(to_menu + "3\rPORT BRAVO\r ");
   EXPECT_TRUE(result.ran_out);
 
   const test_support::Rows question = {
@@ -186,14 +195,6 @@ TEST(SecondaryPrintout, AStationWithAnUnknownHeightSignIsRefusedPlainly) {
   EXPECT_EQ(paper.size(), 9u);
   EXPECT_EQ(scratch.read_file("SECSTAT.DAT"), "\"PORT BRAVO\",146,8.428,641,1.08,886,9.116,1356,.36,\" \",\" \"\r\n");
   EXPECT_EQ(scratch.read_file("TIDESTAT.DAT"), stored);
-}
-
-TEST(SecondaryPrintout, WithoutStationFileTheRunEndsWithFileNotFound) {
-  test_support::ScratchDirectory scratch;
-  scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
-  const auto result = run_skylevel(to_menu + "3\rPORT\r ");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(result.last_words.starts_with("File not found in module skylevel"));
 }
 
 }  // namespace

@@ -203,4 +203,52 @@ TEST(ExitOption, BeforeAnyBaseDayShowsNoDateAndDeletesWhatIsThere) {
   }
 }
 
+// An option chosen before its files exist, or while its day file holds no whole day (an empty
+// one is a day broken off with Ctrl+C), says what to run first, asks nothing and goes back to
+// the menu: nothing printed, no file written, the station file untouched.
+TEST(Menu, AnOptionBeforeItsDayExistsSaysWhatToRunFirst) {
+  using Files = std::vector<std::pair<std::string, std::string>>;
+  const std::string enter_day = at(15, "Enter the BASE station data with option 1 first.");
+  const std::string print_secondary = at(15, "Print a SECONDARY station with option 3 first.");
+  const std::string enter_station = at(15, "Enter a SECONDARY station with option 4 first.");
+  const std::string station = "\"PORT BRAVO\",\"-\",44,\"*\",.86,\"+\",56,\"*\",.9\r\n";
+  struct Case {
+    const char* what;
+    const char* option;
+    Files files;
+    std::vector<std::string> said;  // from row 3 on
+  };
+  const Case cases[] = {
+      {"option 2 on a fresh folder", "2", {}, {enter_day}},
+      {"option 2 on a day broken off", "2", {{"BASESTAT.DAT", ""}}, {enter_day}},
+      {"option 5 on a day that does not read whole", "5", {{"BASESTAT.DAT", "\"D\",\"N\",\"S\",190\r\n"}},
+       {at(15, "BASESTAT.DAT line 1: too few fields: 4, a day has 13"), enter_day}},
+      {"option 3 on a fresh folder", "3", {}, {enter_day, enter_station}},
+      {"option 3 with stations and no day", "3", {{"TIDESTAT.DAT", station}}, {enter_day}},
+      {"option 3 with a day and no stations", "3", {{"BASESTAT.DAT", std::string(tides_test::four_stand_day)}},
+       {enter_station}},
+      {"option 6 on a fresh folder", "6", {{"TIDESTAT.DAT", station}}, {print_secondary}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    for (const auto& [name, contents] : c.files) scratch.write_file(name, contents);
+    const auto result = run_skylevel(to_menu + c.option + "\r " + leave);
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(result.status, 0);
+    test_support::Rows expected{"", ""};
+    for (std::size_t n = 0; n < c.said.size(); ++n) expected[2 + n] = c.said[n];
+    expected[3 + c.said.size()] = at(20, "Press any key to continue.");
+    EXPECT_EQ(result.waits.at(3), expected) << test_support::show_rows(result.waits.at(3));
+    EXPECT_EQ(result.waits.at(4)[0], at(28, "-={  MAIN MENU  }=-"));
+    EXPECT_EQ(tides_test::after_header(result).size(), 2u);  // the farewell only
+    EXPECT_FALSE(scratch.exists("SECSTAT.DAT"));
+    for (const auto& [name, contents] : c.files) {
+      if (name == "TIDESTAT.DAT") {
+        EXPECT_EQ(scratch.read_file(name), contents);
+      }
+    }
+  }
+}
+
 }  // namespace

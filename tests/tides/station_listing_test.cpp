@@ -29,15 +29,19 @@ TEST(TideStationListing, StationsAsATableAndTheBrokenLinesNamed) {
             "station                    time   height      time   height\n"
             "PORT BRAVO                -0,44    *0.86     +0,56     *0.9\n"
             "OLD HARBOUR               +0,05       +1     -0,05     +0.5\n"
+            "SLASH                     -0,44    /0.86     +0,56     *0.9\n"
+            "STARRED TIME              *0,44    *0.86     +0,56     *0.9\n"
             "SOUTH ENTRANCE TO THE GREAT BAY\n"
             "                          +1,30     -1.5    -16,40    -0.25\n"
             "K\u00fcSTE\u2190[2J                 +0,00       +0     +0,00       +0\n"
             "HALF MINUTES             +-0.5 min       +0  -2.5 min       +0\n"
-            "5 stations in TIDESTAT.DAT\n");
+            "7 stations in TIDESTAT.DAT\n");
   EXPECT_EQ(result.errors,
             "skylevel: TIDESTAT.DAT line 3: too few fields: 4, a station has 9\n"
-            "skylevel: TIDESTAT.DAT line 4: field 4 (sign of the high water height): '/' is not +, - or *\n"
-            "skylevel: TIDESTAT.DAT line 5: field 2 (sign of the high water time): '*' is not + or -\n"
+            "skylevel: TIDESTAT.DAT line 4: note: field 4 (sign of the high water height): '/' is not +, - or *; "
+            "option 3 cannot work out its heights\n"
+            "skylevel: TIDESTAT.DAT line 5: note: field 2 (sign of the high water time): '*' is not + or -; it counts "
+            "as +\n"
             "skylevel: TIDESTAT.DAT line 6: too many fields: 10, a station has 9\n"
             "skylevel: TIDESTAT.DAT line 8: field 9 (low water height): '9..8' is not a number\n");
   EXPECT_EQ(result.status, 1);

@@ -197,12 +197,4 @@ TEST(BaseDayPrintout, AbsentStandsLeaveEmptyRows) {
   EXPECT_EQ(test_support::find_wait(result, 7, at(30, "0945    -1.2"))[10], at(25, "Press any key to continue."));
 }
 
-TEST(BaseDayPrintout, WithoutBaseFileTheRunEndsWithFileNotFound) {
-  test_support::ScratchDirectory scratch;
-  const auto result = run_skylevel(to_menu + "2\r ");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_FALSE(result.ran_out);
-  EXPECT_TRUE(result.last_words.starts_with("File not found in module skylevel at address "));
-}
-
 }  // namespace

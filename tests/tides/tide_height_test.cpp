@@ -306,11 +306,4 @@ TEST(SecondaryHeight, TheStoredFourthStandKeepsItsValue) {
   EXPECT_EQ(scratch.read_file("SECSTAT.DAT"), stored);
 }
 
-TEST(SecondaryHeight, WithoutSecondaryFileTheRunEndsWithFileNotFound) {
-  test_support::ScratchDirectory scratch;
-  const auto result = run_skylevel(to_menu + "6\r ");
-  EXPECT_EQ(result.status, 1);
-  EXPECT_TRUE(result.last_words.starts_with("File not found in module skylevel"));
-}
-
 }  // namespace
