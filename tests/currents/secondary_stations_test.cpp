@@ -94,9 +94,9 @@ TEST(EnterStationCorrections, BrokenDialogueLeavesNoPartOfItsRecordAndZeroCreate
   }
 }
 
-// The look-up through option 8: the first record not less than the name and sharing its
-// first five characters.
-TEST(FindStationCorrection, FirstFiveCharactersAmongNamesNotLessThanTheWanted) {
+// The look-up through option 8: a typed name finds its own station, the same name wherever it
+// stands, else the first whose name it begins when it has five characters or more.
+TEST(FindStationCorrection, TheSameNameOrTheStartOfOneOfFiveCharactersOrMore) {
   auto record = [](const char* name) {
     return std::string("\"") + name + "\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n";
   };
@@ -113,6 +113,12 @@ TEST(FindStationCorrection, FirstFiveCharactersAmongNamesNotLessThanTheWanted) {
       {record("KELPSIDE") + record("KELPAN REACH"), "KELPA", "KELPAN REACH"},
       {record("ALPHA") + record("BRAVO") + record("CHARLIE"), "CHARLIE", "CHARLIE"},
       {"", "GULL P", nullptr},
+      {record("PORT BRAVO"), "PORT ANGELES", nullptr},
+      {record("PORT BRAVO"), "PORT ALBA", nullptr},
+      {record("GULL PASSAGE NORTH") + gull_passage, "GULL PASSAGE", "GULL PASSAGE"},
+      {record("GULL PASSAGE NORTH") + gull_passage, "GULL P", "GULL PASSAGE NORTH"},
+      {gull_passage, "", nullptr},
+      {record("SAM'S COVE"), "SAM\"S COVE", "SAM'S COVE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wanted);
@@ -200,6 +206,44 @@ TEST(PrintSecondaryDay, NotOnFileAsksAgainAndMReturnsToTheMenu) {
   EXPECT_EQ(confirm[7], at(20, "Type 'M' to return to menu."));
   EXPECT_FALSE(scratch.exists("SECCURR.DAT"));
   EXPECT_TRUE(currents_test::printout_between(result).empty());
+}
+
+// A hand-mended line that does not read whole is never used: the name it answers gets its
+// file, line and fault on the screen, nothing on the paper and no SECCURR.DAT; the whole
+// stations on other lines are found as ever, and the file is not changed.
+TEST(PrintSecondaryDay, ALineThatDoesNotReadWholeIsNamedAndNeverUsed) {
+  struct Case {
+    const char* what;
+    std::string broken_line;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {"a field too few", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95\r\n",
+       "CURRSTAT.DAT line 1: too few fields: 14, a station has 15"},
+      {"a field too many", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280,7\r\n",
+       "CURRSTAT.DAT line 1: too many fields: 16, a station has 15"},
+      {"a letter O for a nought", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,28O\r\n",
+       "CURRSTAT.DAT line 1: field 15 (ebb direction): '28O' is not a number"},
+  };
+  const std::string kelpside = "\"KELPSIDE\",\"+\",0,\"+\",5,\"-\",120,\"-\",45,.8,1.9,.6,0,10,190\r\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    const std::string stations = c.broken_line + kelpside;
+    scratch.write_file("CURRSTAT.DAT", stations);
+    scratch.write_file("BASECURR.DAT", august_day);
+    const auto result = run_setdrift(start + "3\rGULL PASSAGE\rY\r" + "KELPSIDE\rY\r " + stop);
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(result.status, currents_test::stopped_status);
+    expect_screen(result.waits.at(4), {at(10, c.fault),
+                                       at(10, "That station's line cannot be read whole: mend it in the file."), "",
+                                       "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
+    const std::vector<std::string> paper = result.printer_lines();
+    ASSERT_GE(paper.size(), currents_test::start_up_printout().size() + 2);
+    EXPECT_EQ(paper[currents_test::start_up_printout().size() + 1], at(36, "KELPSIDE"));  // the only station printed
+    EXPECT_TRUE(scratch.read_file("SECCURR.DAT").starts_with("\"KELPSIDE\","));
+    EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"), stations);
+  }
 }
 
 TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoincide) {

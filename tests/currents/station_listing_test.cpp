@@ -8,6 +8,7 @@
 
 #include "currents/current_files.hpp"
 #include "currents/station_listing.hpp"
+#include "currents_session.hpp"
 #include "support/session.hpp"
 
 namespace {
@@ -138,6 +139,60 @@ TEST(CurrentStationListing, AFileThatIsMissingOrCannotBeRead) {
   result = test_support::run_listing(currents::list_stations);
   EXPECT_EQ(result.status, 0);
   EXPECT_TRUE(result.out.ends_with("\n0 stations in CURRSTAT.DAT\n")) << result.out;
+}
+
+// What a crash or a runaway file leaves is named: a line that begins with NUL bytes, and one
+// past the longest a record line may be, which is read in flat memory.
+TEST(CurrentStationListing, NulBytesAndALinePastTheLongestAreNamed) {
+  ScratchDirectory scratch;
+  const std::string good = ",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n";
+  const std::string file = std::string(4, '\0') + "\"GULL PASSAGE\"" + good + "\"" + std::string(70000, 'G') + "\"" +
+                           good + "\"KELPSIDE\"" + good;
+  scratch.write_file("CURRSTAT.DAT", file);
+  const auto result = test_support::run_listing(currents::list_stations);
+  EXPECT_EQ(result.errors,
+            "setdrift: CURRSTAT.DAT line 1: the line begins with 4 NUL bytes, as a write cut short leaves it\n"
+            "setdrift: CURRSTAT.DAT line 2: the line is longer than 65536 characters\n");
+  EXPECT_TRUE(result.out.ends_with("\nKELPSIDE           -0,25  +1,10  -0,15  +0,40   1.2 none   1.5  2.5    95   280\n"
+                                   "1 station in CURRSTAT.DAT\n"))
+      << result.out;
+  EXPECT_EQ(result.status, 1);
+}
+
+// A name mended in a UTF-8 editor reads as its PC characters, in the listing (with a note that
+// leaves the status 0) and in the look-up, where the name typed at the keyboard finds it.
+TEST(CurrentStationListing, ANameWrittenInUtf8ReadsAsItsPcCharacters) {
+  ScratchDirectory scratch;
+  scratch.write_file("CURRSTAT.DAT", "\"CAF\xC3\x89 COVE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n");
+  const auto listing = test_support::run_listing(currents::list_stations);
+  EXPECT_EQ(listing.errors, "setdrift: CURRSTAT.DAT line 1: note: field 1 (station): read as UTF-8: 'CAF\xC3\x89 COVE'\n");
+  EXPECT_TRUE(listing.out.find("\nCAF\xC3\x89 COVE          -0,25") != std::string::npos) << listing.out;
+  EXPECT_EQ(listing.status, 0);
+
+  currents::CurrentStationCorrection station;
+  ASSERT_TRUE(currents::find_station_correction("CAF\x90 COVE", station));  // É in the PC set
+  EXPECT_EQ(station.station_name, "CAF\x90 COVE");
+  const auto result = currents_test::run_setdrift(currents_test::start + "8\rCAF\xC3\x89 COVE\r 0\r" + currents_test::quit);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.waits.at(3)[4], std::string(24, ' ') + "CAF\x90 COVE") << test_support::show_rows(result.waits.at(3));
+}
+
+// Option 4's every kind of answer, empty and odd signs included, makes a line that the
+// listing reads whole (its signs noted, the status 0) and the look-up finds.
+TEST(CurrentStationListing, EveryAnswerOptionFourTakesMakesALineThatReadsWhole) {
+  ScratchDirectory scratch;
+  const auto result = currents_test::run_setdrift(currents_test::start +
+                                                  "4\rODD SIGNS\r\r0,25\rx\r1,10\r\r0,15\r+\r0,40\r1.2\rN\r1.5\rN\r95\r280\r0\r"
+                                                  "8\rODD SIGNS\r 0\r" + currents_test::quit);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.waits.at(result.waits.size() - 4)[4], std::string(24, ' ') + "ODD SIGNS")
+      << test_support::show_rows(result.waits.at(result.waits.size() - 4));
+  const auto listing = test_support::run_listing(currents::list_stations);
+  EXPECT_EQ(listing.status, 0);
+  EXPECT_EQ(listing.errors,
+            "setdrift: CURRSTAT.DAT line 1: note: field 2 (sign before flood): '' is not + or -; it counts as +\n"
+            "setdrift: CURRSTAT.DAT line 1: note: field 4 (sign of maximum flood): 'x' is not + or -; it counts as +\n"
+            "setdrift: CURRSTAT.DAT line 1: note: field 6 (sign before ebb): '' is not + or -; it counts as +\n");
 }
 
 }  // namespace
