@@ -7,11 +7,13 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "console/answer_split.hpp"
 #include "console/fatal_error.hpp"
+#include "console/pc_characters.hpp"
 #include "console/record_file.hpp"
 #include "support/session.hpp"
 
@@ -336,6 +338,87 @@ TEST(RecordSafeText, DoubleQuotesBecomeApostrophes) {
   RecordReader reader(line);
   EXPECT_EQ(reader.read_text(), "A'B");
   EXPECT_EQ(reader.read_number(), 1);
+}
+
+// Lines as the files hold them, each with its number, whatever its line end; a line past the
+// longest keeps only its beginning, and the lines after it read as ever.
+TEST(RecordReader, LinesWithTheirNumbersAndALinePastTheLongest) {
+  test_support::ScratchDirectory scratch;
+  const std::string overlong(console::longest_record_line + 10, 'G');
+  const std::string contents = "\"GULL\",25\r\n\nKELP\rSKERRY\r\r\n" + overlong + "\r\nLAST\x1aNOT READ";
+  scratch.write_file("LINES.DAT", contents);
+  RecordFile file("LINES.DAT", RecordFile::Mode::input);
+  struct Expected {
+    std::string text;
+    std::size_t number;
+    bool too_long;
+  };
+  const Expected expected[] = {
+      {"\"GULL\",25", 1, false}, {"", 2, false},
+      {"KELP", 3, false},        {"SKERRY", 4, false},
+      {"", 5, false},            {overlong.substr(0, console::longest_record_line), 6, true},
+      {"LAST", 7, false},
+  };
+  console::FileLine line;
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.number);
+    ASSERT_TRUE(file.reader().read_line(line));
+    EXPECT_TRUE(line.text == e.text);
+    EXPECT_EQ(line.number, e.number);
+    EXPECT_EQ(line.too_long, e.too_long);
+  }
+  EXPECT_FALSE(file.reader().read_line(line));
+}
+
+// A fatal report from a data file names the file and the line on standard error.
+TEST(RecordFile, AReportFromAFileNamesItsLine) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("DAY.DAT", "\"GULL\",25\r\n\"KELP\",1E+39\r\n\"SKERRY\"\r\n");
+  RecordFile file("DAY.DAT", RecordFile::Mode::input);
+  EXPECT_EQ(file.read_text(), "GULL");
+  EXPECT_EQ(file.read_number(), 25);
+  EXPECT_EQ(file.read_text(), "KELP");
+  try {
+    file.read_number();
+    FAIL() << "read a number too large";
+  } catch (const FatalError& error) {
+    EXPECT_STREQ(error.what(), "Overflow");
+    EXPECT_EQ(error.cause(), "DAY.DAT line 2: '1E+39' is too large");
+  }
+  EXPECT_EQ(file.read_text(), "SKERRY");
+  try {
+    file.read_number();
+    FAIL() << "read past the end";
+  } catch (const FatalError& error) {
+    EXPECT_STREQ(error.what(), "Input past end of file");
+    EXPECT_EQ(error.cause(), "DAY.DAT line 4: the file ends before the record does");
+  }
+}
+
+TEST(PcText, OfUtf8WhenEveryCharacterIsInThePcSet) {
+  const struct {
+    const char* utf8;
+    const char* pc;  // nullptr: read as it stands
+  } cases[] = {
+      {"CAF\xC3\x89 COVE", "CAF\x90 COVE"},           // É
+      {"K\xC3\xBCSTE \xC2\xB0", "K\x81STE \xF8"},       // ü and the degree sign
+      {"GULL PASSAGE", nullptr},                      // nothing beyond ASCII
+      {"CAF\x90 COVE", nullptr},                      // PC characters already
+      {"\xE2\x82\xAC", nullptr},                      // the euro sign, not in the set
+      {"\xC3", nullptr},                              // cut short
+      {"\xC0\x80", nullptr},                          // an overlong form
+      {"\xED\xA0\x80", nullptr},                      // a surrogate
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    const std::optional<std::string> pc = console::pc_text_of_utf8(c.utf8);
+    if (c.pc) {
+      ASSERT_TRUE(pc.has_value());
+      EXPECT_EQ(*pc, c.pc);
+    } else {
+      EXPECT_FALSE(pc.has_value()) << *pc;
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Option 3: the station look-up, the corrected secondary day, its printout and SECSTAT.DAT.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "console/station_corrections.hpp"
 #include "tides/tide_corrections.hpp"
 #include "tides/tide_files.hpp"
@@ -194,6 +196,31 @@ TEST(SecondaryPrintout, AStationWithAnUnknownHeightSignIsRefusedPlainly) {
   const std::vector<std::string> paper = tides_test::after_header(result);
   EXPECT_EQ(paper.size(), 9u);
   EXPECT_EQ(scratch.read_file("SECSTAT.DAT"), "\"PORT BRAVO\",146,8.428,641,1.08,886,9.116,1356,.36,\" \",\" \"\r\n");
+  EXPECT_EQ(scratch.read_file("TIDESTAT.DAT"), stored);
+}
+
+// A hand-mended line that does not read whole is never used: the name it answers gets its
+// file, line and fault on the screen, nothing on the paper and no SECSTAT.DAT; the whole
+// stations on other lines, and a name read as UTF-8, are found as ever.
+TEST(SecondaryPrintout, ALineThatDoesNotReadWholeIsNamedAndNeverUsed) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+  const std::string stored = "\"OLD HARBOUR\",\"+\",5,\"+\",1,\"-\",5\r\n" + std::string(ratio_station) +
+                             "\"CAF\xC3\x89 COVE\",\"+\",0,\"+\",0,\"+\",0,\"+\",0\r\n";
+  scratch.write_file("TIDESTAT.DAT", stored);
+  const auto result = run_skylevel(to_menu + "3\rOLD HARBOUR\rPORT BRAVO\r 3\rCAF\xC3\x89 COVE\r " + leave);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+  const test_support::Rows& refused = result.waits.at(4);
+  EXPECT_EQ(refused[0], at(10, "TIDESTAT.DAT line 1: too few fields: 7, a station has 9")) << test_support::show_rows(refused);
+  EXPECT_EQ(refused[1], at(10, "That station's line cannot be read whole: mend it in the file."));
+  EXPECT_EQ(refused[4], at(20, "Enter the NAME of 2ndary station in CAPS."));
+  // PORT BRAVO, then CAFÉ COVE (É in the PC set), and nothing of OLD HARBOUR on the paper.
+  const std::vector<std::string> paper = tides_test::after_header(result);
+  ASSERT_GE(paper.size(), 12u);
+  EXPECT_EQ(paper[2], at(35, "PORT BRAVO"));
+  EXPECT_EQ(paper[11], at(35, "CAF\xC3\x89 COVE"));  // the paper in UTF-8, as ever
+  EXPECT_EQ(std::count(paper.begin(), paper.end(), at(35, "OLD HARBOUR")), 0);
   EXPECT_EQ(scratch.read_file("TIDESTAT.DAT"), stored);
 }
 

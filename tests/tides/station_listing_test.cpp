@@ -5,6 +5,8 @@
 
 #include "support/session.hpp"
 #include "tides/station_listing.hpp"
+#include "tides/tide_files.hpp"
+#include "tides_session.hpp"
 
 namespace {
 
@@ -54,6 +56,29 @@ TEST(TideStationListing, NoFileIsNamed) {
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.out, "");
   EXPECT_EQ(result.errors.rfind("skylevel: there is no TIDESTAT.DAT in this folder (", 0), 0u) << result.errors;
+}
+
+// Option 4's every kind of answer, empty signs included, makes a line that the listing reads
+// whole (its signs noted, the status 0) and the look-up finds.
+TEST(TideStationListing, EveryAnswerOptionFourTakesMakesALineThatReadsWhole) {
+  test_support::ScratchDirectory scratch;
+  const auto result = tides_test::run_skylevel(tides_test::to_menu + "4\rEMPTY SIGNS\r\r0,44\r\r.86\r\r0,56\r\r.9\r0\r" +
+                                               tides_test::leave);
+  ASSERT_FALSE(result.ran_out);
+  const auto listing = test_support::run_listing(tides::list_stations);
+  EXPECT_EQ(listing.status, 0);
+  EXPECT_EQ(listing.errors,
+            "skylevel: TIDESTAT.DAT line 1: note: field 2 (sign of the high water time): '' is not + or -; it counts "
+            "as +\n"
+            "skylevel: TIDESTAT.DAT line 1: note: field 4 (sign of the high water height): '' is not +, - or *; option "
+            "3 cannot work out its heights\n"
+            "skylevel: TIDESTAT.DAT line 1: note: field 6 (sign of the low water time): '' is not + or -; it counts as "
+            "+\n"
+            "skylevel: TIDESTAT.DAT line 1: note: field 8 (sign of the low water height): '' is not +, - or *; it "
+            "counts as +\n");
+  const tides::TideStationSearch found = tides::find_tide_station("EMPTY SIGNS");
+  ASSERT_TRUE(found.station.has_value());
+  EXPECT_EQ(found.station->low_height_corr, 0.9f);
 }
 
 }  // namespace
