@@ -163,27 +163,31 @@ TEST(CurrentStationListing, NulBytesAndALinePastTheLongestAreNamed) {
 // leaves the status 0) and in the look-up, where the name typed at the keyboard finds it.
 TEST(CurrentStationListing, ANameWrittenInUtf8ReadsAsItsPcCharacters) {
   ScratchDirectory scratch;
-  scratch.write_file("CURRSTAT.DAT", "\"CAF\xC3\x89 COVE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n");
+  scratch.write_file("CURRSTAT.DAT",
+                     "\"CAF\xC3\x89 COVE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n");
   const auto listing = test_support::run_listing(currents::list_stations);
-  EXPECT_EQ(listing.errors, "setdrift: CURRSTAT.DAT line 1: note: field 1 (station): read as UTF-8: 'CAF\xC3\x89 COVE'\n");
+  EXPECT_EQ(listing.errors,
+            "setdrift: CURRSTAT.DAT line 1: note: field 1 (station): read as UTF-8: 'CAF\xC3\x89 COVE'\n");
   EXPECT_TRUE(listing.out.find("\nCAF\xC3\x89 COVE          -0,25") != std::string::npos) << listing.out;
   EXPECT_EQ(listing.status, 0);
 
   currents::CurrentStationCorrection station;
   ASSERT_TRUE(currents::find_station_correction("CAF\x90 COVE", station));  // É in the PC set
   EXPECT_EQ(station.station_name, "CAF\x90 COVE");
-  const auto result = currents_test::run_setdrift(currents_test::start + "8\rCAF\xC3\x89 COVE\r 0\r" + currents_test::quit);
+  const auto result =
+      currents_test::run_setdrift(currents_test::start + "8\rCAF\xC3\x89 COVE\r 0\r" + currents_test::quit);
   ASSERT_FALSE(result.ran_out);
-  EXPECT_EQ(result.waits.at(3)[4], std::string(24, ' ') + "CAF\x90 COVE") << test_support::show_rows(result.waits.at(3));
+  const test_support::Rows& shown = result.waits.at(3);
+  EXPECT_EQ(shown[4], std::string(24, ' ') + "CAF\x90 COVE") << test_support::show_rows(shown);
 }
 
 // Option 4's every kind of answer, empty and odd signs included, makes a line that the
 // listing reads whole (its signs noted, the status 0) and the look-up finds.
 TEST(CurrentStationListing, EveryAnswerOptionFourTakesMakesALineThatReadsWhole) {
   ScratchDirectory scratch;
-  const auto result = currents_test::run_setdrift(currents_test::start +
-                                                  "4\rODD SIGNS\r\r0,25\rx\r1,10\r\r0,15\r+\r0,40\r1.2\rN\r1.5\rN\r95\r280\r0\r"
-                                                  "8\rODD SIGNS\r 0\r" + currents_test::quit);
+  const std::string odd_signs = "4\rODD SIGNS\r\r0,25\rx\r1,10\r\r0,15\r+\r0,40\r1.2\rN\r1.5\rN\r95\r280\r0\r";
+  const auto result =
+      currents_test::run_setdrift(currents_test::start + odd_signs + "8\rODD SIGNS\r 0\r" + currents_test::quit);
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.waits.at(result.waits.size() - 4)[4], std::string(24, ' ') + "ODD SIGNS")
       << test_support::show_rows(result.waits.at(result.waits.size() - 4));

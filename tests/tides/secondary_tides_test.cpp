@@ -212,7 +212,8 @@ TEST(SecondaryPrintout, ALineThatDoesNotReadWholeIsNamedAndNeverUsed) {
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
   const test_support::Rows& refused = result.waits.at(4);
-  EXPECT_EQ(refused[0], at(10, "TIDESTAT.DAT line 1: too few fields: 7, a station has 9")) << test_support::show_rows(refused);
+  EXPECT_EQ(refused[0], at(10, "TIDESTAT.DAT line 1: too few fields: 7, a station has 9"))
+      << test_support::show_rows(refused);
   EXPECT_EQ(refused[1], at(10, "That station's line cannot be read whole: mend it in the file."));
   EXPECT_EQ(refused[4], at(20, "Enter the NAME of 2ndary station in CAPS."));
   // PORT BRAVO, then CAFÉ COVE (É in the PC set), and nothing of OLD HARBOUR on the paper.

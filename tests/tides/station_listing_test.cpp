@@ -62,8 +62,8 @@ TEST(TideStationListing, NoFileIsNamed) {
 // whole (its signs noted, the status 0) and the look-up finds.
 TEST(TideStationListing, EveryAnswerOptionFourTakesMakesALineThatReadsWhole) {
   test_support::ScratchDirectory scratch;
-  const auto result = tides_test::run_skylevel(tides_test::to_menu + "4\rEMPTY SIGNS\r\r0,44\r\r.86\r\r0,56\r\r.9\r0\r" +
-                                               tides_test::leave);
+  const std::string empty_signs = "4\rEMPTY SIGNS\r\r0,44\r\r.86\r\r0,56\r\r.9\r0\r";
+  const auto result = tides_test::run_skylevel(tides_test::to_menu + empty_signs + tides_test::leave);
   ASSERT_FALSE(result.ran_out);
   const auto listing = test_support::run_listing(tides::list_stations);
   EXPECT_EQ(listing.status, 0);
