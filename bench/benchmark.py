@@ -9,6 +9,9 @@
 - The look-up of a station in a station file of a million stations, the last one wanted: the
   file's megabytes over the seconds the look-up adds to a run with a file of that one station,
   and the peak memory of the two runs side by side (it must not grow with the file).
+- A station file whose first line runs to 200 MB, as a runaway copy may leave it: the peak
+  memory of the look-up of the station after it, and of --stations, against the same runs on a
+  file of that station alone (a line past the longest is passed over, not kept).
 """
 import os
 import pty
@@ -216,6 +219,30 @@ def station_look_up(binary, program, times):
     return name, file_bytes, large, small, file_bytes / 1e6 / max(large - small, 1e-9), peaks, found
 
 
+LONG_LINE = 200_000_000
+
+
+def long_line_peaks(binary, program):
+    """The peak memories of the look-up and of --stations with a 200 MB line before the wanted
+    station, each against the same run on a file of that station alone."""
+    name, line, keys = LOOK_UPS[program]
+    folders = {}
+    for size, long_line in (("long", True), ("small", False)):
+        folder = tempfile.mkdtemp(prefix="tidetables-bench-")
+        with open(os.path.join(folder, name), "wb") as f:
+            if long_line:
+                f.write(b'"' + b"G" * LONG_LINE + b'"' + line[line.index(b","):] % ())
+            f.write(line % STATIONS)
+        folders[size] = folder
+    peaks = {}
+    for size, folder in folders.items():
+        peaks[size] = (statistics.median(peak_kilobytes([binary], keys, with_tide_day(folder)) for _ in range(3)),
+                       statistics.median(peak_kilobytes([binary, "--stations"], b"", folder) for _ in range(3)))
+    for folder in folders.values():
+        shutil.rmtree(folder)
+    return peaks
+
+
 def main():
     # One core for every run, the yardsticks' and the days': a process that starts on a core
     # whose caches hold another's work pays for it, and the programs would pay more often.
@@ -271,6 +298,14 @@ def main():
               f"{peaks['small']} KiB = {peak_ratio:.2f} x (target 1.25)")
         failures += rate < 100 or not found
         failures += peak_ratio > 1.25
+
+        peaks = long_line_peaks(binary, program)
+        look_up_ratio = peaks["long"][0] / peaks["small"][0]
+        listing_ratio = peaks["long"][1] / peaks["small"][1]
+        print(f"{program}: a line of {LONG_LINE / 1e6:.0f} MB before the station: peak memory of the look-up "
+              f"{peaks['long'][0]} KiB against {peaks['small'][0]} KiB = {look_up_ratio:.2f} x, of --stations "
+              f"{peaks['long'][1]} KiB against {peaks['small'][1]} KiB = {listing_ratio:.2f} x (target 1.25)")
+        failures += max(look_up_ratio, listing_ratio) > 1.25
     print("all targets met" if failures == 0 else f"{failures} targets missed")
     return 0
 
