@@ -174,6 +174,26 @@ TEST(SecondaryPrintout, NamesNotOnFileAskAgainUntilM) {
   EXPECT_FALSE(scratch.exists("SECSTAT.DAT"));  // scrubbed at the exit
 }
 
+// With only PORT BRAVO on file, a name that merely sorts before it finds nothing: not PORT
+// ANGELES, not PORT ALBA, not an empty name; the start of its name, of five characters or
+// more, finds it.
+TEST(SecondaryPrintout, ATypedNameFindsItsOwnStationOnly) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+  scratch.write_file("TIDESTAT.DAT", ratio_station);
+  const auto result = run_skylevel(to_menu + "3\rPORT ANGELES\rPORT ALBA\r\rPORT B\r " + leave);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+  for (std::size_t wait = 4; wait <= 6; ++wait) {
+    SCOPED_TRACE(wait);
+    const test_support::Rows& refused = result.waits.at(wait);
+    EXPECT_EQ(refused[0], at(25, "THAT ONE NOT ON FILE!")) << test_support::show_rows(refused);
+  }
+  EXPECT_EQ(result.waits.at(7)[2], at(33, "PORT BRAVO")) << test_support::show_rows(result.waits.at(7));
+  const std::vector<std::string> paper = tides_test::after_header(result);
+  EXPECT_EQ(std::count(paper.begin(), paper.end(), at(35, "PORT BRAVO")), 1);
+}
+
 TEST(SecondaryPrintout, AStationWithAnUnknownHeightSignIsRefusedPlainly) {
   test_support::ScratchDirectory scratch;
   scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
