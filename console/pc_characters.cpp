@@ -1,6 +1,7 @@
 // Code page 437 against Unicode, both ways.
 #include "console/pc_characters.hpp"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -128,8 +129,10 @@ std::optional<char32_t> next_code_point(std::string_view text, std::size_t& i) {
 }  // namespace
 
 std::optional<std::string> pc_text_of_utf8(std::string_view text) {
+  // Most names are ASCII throughout: nothing to build for them.
+  const auto beyond_ascii_at = [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; };
+  if (std::none_of(text.begin(), text.end(), beyond_ascii_at)) return std::nullopt;
   std::string pc;
-  bool beyond_ascii = false;
   for (std::size_t i = 0; i < text.size();) {
     if (static_cast<std::uint8_t>(text[i]) < 0x80) {
       pc += text[i++];
@@ -139,9 +142,7 @@ std::optional<std::string> pc_text_of_utf8(std::string_view text) {
     // '?' is what the set gives for a character it lacks.
     if (!c || pc_character_of_unicode(*c) == '?') return std::nullopt;
     pc += static_cast<char>(pc_character_of_unicode(*c));
-    beyond_ascii = true;
   }
-  if (!beyond_ascii) return std::nullopt;
   return pc;
 }
 
