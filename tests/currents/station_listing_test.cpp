@@ -179,6 +179,13 @@ TEST(CurrentStationListing, ANameWrittenInUtf8ReadsAsItsPcCharacters) {
   ASSERT_FALSE(result.ran_out);
   const test_support::Rows& shown = result.waits.at(3);
   EXPECT_EQ(shown[4], std::string(24, ' ') + "CAF\x90 COVE") << test_support::show_rows(shown);
+
+  // Option 4 still writes the PC characters.
+  const std::string cafe_bay = "4\rCAF\xC3\x89 BAY\r-\r0,25\r+\r1,10\r-\r0,15\r+\r0,40\r1.2\rN\r1.5\rN\r95\r280\r0\r";
+  ASSERT_FALSE(currents_test::run_setdrift(currents_test::start + cafe_bay + currents_test::quit).ran_out);
+  EXPECT_TRUE(scratch.read_file("CURRSTAT.DAT").ends_with("\r\n\"CAF\x90 BAY\",\"-\",25,"
+                                                          "\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,0,95,280\r\n"))
+      << scratch.read_file("CURRSTAT.DAT");
 }
 
 // Option 4's every kind of answer, empty and odd signs included, makes a line that the
