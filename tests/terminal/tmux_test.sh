@@ -34,6 +34,15 @@ expect_at() {
   got=$(text_at "$1" "$2" "$3")
   [ "$got" = "$3" ] || fail "row $1 column $2: expected [$3], got [$got]"
 }
+# Waits until the text stands at the row and column, or fails after 10 seconds.
+wait_at() {
+  for _ in $(seq 100); do
+    [ "$(text_at "$1" "$2" "$3")" = "$3" ] && return 0
+    sleep 0.1
+  done
+  expect_at "$@"
+  return 1
+}
 keys() { tmux -L "$socket" send-keys -t t "$@"; }
 
 start() {
@@ -86,17 +95,26 @@ expect_at 7 1 "Redo from start"
 expect_at 8 1 "?"
 
 tmux -L "$socket" resize-window -t t -x 60 -y 20
-wait_for "needs a terminal of at least 80 columns"
-# Exactly 80 columns and 25 rows are enough.
-tmux -L "$socket" resize-window -t t -x 80 -y 25
-wait_for "{-- EBBFLOOD --}"
-expect_at 7 1 "Redo from start"
-tmux -L "$socket" resize-window -t t -x 100 -y 30
-wait_for "{-- EBBFLOOD --}"
-expect_at 7 1 "Redo from start"
-
+wait_for "needs a terminal of at least 80"
+# The message fits the width and breaks between words.
+message=$(pane | sed '/^$/d')
+[ "$(tr '\n' ' ' <<<"$message" | sed 's/ $//')" = "This program needs a terminal of at least 80 columns and 24 rows; this one has 60 columns and 20 rows. Please make it larger: the program goes on when it fits." ] ||
+  fail "the message for a small terminal reads: $message"
+[ "$(awk '{ if (length($0) > 60) n++ } END { print n + 0 }' <<<"$message")" = "0" ] || fail "the message is wider than 60 columns"
+# Keys typed while the screen cannot be seen are kept for the dialogue.
 keys "1,2" Enter
+sleep 0.3
+pane | grep -qF "Got 1 2" && fail "a key was taken while the terminal was too small"
+# 80 columns and 24 rows are enough; the label row keeps the last row.
+tmux -L "$socket" resize-window -t t -x 80 -y 24
 wait_for "Got 1 2"
+expect_at 3 29 "{-- EBBFLOOD --}"
+expect_at 7 1 "Redo from start"
+expect_at 24 1 "112,30"
+tmux -L "$socket" resize-window -t t -x 100 -y 30
+wait_at 25 1 "112,30"
+expect_at 3 29 "{-- EBBFLOOD --}"
+expect_at 7 1 "Redo from start"
 keys F2 Left Left BSpace Home Delete Enter
 wait_for "Name is ["
 expect_at 10 1 "Name: 2 TXT"
