@@ -14,10 +14,7 @@ void ScreenWindow::follow(const TextScreen& screen, int terminal_rows) {
     top_ = 0;
     return;
   }
-  top_ = std::clamp(top_, 0, area_rows - shown_rows_);
-  const int cursor_row = std::clamp(screen.cursor_row(), 1, area_rows);
-  if (cursor_row <= top_) top_ = cursor_row - 1;
-  if (cursor_row > top_ + shown_rows_) top_ = cursor_row - shown_rows_;
+  top_ = std::clamp(screen.cursor_row() - shown_rows_, 0, area_rows - shown_rows_);
 }
 
 int ScreenWindow::screen_row(int terminal_row) const {

@@ -15,16 +15,17 @@ inline constexpr int smallest_columns = TextScreen::columns;
 inline constexpr int smallest_rows = TextScreen::rows - 1;
 
 // The screen rows that a terminal shows. With 25 rows or more it shows the screen as it
-// stands, row for row. With 24 it shows a window over the text area that follows the
-// cursor, and while the key labels are shown they keep the terminal's last row, so that
-// they never leave the terminal however the text area moves:
+// stands, row for row. With 24 it shows the top of the text area, and moves down one row
+// while the cursor is on the text area's last row, so that the question and the answer
+// being typed stay in sight; the key labels, while shown, keep the terminal's last row, so
+// that they never leave the terminal however the text area moves:
 //   labels hidden, cursor on row 25: screen rows 2 to 25 on terminal rows 1 to 24;
-//   labels shown, cursor on row 24: screen rows 2 to 24 on terminal rows 1 to 23, labels on 24.
-// The window moves only as far as the cursor makes it, so the rows do not jump about while a
-// dialogue goes up and down the screen.
+//   labels shown, cursor on row 24: screen rows 2 to 24 on terminal rows 1 to 23, labels on 24;
+//   the cursor anywhere above: the screen from row 1 (a title, a cleared screen's first row).
 class ScreenWindow {
  public:
-  // Brings the window up to date with the screen's cursor, label row and the terminal's rows.
+  // Brings the window up to date with the screen's cursor and label row and the terminal's
+  // rows.
   void follow(const TextScreen& screen, int terminal_rows);
   // The screen row that terminal row `terminal_row` (1-based) shows; 0 for a row below the
   // screen (a terminal of more than 25 rows).

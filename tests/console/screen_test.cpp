@@ -97,7 +97,7 @@ TEST(TextScreen, TabMovesToTheNextStopOfEight) {
   EXPECT_EQ(screen.cell(1, 25).character, 'O');
 }
 
-// One screen and one window, moved step by step as a dialogue moves the cursor.
+// One screen and one window, brought up to date step by step as a dialogue moves the cursor.
 TEST(ScreenWindow, On24RowsFollowsTheCursorAndKeepsTheLabelsOnTheLastRow) {
   struct Step {
     const char* what;
@@ -112,10 +112,9 @@ TEST(ScreenWindow, On24RowsFollowsTheCursorAndKeepsTheLabelsOnTheLastRow) {
       {"and so do more; the rows below it show nothing", 30, false, 25, 0, 24},
       {"24 rows, the cursor on row 24", 24, false, 24, 0, 24},
       {"the cursor reaches row 25: the window moves down one", 24, false, 25, 1, 25},
-      {"back up the screen the window stays", 24, false, 10, 1, 25},
-      {"until the cursor reaches row 1", 24, false, 1, 0, 24},
+      {"back up the screen the window shows row 1 again", 24, false, 10, 0, 24},
       {"labels shown, the cursor on the text area's last row", 24, true, 24, 1, 25},
-      {"the labels stay on the last row", 24, true, 5, 1, 25},
+      {"the labels stay on the last row", 24, true, 23, 0, 25},
       {"the cursor on row 1", 24, true, 1, 0, 25},
       {"labels shown on 25 rows: the screen as it is", 25, true, 24, 0, 24},
   };
