@@ -25,9 +25,25 @@ namespace {
 constexpr short curses_colour_of_pc[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                           COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// The codes of the keys made known to curses below: the key's scan code on top of a base
+// that neither curses nor the keys of a terminal description use.
+constexpr int own_key_codes = 0x1000;
+
+// Makes the sequences of the common terminals' keys known to curses, besides those that the
+// terminal's description lists: TERM=vt100 lists no F5, TERM=linux no ESC O P for F1. A
+// sequence that the description lists already keeps the meaning it has there.
+void add_known_keys() {
+  const auto add = [](const std::string& bytes, int code) {
+    if (key_defined(bytes.c_str()) == 0) define_key(bytes.c_str(), code);
+  };
+  for (const KeySequence& known : known_key_sequences()) add(std::string(known.bytes), own_key_codes + known.scan);
+  for (const std::string& bytes : modified_key_sequences()) add(bytes, own_key_codes + key_codes::other_key);
+}
+
 // Every key of the keyboard is a key here, so that any of them ends a key wait; those that
 // the dialogue has no use for have no meaning in an answer.
 Key key_of_curses_code(int code) {
+  if (code >= own_key_codes && code < own_key_codes + 256) return Key::extended(static_cast<std::uint8_t>(code - own_key_codes));
   if (code >= KEY_F(1) && code <= KEY_F(10)) return Key::extended(static_cast<std::uint8_t>(key_codes::f1 + code - KEY_F(1)));
   switch (code) {
     case KEY_F(11): return Key::extended(key_codes::f11);
@@ -84,6 +100,7 @@ CursesTerminal::CursesTerminal() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  add_known_keys();
   nodelay(stdscr, TRUE);
   use_colour_ = has_colors() && std::getenv("NO_COLOR") == nullptr;
   if (use_colour_) {
