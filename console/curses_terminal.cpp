@@ -162,7 +162,8 @@ void CursesTerminal::draw(const TextScreen& screen, bool everything) {
     // made once, at the start, so that a window made smaller later is not fought over.
     grow_requested_ = true;
     const std::string request = grow_request(COLS, LINES);
-    if (!request.empty()) putp(request.c_str());
+    // Straight to the terminal: the request is no part of the screen that curses keeps.
+    if (!request.empty()) (void)!::write(STDOUT_FILENO, request.data(), request.size());
   }
   if (!large_enough()) {
     show_size_message();
