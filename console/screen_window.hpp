@@ -32,7 +32,7 @@ class ScreenWindow {
   int screen_row(int terminal_row) const;
   // The terminal row (1-based) that shows the cursor's row `cursor_row`.
   int terminal_row_of_cursor(int cursor_row) const { return cursor_row - top_; }
-  // The screen rows hidden above the window: 0 or 1.
+  // The screen rows hidden above the window: 0, or 1 while the cursor is on the last row.
   int top() const { return top_; }
 
  private:
