@@ -8,11 +8,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
 #include "console/pc_characters.hpp"
+#include "console/screen_window.hpp"
 #include "console/signals.hpp"
 
 namespace console {
@@ -23,9 +25,25 @@ namespace {
 constexpr short curses_colour_of_pc[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                           COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// The codes of the keys made known to curses below: the key's scan code on top of a base
+// that neither curses nor the keys of a terminal description use.
+constexpr int own_key_codes = 0x1000;
+
+// Makes the sequences of the common terminals' keys known to curses, besides those that the
+// terminal's description lists: TERM=vt100 lists no F5, TERM=linux no ESC O P for F1. A
+// sequence that the description lists already keeps the meaning it has there.
+void add_known_keys() {
+  const auto add = [](const std::string& bytes, int code) {
+    if (key_defined(bytes.c_str()) == 0) define_key(bytes.c_str(), code);
+  };
+  for (const KeySequence& known : known_key_sequences()) add(std::string(known.bytes), own_key_codes + known.scan);
+  for (const std::string& bytes : modified_key_sequences()) add(bytes, own_key_codes + key_codes::other_key);
+}
+
 // Every key of the keyboard is a key here, so that any of them ends a key wait; those that
 // the dialogue has no use for have no meaning in an answer.
 Key key_of_curses_code(int code) {
+  if (code >= own_key_codes && code < own_key_codes + 256) return Key::extended(static_cast<std::uint8_t>(code - own_key_codes));
   if (code >= KEY_F(1) && code <= KEY_F(10)) return Key::extended(static_cast<std::uint8_t>(key_codes::f1 + code - KEY_F(1)));
   switch (code) {
     case KEY_F(11): return Key::extended(key_codes::f11);
@@ -82,6 +100,7 @@ CursesTerminal::CursesTerminal() {
   noecho();
   nonl();
   keypad(stdscr, TRUE);
+  add_known_keys();
   nodelay(stdscr, TRUE);
   use_colour_ = has_colors() && std::getenv("NO_COLOR") == nullptr;
   if (use_colour_) {
@@ -95,14 +114,12 @@ CursesTerminal::~CursesTerminal() {
   if (open_) endwin();
 }
 
-bool CursesTerminal::large_enough() const { return LINES >= TextScreen::rows && COLS >= TextScreen::columns; }
+bool CursesTerminal::large_enough() const { return LINES >= smallest_rows && COLS >= smallest_columns; }
 
 void CursesTerminal::show_size_message() {
   erase();
-  const std::string message = "This program needs a terminal of at least 80 columns and 25 rows; this one has " +
-                              std::to_string(COLS) + " by " + std::to_string(LINES) +
-                              ". Please make it larger: the program goes on when it fits.";
-  mvaddnstr(0, 0, message.c_str(), -1);
+  const std::vector<std::string> lines = too_small_message(COLS, LINES);
+  for (std::size_t line = 0; line < lines.size(); ++line) mvaddnstr(static_cast<int>(line), 0, lines[line].c_str(), -1);
   refresh();
   drawn_valid_ = false;
 }
@@ -140,6 +157,14 @@ int CursesTerminal::attributes_of(const Cell& cell) {
 }
 
 void CursesTerminal::draw(const TextScreen& screen, bool everything) {
+  if (!grow_requested_) {
+    // Many terminal emulators open at 80 x 24 or smaller and honour a request to grow; it is
+    // made once, at the start, so that a window made smaller later is not fought over.
+    grow_requested_ = true;
+    const std::string request = grow_request(COLS, LINES);
+    // Straight to the terminal: the request is no part of the screen that curses keeps.
+    if (!request.empty()) (void)!::write(STDOUT_FILENO, request.data(), request.size());
+  }
   if (!large_enough()) {
     show_size_message();
     return;
@@ -148,9 +173,14 @@ void CursesTerminal::draw(const TextScreen& screen, bool everything) {
     clearok(curscr, TRUE);
     drawn_valid_ = false;
   }
-  for (int row = 1; row <= TextScreen::rows; ++row) {
+  // On a terminal of 24 rows the rows drawn follow the cursor: `drawn_` holds what each row
+  // of the terminal shows, whichever screen row that is.
+  window_.follow(screen, LINES);
+  const int terminal_rows = LINES < TextScreen::rows ? LINES : TextScreen::rows;
+  for (int row = 1; row <= terminal_rows; ++row) {
+    const int screen_row = window_.screen_row(row);
     for (int column = 1; column <= TextScreen::columns; ++column) {
-      const Cell cell = screen.cell(row, column);
+      const Cell cell = screen.cell(screen_row, column);
       Cell& drawn = drawn_[row - 1][column - 1];
       if (drawn_valid_ && drawn == cell) continue;
       drawn = cell;
@@ -165,13 +195,18 @@ void CursesTerminal::draw(const TextScreen& screen, bool everything) {
   }
   drawn_valid_ = true;
   const int cursor_column = screen.cursor_column() > TextScreen::columns ? TextScreen::columns : screen.cursor_column();
-  move(screen.cursor_row() - 1, cursor_column - 1);
+  move(window_.terminal_row_of_cursor(screen.cursor_row()) - 1, cursor_column - 1);
   refresh();
 }
 
 Key CursesTerminal::read_key(const TextScreen& screen, Wait) {
   draw(screen, false);
   for (;;) {
+    if (!held_keys_.empty() && large_enough()) {
+      const Key key = held_keys_.front();
+      held_keys_.pop_front();
+      return key;
+    }
     stop_if_signalled();
     wint_t c = 0;
     const int got = get_wch(&c);
@@ -180,14 +215,15 @@ Key CursesTerminal::read_key(const TextScreen& screen, Wait) {
         draw(screen, true);
         continue;
       }
-      if (!large_enough()) continue;  // keys are not taken while the screen cannot be seen
       const Key key = key_of_curses_code(static_cast<int>(c));
-      if (key.kind != Key::Kind::end_of_input) return key;
-      continue;
+      if (key.kind == Key::Kind::end_of_input) continue;
+      if (hold_while_too_small(key)) continue;
+      return key;
     }
     if (got == OK) {
-      if (!large_enough()) continue;
-      return key_of_character(c);
+      const Key key = key_of_character(c);
+      if (hold_while_too_small(key)) continue;
+      return key;
     }
     // Nothing typed yet: sleep until a key comes, a signal arrives or the line is dropped.
     pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_wakeup_fd(), POLLIN, 0}};
@@ -206,7 +242,19 @@ void CursesTerminal::tone(float, int) {
 
 void CursesTerminal::pause(int milliseconds) { napms(milliseconds); }
 
-void CursesTerminal::discard_typed_keys() { flushinp(); }
+bool CursesTerminal::hold_while_too_small(Key key) {
+  if (large_enough()) return false;
+  // The keys wait until the screen can be seen again, in the order typed; a flood of input
+  // beyond what anyone types ahead is not kept.
+  constexpr std::size_t most_held = 65536;
+  if (held_keys_.size() < most_held) held_keys_.push_back(key);
+  return true;
+}
+
+void CursesTerminal::discard_typed_keys() {
+  flushinp();
+  held_keys_.clear();
+}
 
 void CursesTerminal::close(const TextScreen& screen, std::string_view last_words) {
   if (!open_) return;

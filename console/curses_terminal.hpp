@@ -3,10 +3,12 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <map>
 #include <memory>
 #include <utility>
 
+#include "console/screen_window.hpp"
 #include "console/terminal.hpp"
 #include "console/text_screen.hpp"
 
@@ -31,6 +33,9 @@ class CursesTerminal : public Terminal {
   void draw(const TextScreen& screen, bool everything);
   bool large_enough() const;
   void show_size_message();
+  // Keeps a key typed while the terminal is too small to show the screen; false when it is
+  // large enough and the key is for the dialogue now.
+  bool hold_while_too_small(Key key);
   int attributes_of(const Cell& cell);
 
   bool open_ = false;
@@ -39,6 +44,9 @@ class CursesTerminal : public Terminal {
   std::map<std::pair<int, int>, int> colour_pairs_;
   std::array<std::array<Cell, TextScreen::columns>, TextScreen::rows> drawn_{};
   bool drawn_valid_ = false;
+  ScreenWindow window_;
+  bool grow_requested_ = false;
+  std::deque<Key> held_keys_;
 };
 
 }  // namespace console

@@ -7,6 +7,65 @@
 
 namespace console {
 
+namespace {
+
+namespace c = key_codes;
+
+// clang-format off
+constexpr KeySequence known_sequences[] = {
+    // xterm and the terminals that copy it (VTE, Konsole, PuTTY, ...); tmux and screen send
+    // F1 to F12, Insert, Delete and the pages as these too.
+    {"\x1bOP", c::f1},          {"\x1bOQ", c::f1 + 1},      {"\x1bOR", c::f1 + 2},      {"\x1bOS", c::f1 + 3},
+    {"\x1b[15~", c::f1 + 4},    {"\x1b[17~", c::f1 + 5},    {"\x1b[18~", c::f1 + 6},    {"\x1b[19~", c::f1 + 7},
+    {"\x1b[20~", c::f1 + 8},    {"\x1b[21~", c::f1 + 9},    {"\x1b[23~", c::f11},       {"\x1b[24~", c::f12},
+    {"\x1b[A", c::up},          {"\x1b[B", c::down},        {"\x1b[C", c::right},       {"\x1b[D", c::left},
+    {"\x1bOA", c::up},          {"\x1bOB", c::down},        {"\x1bOC", c::right},       {"\x1bOD", c::left},
+    {"\x1b[H", c::home},        {"\x1b[F", c::end},         {"\x1bOH", c::home},        {"\x1bOF", c::end},
+    {"\x1b[2~", c::insert},     {"\x1b[3~", c::del},        {"\x1b[5~", c::page_up},    {"\x1b[6~", c::page_down},
+    // the VT220's Find and Select, which the Linux console, tmux and screen send for Home and End
+    {"\x1b[1~", c::home},       {"\x1b[4~", c::end},
+    // the Linux console's F1 to F5
+    {"\x1b[[A", c::f1},         {"\x1b[[B", c::f1 + 1},     {"\x1b[[C", c::f1 + 2},     {"\x1b[[D", c::f1 + 3},
+    {"\x1b[[E", c::f1 + 4},
+    // rxvt's F1 to F4, Home and End
+    {"\x1b[11~", c::f1},        {"\x1b[12~", c::f1 + 1},    {"\x1b[13~", c::f1 + 2},    {"\x1b[14~", c::f1 + 3},
+    {"\x1b[7~", c::home},       {"\x1b[8~", c::end},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const KeySequence> known_key_sequences() { return known_sequences; }
+
+const std::vector<std::string>& modified_key_sequences() {
+  static const std::vector<std::string> sequences = [] {
+    std::vector<std::string> made;
+    const std::string_view letter_keys = "ABCDHFPQRS";
+    const std::string_view tilde_keys[] = {"2", "3", "5", "6", "15", "17", "18", "19", "20", "21", "23", "24"};
+    // xterm: ESC [ 1 ; m A is the up arrow with modifier m (2 Shift ... 8 Shift+Ctrl+Alt).
+    for (char modifier = '2'; modifier <= '8'; ++modifier) {
+      for (const char key : letter_keys) made.push_back(std::string("\x1b[1;") + modifier + key);
+      for (const std::string_view key : tilde_keys) made.push_back("\x1b[" + std::string(key) + ";" + modifier + "~");
+    }
+    // F13 to F20 of the VT220, which rxvt sends for Shift+F3 to Shift+F10.
+    const std::string_view high_keys[] = {"25", "26", "28", "29", "31", "32", "33", "34"};
+    for (const std::string_view key : high_keys) made.push_back("\x1b[" + std::string(key) + "~");
+    // rxvt: "$" after the number for Shift, "^" for Ctrl, "@" for both; ESC [ a is Shift+Up,
+    // ESC O a Ctrl+Up.
+    const std::string_view rxvt_keys[] = {"2",  "3",  "5",  "6",  "7",  "8",  "11", "12", "13", "14", "15", "17",
+                                          "18", "19", "20", "21", "23", "24", "25", "26", "28", "29", "31", "32",
+                                          "33", "34"};
+    for (const std::string_view key : rxvt_keys)
+      for (const char modifier : std::string_view("$^@")) made.push_back("\x1b[" + std::string(key) + modifier);
+    for (const char arrow : std::string_view("abcd")) {
+      made.push_back(std::string("\x1b[") + arrow);
+      made.push_back(std::string("\x1bO") + arrow);
+    }
+    return made;
+  }();
+  return sequences;
+}
+
 int function_key_number(Key key) {
   if (key.kind != Key::Kind::extended) return 0;
   if (key.code >= key_codes::f1 && key.code < key_codes::f1 + 10) return key.code - key_codes::f1 + 1;
@@ -66,10 +125,17 @@ std::optional<Key> KeyDecoder::escape_sequence() {
     return Key::character(key_codes::escape);
   }
 
-  // CSI: parameter bytes, then one final byte from '@' to '~'.
+  // CSI: parameter bytes, then one final byte from '@' to '~', or the "$" of rxvt's Shift.
   std::string parameters;
   int final_byte = take();
-  while (final_byte >= 0 && (final_byte < 0x40 || final_byte > 0x7E) && parameters.size() < 16) {
+  if (final_byte == '[') {
+    // The Linux console's F1 to F5: ESC [ [ A to ESC [ [ E.
+    const int letter = take();
+    if (letter < 0) return Key::end();
+    if (letter >= 'A' && letter <= 'E') return Key::extended(static_cast<std::uint8_t>(key_codes::f1 + letter - 'A'));
+    return std::nullopt;
+  }
+  while (final_byte >= 0 && (final_byte < 0x40 || final_byte > 0x7E) && final_byte != '$' && parameters.size() < 16) {
     parameters += static_cast<char>(final_byte);
     final_byte = take();
   }
@@ -89,7 +155,10 @@ std::optional<Key> KeyDecoder::escape_sequence() {
     case 'D': return Key::extended(key_codes::left);
     case 'H': return Key::extended(key_codes::home);
     case 'F': return Key::extended(key_codes::end);
-    case '~': {
+    case '~':
+    case '$':  // rxvt: the key with Shift, Ctrl, or both
+    case '^':
+    case '@': {
       static constexpr struct { std::string_view number; std::uint8_t scan; } tilde_keys[] = {
           {"1", key_codes::home},     {"2", key_codes::insert},   {"3", key_codes::del},
           {"4", key_codes::end},      {"5", key_codes::page_up},  {"6", key_codes::page_down},

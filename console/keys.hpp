@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace console {
 
@@ -60,11 +63,27 @@ inline constexpr std::string_view shift_tab = "\x1b[Z";
 inline constexpr std::string_view ctrl_c = "\x03";
 }  // namespace key_bytes
 
+// A key as the bytes one family of terminals sends for it.
+struct KeySequence {
+  std::string_view bytes;
+  std::uint8_t scan;
+};
+
+// F1 to F12, the arrows, Home, End, Insert, Delete, Page Up and Page Down as xterm, the VT220,
+// the Linux console, rxvt, tmux and screen send them, the cursor keys in both of their modes.
+// The real terminal knows these besides the keys its description (terminfo) lists, so that
+// the keys work whatever TERM says; the decoder below reads each of them as its key.
+std::span<const KeySequence> known_key_sequences();
+
+// The same keys with Shift, Ctrl or Alt held, in the xterm and rxvt forms, and F13 to F20:
+// keys of no use in an answer, known so that their bytes never reach one as characters.
+const std::vector<std::string>& modified_key_sequences();
+
 // Turns bytes into keys. CR, LF and CR LF are each one Enter; DEL and BS are Backspace;
-// ESC O P .. ESC [ 2 4 ~ are F1 to F12; the cursor keys, Page Up and Down and Shift+Tab come
-// in their xterm forms, with or without Shift, Ctrl or Alt; an escape sequence not known here
-// is passed over whole. Bytes of 128 and above are read as
-// UTF-8 and taken to the PC character set ('?' where it has no such character).
+// the sequences above are their keys, and so are the xterm and rxvt forms with Shift, Ctrl or
+// Alt held; Shift+Tab is ESC [ Z; an escape sequence not known here is passed over whole.
+// Bytes of 128 and above are read as UTF-8 and taken to the PC character set ('?' where it
+// has no such character).
 class KeyDecoder {
  public:
   // `next_byte` gives the next byte, or -1 at the end of the input.

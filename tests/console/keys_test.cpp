@@ -1,6 +1,8 @@
 // Bytes from a pipe or a script turned into keys.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,74 @@ TEST(KeyDecoder, Table) {
     SCOPED_TRACE(c.bytes);
     EXPECT_EQ(decode(c.bytes), c.keys);
   }
+}
+
+// What each family of terminals sends for the keys, in this order: F1 to F12, Up, Down,
+// Right, Left, Home, End, Insert, Delete, Page Up, Page Down. Every one is known to the real
+// terminal besides terminfo, and the decoder reads it as the same key.
+TEST(KeyDecoder, EveryTerminalFamilysKeys) {
+  const std::uint8_t keys[] = {codes::f1,     codes::f1 + 1, codes::f1 + 2, codes::f1 + 3, codes::f1 + 4,
+                               codes::f1 + 5, codes::f1 + 6, codes::f1 + 7, codes::f1 + 8, codes::f1 + 9,
+                               codes::f11,    codes::f12,    codes::up,     codes::down,   codes::right,
+                               codes::left,   codes::home,   codes::end,    codes::insert, codes::del,
+                               codes::page_up, codes::page_down};
+  struct Family {
+    const char* name;
+    std::string_view bytes[std::size(keys)];
+  };
+  // clang-format off
+  const Family families[] = {
+      {"xterm", {"\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS", "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~", "\x1b[20~",
+                 "\x1b[21~", "\x1b[23~", "\x1b[24~", "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D", "\x1b[H", "\x1b[F",
+                 "\x1b[2~", "\x1b[3~", "\x1b[5~", "\x1b[6~"}},
+      {"xterm, application cursor keys",
+                {"\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS", "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~", "\x1b[20~",
+                 "\x1b[21~", "\x1b[23~", "\x1b[24~", "\x1bOA", "\x1bOB", "\x1bOC", "\x1bOD", "\x1bOH", "\x1bOF",
+                 "\x1b[2~", "\x1b[3~", "\x1b[5~", "\x1b[6~"}},
+      {"VT220", {"\x1b[11~", "\x1b[12~", "\x1b[13~", "\x1b[14~", "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~",
+                 "\x1b[20~", "\x1b[21~", "\x1b[23~", "\x1b[24~", "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D", "\x1b[1~",
+                 "\x1b[4~", "\x1b[2~", "\x1b[3~", "\x1b[5~", "\x1b[6~"}},
+      {"Linux console",
+                {"\x1b[[A", "\x1b[[B", "\x1b[[C", "\x1b[[D", "\x1b[[E", "\x1b[17~", "\x1b[18~", "\x1b[19~",
+                 "\x1b[20~", "\x1b[21~", "\x1b[23~", "\x1b[24~", "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D", "\x1b[1~",
+                 "\x1b[4~", "\x1b[2~", "\x1b[3~", "\x1b[5~", "\x1b[6~"}},
+      {"rxvt",  {"\x1b[11~", "\x1b[12~", "\x1b[13~", "\x1b[14~", "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~",
+                 "\x1b[20~", "\x1b[21~", "\x1b[23~", "\x1b[24~", "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D", "\x1b[7~",
+                 "\x1b[8~", "\x1b[2~", "\x1b[3~", "\x1b[5~", "\x1b[6~"}},
+      {"tmux",  {"\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS", "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~", "\x1b[20~",
+                 "\x1b[21~", "\x1b[23~", "\x1b[24~", "\x1bOA", "\x1bOB", "\x1bOC", "\x1bOD", "\x1b[1~", "\x1b[4~",
+                 "\x1b[2~", "\x1b[3~", "\x1b[5~", "\x1b[6~"}},
+      {"screen", {"\x1bOP", "\x1bOQ", "\x1bOR", "\x1bOS", "\x1b[15~", "\x1b[17~", "\x1b[18~", "\x1b[19~", "\x1b[20~",
+                 "\x1b[21~", "\x1b[23~", "\x1b[24~", "\x1b[A", "\x1b[B", "\x1b[C", "\x1b[D", "\x1b[1~", "\x1b[4~",
+                 "\x1b[2~", "\x1b[3~", "\x1b[5~", "\x1b[6~"}},
+  };
+  // clang-format on
+  const auto known = console::known_key_sequences();
+  for (const Family& family : families) {
+    for (std::size_t i = 0; i < std::size(keys); ++i) {
+      SCOPED_TRACE(std::string(family.name) + ", key " + std::to_string(i + 1) + ": " + std::string(family.bytes[i]).substr(1));
+      EXPECT_EQ(decode(std::string(family.bytes[i]) + "q"), (std::vector<Key>{Key::extended(keys[i]), Key::character('q')}));
+      const auto found = std::find_if(known.begin(), known.end(),
+                                      [&](const console::KeySequence& k) { return k.bytes == family.bytes[i]; });
+      ASSERT_NE(found, known.end());
+      EXPECT_EQ(found->scan, keys[i]);
+    }
+  }
+}
+
+// Shift, Ctrl or Alt held: one key at most, and none of its bytes typed into an answer.
+TEST(KeyDecoder, KeysWithModifiersLeaveNoCharacters) {
+  for (const std::string& bytes : console::modified_key_sequences()) {
+    SCOPED_TRACE(bytes.substr(1));
+    const std::vector<Key> keys = decode(bytes + "q");
+    ASSERT_FALSE(keys.empty());
+    EXPECT_LE(keys.size(), 2u);
+    EXPECT_EQ(keys.back(), Key::character('q'));
+    if (keys.size() == 2) EXPECT_EQ(keys.front().kind, Key::Kind::extended);
+  }
+  // rxvt's Shift and Ctrl forms are their keys, like xterm's.
+  EXPECT_EQ(decode("\x1b[7$\x1b[2^\x1b[3@\x1b[1;5H"), (std::vector<Key>{Key::extended(codes::home), Key::extended(codes::insert),
+                                                                    Key::extended(codes::del), Key::extended(codes::home)}));
 }
 
 TEST(KeyDecoder, ManyUnknownSequencesDoNotDeepenTheStack) {

@@ -1,6 +1,7 @@
 // The screen model and the item and column rules on the screen and the printer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include "console/dialogue.hpp"
 #include "console/pc_characters.hpp"
 #include "console/printer.hpp"
+#include "console/screen_window.hpp"
 #include "console/text_screen.hpp"
 #include "support/scripted_terminal.hpp"
 
@@ -94,6 +96,87 @@ TEST(TextScreen, TabMovesToTheNextStopOfEight) {
   EXPECT_EQ(trimmed_row(screen, 1), "at the BASE station.    Option 6)");
   EXPECT_EQ(screen.cell(1, 25).character, 'O');
 }
+
+// One screen and one window, brought up to date step by step as a dialogue moves the cursor.
+TEST(ScreenWindow, On24RowsFollowsTheCursorAndKeepsTheLabelsOnTheLastRow) {
+  struct Step {
+    const char* what;
+    int terminal_rows;
+    bool labels;
+    int cursor_row;
+    int top;
+    int last_row_shows;  // the screen row on the terminal's row 24
+  };
+  const Step steps[] = {
+      {"25 rows show the screen as it is", 25, false, 25, 0, 24},
+      {"and so do more; the rows below it show nothing", 30, false, 25, 0, 24},
+      {"24 rows, the cursor on row 24", 24, false, 24, 0, 24},
+      {"the cursor reaches row 25: the window moves down one", 24, false, 25, 1, 25},
+      {"back up the screen the window shows row 1 again", 24, false, 10, 0, 24},
+      {"labels shown, the cursor on the text area's last row", 24, true, 24, 1, 25},
+      {"the labels stay on the last row", 24, true, 23, 0, 25},
+      {"the cursor on row 1", 24, true, 1, 0, 25},
+      {"labels shown on 25 rows: the screen as it is", 25, true, 24, 0, 24},
+  };
+  TextScreen screen;
+  console::ScreenWindow window;
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    screen.set_label_row_shown(step.labels);
+    screen.move_cursor(step.cursor_row, 1);
+    window.follow(screen, step.terminal_rows);
+    EXPECT_EQ(window.top(), step.top);
+    EXPECT_EQ(window.screen_row(24), step.last_row_shows);
+    EXPECT_EQ(window.screen_row(1), 1 + step.top);
+    const int cursor_on = window.terminal_row_of_cursor(step.cursor_row);
+    EXPECT_GE(cursor_on, 1);
+    const bool labels_below = step.labels && step.terminal_rows < 25;
+    EXPECT_LE(cursor_on, std::min(step.terminal_rows, 25) - (labels_below ? 1 : 0));
+  }
+  window.follow(screen, 30);
+  EXPECT_EQ(window.screen_row(26), 0);
+}
+
+TEST(ScreenWindow, ATerminalTooSmallIsAskedToGrowButNeverToShrink) {
+  struct Case {
+    int columns;
+    int rows;
+    const char* request;
+  };
+  const Case cases[] = {
+      {60, 20, "\x1b[8;25;80t"}, {100, 20, "\x1b[8;25;100t"}, {60, 30, "\x1b[8;30;80t"},
+      {79, 24, "\x1b[8;25;80t"}, {80, 23, "\x1b[8;25;80t"},   {80, 24, ""},
+      {132, 50, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.columns) + " x " + std::to_string(c.rows));
+    EXPECT_EQ(console::grow_request(c.columns, c.rows), c.request);
+  }
+}
+
+TEST(ScreenWindow, TheTooSmallMessageBreaksBetweenWordsWithinTheWidth) {
+  const auto whole = [](int columns, int rows) {
+    return "This program needs a terminal of at least 80 columns and 24 rows; this one has " + std::to_string(columns) +
+           " columns and " + std::to_string(rows) + " rows. Please make it larger: the program goes on when it fits.";
+  };
+  EXPECT_EQ(console::too_small_message(200, 20), std::vector<std::string>{whole(200, 20)});
+  EXPECT_EQ(console::too_small_message(20, 5), (std::vector<std::string>{"This program needs a", "terminal of at least",
+                                                                         "80 columns and 24", "rows; this one has",
+                                                                         "20 columns and 5"}));
+  for (const int columns : {8, 11, 40, 60, 79}) {
+    SCOPED_TRACE(columns);
+    std::string joined;
+    for (const std::string& line : console::too_small_message(columns, 100)) {
+      EXPECT_LE(line.size(), static_cast<std::size_t>(columns));
+      joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, whole(columns, 100));
+  }
+  // Narrower than a word: the word is cut to the width.
+  EXPECT_EQ(console::too_small_message(3, 2), (std::vector<std::string>{"Thi", "pro"}));
+  EXPECT_TRUE(console::too_small_message(0, 24).empty());
+}
+
 
 // The item and column rules hold on the screen and the printer alike, each on its own column.
 class ItemRules : public ::testing::Test {

@@ -1,6 +1,6 @@
 // A small program on the real terminal for the tmux tests: text at known places, a
-// function key that answers a question, a refused answer, the keys a key wait gives, and the
-// ways a run ends.
+// function key that answers a question, a refused answer, the keys a key wait gives (on the
+// screen and, one a line, on the paper), and the ways a run ends.
 #include <string>
 
 #include "console/fatal_error.hpp"
@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "answers";
-  return console::run_main("driver", [&](console::Console& screen, console::Printer&) {
+  return console::run_main("driver", [&](console::Console& screen, console::Printer& printer) {
     screen.clear_screen();
     screen.end_line();
     screen.end_line();
@@ -23,6 +23,9 @@ int main(int argc, char** argv) {
     }
     if (mode == "keys") {
       // Each key as the key wait gives it, its characters as numbers: "Key 0 133" for F11.
+      // F1 and F2 have no texts here, so that they come as keys of their own.
+      screen.set_function_key(1, "");
+      screen.set_function_key(2, "");
       screen.print("Press keys; x ends.");
       screen.end_line();
       for (;;) {
@@ -32,6 +35,8 @@ int main(int argc, char** argv) {
         for (const unsigned char c : key) shown += " " + std::to_string(c);
         screen.print(shown);
         screen.end_line();
+        printer.print(shown);
+        printer.end_line();
       }
     }
     for (int question = 1; question <= 2; ++question) {
