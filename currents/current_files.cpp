@@ -58,7 +58,7 @@ void write_base_day(console::RecordFile& file, const CurrentBaseDay& day) {
 }
 
 void read_base_day(CurrentBaseDay& day) {
-  console::RecordFile file(base_day_file, console::RecordFile::Mode::input);
+  console::RecordFile file(base_day_file, console::RecordFile::Mode::input, console::Links::refused);
   while (!file.at_end()) {
     day.date_text = file.read_text();
     day.dst_answer = file.read_text();
@@ -138,7 +138,7 @@ void write_secondary_day(const SecondaryCurrentDay& day) {
 }
 
 void read_secondary_day(SecondaryCurrentDay& day) {
-  console::RecordFile file(secondary_day_file, console::RecordFile::Mode::input);
+  console::RecordFile file(secondary_day_file, console::RecordFile::Mode::input, console::Links::refused);
   while (!file.at_end()) {
     day.station_name = file.read_text();
     day.first_max_sense = file.read_text();

@@ -32,7 +32,7 @@ void write_tide_day(console::RecordFile& file, const TideBaseDay& day) {
 }
 
 void read_tide_day(TideBaseDay& day) {
-  console::RecordFile file(base_day_file, console::RecordFile::Mode::input);
+  console::RecordFile file(base_day_file, console::RecordFile::Mode::input, console::Links::refused);
   while (!file.at_end()) {
     day.date_text = file.read_text();
     day.dst_answer = file.read_text();
@@ -81,7 +81,7 @@ void write_secondary_tide_day(const SecondaryTideDay& day) {
 }
 
 void read_secondary_tide_day(SecondaryTideDay& day) {
-  console::RecordFile file(secondary_day_file, console::RecordFile::Mode::input);
+  console::RecordFile file(secondary_day_file, console::RecordFile::Mode::input, console::Links::refused);
   while (!file.at_end()) {
     day.station_name = file.read_text();
     read_stands(file, day);
