@@ -19,12 +19,15 @@ import fcntl
 import os
 import random
 import resource
+import select
 import shutil
 import signal
 import stat
+import struct
 import subprocess
 import sys
 import tempfile
+import termios
 import threading
 import time
 
@@ -187,6 +190,71 @@ def limits():
             what = f"{name}: the day under ulimit -f 40"
             check(status == 1 and report_line("Disk full", name) in out, f"{what}: status {status}; {err!r}")
             check(read(os.path.join(directory, program["day file"])) == b"", f"{what}: a part of the day stayed")
+    limit_on_the_real_terminal()
+
+
+def on_terminal(name, directory, answers, limit):
+    """Runs the program on a pseudo-terminal of 80 by 25 under a file-size limit, typing each
+    answer once the screen has settled and a key at the report; returns the status, the screen
+    output and whether the terminal's settings are as they were before."""
+    master, slave = os.openpty()
+    fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", 25, 80, 0, 0))
+    before = termios.tcgetattr(slave)
+
+    def child():
+        os.setsid()
+        fcntl.ioctl(0, termios.TIOCSCTTY, 0)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, resource.RLIM_INFINITY))
+
+    FIGURES["runs"] += 1
+    process = subprocess.Popen([PATHS[name]], cwd=directory, stdin=slave, stdout=slave, stderr=slave,
+                               env=dict(os.environ, TERM="xterm", PRINTOUT="/dev/null"), preexec_fn=child)
+    shown = bytearray()
+
+    def settle(wanted=b"", seconds=10):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            ready, _, _ = select.select([master], [], [], 0.25)
+            if ready:
+                try:
+                    shown.extend(os.read(master, 65536))
+                except OSError:
+                    return
+            elif wanted in shown:
+                return
+
+    for answer in answers:
+        settle()
+        os.write(master, answer.encode())
+    settle(b"Hit any key to return to system")
+    os.write(master, b" ")
+    try:
+        status = process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        status = process.wait()
+    settle(seconds=0.5)
+    restored = termios.tcgetattr(slave) == before
+    os.close(master)
+    os.close(slave)
+    return status, shown.decode("utf-8", "replace"), restored
+
+
+def limit_on_the_real_terminal():
+    """The limit met on the real terminal: the report, the terminal given back as it was."""
+    for name, program in PROGRAMS.items():
+        keys, record = program["station"]("ON A TERMINAL")
+        answers = [program["start"][:-1], program["start"][-1:], "4\r"] if name == "skylevel" else [" ", "4\r"]
+        answers += [answer + "\r" for answer in keys.split("\r")[:-1]]
+        with tempfile.TemporaryDirectory(prefix="limits-") as directory:
+            write(os.path.join(directory, program["file"]), program["seed"])
+            FIGURES["faults injected"] += 1
+            status, shown, restored = on_terminal(name, directory, answers, len(program["seed"]) + len(record) // 2)
+            what = f"{name} on a terminal under ulimit -f"
+            check(status == 1, f"{what}: status {status}")
+            check("Disk full in module " + name in shown, f"{what}: no Disk full report: {shown[-600:]!r}")
+            check(restored, f"{what}: the terminal's settings were not given back")
+            check(read(os.path.join(directory, program["file"])) == program["seed"], f"{what}: the station file")
 
 
 # ---------------------------------------------------------------------------------------------
