@@ -23,10 +23,11 @@ std::string session_lock_file(std::string_view module) {
 SessionLock::SessionLock(std::string_view module) : name_(session_lock_file(module)) {
   for (;;) {
     int flags = O_RDWR | O_CREAT;
-    if (::access(".", W_OK) != 0) {
-      // Another user's session in a shared folder still counts, if its lock file is there.
-      if (::access(name_.c_str(), F_OK) != 0) return;
-      flags = O_RDONLY;
+    if (::access(name_.c_str(), F_OK) == 0) {
+      // Another user's lock file in a shared folder counts too; a lock needs no writing.
+      if (::access(name_.c_str(), W_OK) != 0) flags = O_RDONLY;
+    } else if (::access(".", W_OK) != 0) {
+      return;
     }
     fd_ = open_data_file(name_, flags, Links::refused);
     if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
