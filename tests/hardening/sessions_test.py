@@ -537,28 +537,44 @@ def waits():
                     check(status in (128 + way, -way), f"{label}: status {status}: {err!r}")
                     check(read(station_path) == program["seed"], f"{label}: the station file changed")
 
-        # Released, the waiting append goes on; the lock is not held while the navigator types.
-        with tempfile.TemporaryDirectory(prefix="waits-") as directory:
-            station_path = os.path.join(directory, program["file"])
-            write(station_path, program["seed"])
-            process = start(name, directory, None)
-            process.stdin.write((program["start"] + "4\r" + keys[:len(keys) // 2]).encode())
-            process.stdin.flush()
-            time.sleep(0.4)
-            with open(station_path, "rb") as held:
-                try:
-                    fcntl.flock(held, fcntl.LOCK_EX | fcntl.LOCK_NB)
-                    free = True
-                except BlockingIOError:
-                    free = False
-                check(free, f"{name}: the station file is locked while the navigator types")
-                process.stdin.write((keys[len(keys) // 2:] + "0\r" + program["quit"]).encode())
-                process.stdin.close()
+        # The lock is not held while the navigator types; the record's write waits for it, and
+        # goes on once it is let go, or ends on a signal with nothing written.
+        for way in (None, signal.SIGTERM):
+            with tempfile.TemporaryDirectory(prefix="waits-") as directory:
+                station_path = os.path.join(directory, program["file"])
+                write(station_path, program["seed"])
+                label = f"{name} writing a record, the lock held" + (f", {way.name}" if way else "")
+                process = start(name, directory, None)
+                process.stdin.write((program["start"] + "4\r" + keys[:len(keys) // 2]).encode())
+                process.stdin.flush()
                 time.sleep(0.4)
-                check(read(station_path) == program["seed"], f"{name}: appended while the file was locked")
-            status, _, err = finish(process)
-            check(status == 0 and read(station_path) == program["seed"] + record,
-                  f"{name}: the append after the lock was let go: {status} {err!r}")
+                with open(station_path, "rb") as held:
+                    try:
+                        fcntl.flock(held, fcntl.LOCK_EX | fcntl.LOCK_NB)
+                        free = True
+                    except BlockingIOError:
+                        free = False
+                    check(free, f"{name}: the station file is locked while the navigator types")
+                    FIGURES["faults injected"] += 1
+                    process.stdin.write((keys[len(keys) // 2:] + "0\r" + program["quit"]).encode())
+                    process.stdin.flush()
+                    time.sleep(0.4)
+                    check(process.poll() is None and read(station_path) == program["seed"],
+                          f"{label}: did not wait for the lock")
+                    if way:
+                        sent = time.monotonic()
+                        process.send_signal(way)
+                        try:
+                            process.wait(timeout=1)
+                        except subprocess.TimeoutExpired:
+                            pass
+                        check(time.monotonic() - sent < 1, f"{label}: ended {time.monotonic() - sent:.2f} s after")
+                status, _, err = finish(process)
+                if way:
+                    check(status == 128 + way and read(station_path) == program["seed"], f"{label}: {status} {err!r}")
+                else:
+                    check(status == 0 and read(station_path) == program["seed"] + record,
+                          f"{label}: the append after the lock was let go: {status} {err!r}")
 
 
 def main():
