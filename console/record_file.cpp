@@ -256,6 +256,18 @@ FatalError not_a_plain_file(const std::string& name, mode_t mode) {
   return FatalError(messages::permission_denied, Cause{name + ": " + kind_of(name, mode) + ", not a plain file"});
 }
 
+// A file of the program's own has no other name: a hard link would carry a write over to a
+// file that is somebody else's too.
+bool refused(const struct stat& status, Links links) {
+  return !S_ISREG(status.st_mode) || (links == Links::refused && status.st_nlink > 1);
+}
+
+FatalError refusal(const std::string& name, const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return not_a_plain_file(name, status.st_mode);
+  return FatalError(messages::permission_denied,
+                    Cause{name + ": a hard link (one of " + std::to_string(status.st_nlink) + " names of a file)"});
+}
+
 // Cuts the file back to `size` after a failed record; should even that fail, the report of the
 // failure still ends the run.
 void cut_back(int fd, off_t size) {
@@ -283,7 +295,7 @@ int open_data_file(const std::string& name, int flags, Links links) {
   // catches one put there in between. O_NONBLOCK keeps a FIFO from holding the open up.
   struct stat status {};
   const int looked = links == Links::refused ? ::lstat(name.c_str(), &status) : ::stat(name.c_str(), &status);
-  if (looked == 0 && !S_ISREG(status.st_mode)) throw not_a_plain_file(name, status.st_mode);
+  if (looked == 0 && refused(status, links)) throw refusal(name, status);
   int fd = -1;
   do {
     fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
@@ -294,9 +306,9 @@ int open_data_file(const std::string& name, int flags, Links links) {
       throw not_a_plain_file(name, status.st_mode);
     throw FatalError(message_for_errno(error), cause_of(name, error));
   }
-  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+  if (::fstat(fd, &status) != 0 || refused(status, links)) {
     ::close(fd);
-    throw not_a_plain_file(name, status.st_mode);
+    throw refusal(name, status);
   }
   ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
   return fd;
@@ -319,7 +331,8 @@ void wait_for_lock(int fd, int operation) {
 RecordFile::RecordFile(std::string name, Mode mode, Links links) : name_(std::move(name)), mode_(mode) {
   // Output writes over what the file held: never through a link, so that a link planted in
   // a shared folder cannot aim it at another file. It is emptied only once it is known to
-  // be a plain file.
+  // be a plain file of its own, and only when it holds anything: emptying a file just made
+  // would have some file systems (ext4) write it out at the close, a millisecond a file.
   int flags = 0;
   switch (mode) {
     case Mode::output: flags = O_WRONLY | O_CREAT; links = Links::refused; break;
@@ -329,15 +342,17 @@ RecordFile::RecordFile(std::string name, Mode mode, Links links) : name_(std::mo
   fd_ = open_data_file(name_, flags, links);
   try {
     switch (mode) {
-      case Mode::output:
-        if (::ftruncate(fd_, 0) != 0) throw FatalError(message_for_errno(errno), cause_of(name_, errno));
+      case Mode::output: {
+        struct stat status {};
+        if (::fstat(fd_, &status) != 0 || (status.st_size > 0 && ::ftruncate(fd_, 0) != 0))
+          throw FatalError(message_for_errno(errno), cause_of(name_, errno));
         break;
-      case Mode::append: {
+      }
+      case Mode::append:
         wait_for_lock(fd_, LOCK_EX);
         settle_end();
         ::flock(fd_, LOCK_UN);
         break;
-      }
       case Mode::input:
         // Held until the file is closed: a record that another session is appending is read
         // whole or not at all.

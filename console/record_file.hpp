@@ -86,8 +86,8 @@ enum class Links { followed, refused };
 
 // Opens a data file with open(2) `flags`, never blocking in the open (a FIFO does not hold the
 // run up), and only when it is a plain file: a directory, FIFO, device or socket there, or a
-// symbolic link when links are refused, throws FatalError "Permission denied" whose cause
-// names it ("BASECURR.DAT: a symbolic link (to /etc/passwd), not a plain file"). Other
+// symbolic or hard link when links are refused, throws FatalError "Permission denied" whose
+// cause names it ("BASECURR.DAT: a symbolic link (to /etc/passwd), not a plain file"). Other
 // failures throw FatalError with their message. The descriptor is the caller's to close.
 int open_data_file(const std::string& name, int flags, Links links);
 

@@ -438,7 +438,7 @@ def files():
             ("writing the secondary day", program["second file"], second_keys, True),
         ]
         for what, file_name, keys, seeded in day_files:
-            for kind in ("link", "FIFO"):
+            for kind in ("link", "hard link", "FIFO"):
                 with tempfile.TemporaryDirectory(prefix="files-") as root:
                     directory = os.path.join(root, "folder")
                     os.mkdir(directory)
@@ -453,6 +453,9 @@ def files():
                     if kind == "link":
                         os.symlink(victim, path)
                         expected = f"{file_name}: a symbolic link (to {victim}), not a plain file"
+                    elif kind == "hard link":
+                        os.link(victim, path)
+                        expected = f"{file_name}: a hard link (one of 2 names of a file)"
                     else:
                         os.mkfifo(path)
                         expected = f"{file_name}: a FIFO, not a plain file"
