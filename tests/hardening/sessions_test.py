@@ -475,19 +475,23 @@ def files():
                     check({p: v for p, v in after.items() if not p.endswith(".LCK")} == before,
                           f"{label}: files changed: {sorted(set(after.items()) ^ set(before.items()))[:4]}")
 
-        # The station file: a FIFO is refused, opened without hanging; a link to a station file
-        # kept elsewhere is followed.
-        with tempfile.TemporaryDirectory(prefix="files-") as directory:
-            os.mkfifo(os.path.join(directory, program["file"]))
-            for what, keys, arguments in [("appending", program["start"] + "4\r", []),
-                                          ("listing", "", ["--stations"])]:
-                FIGURES["faults injected"] += 1
-                began = time.monotonic()
-                status, out, err = run(name, directory, keys, arguments=arguments)
-                label = f"{name} {what}, {program['file']} a FIFO"
-                check(time.monotonic() - began < 5, f"{label}: took {time.monotonic() - began:.1f} s")
-                check(status == 1 and f"{program['file']}: a FIFO, not a plain file" in err,
-                      f"{label}: status {status}: {err!r}")
+        # The station file: a FIFO or a link to /dev/zero is refused, opened without hanging
+        # and read not at all; a link to a station file kept elsewhere is followed.
+        looking = [("appending", program["start"] + "4\r", []), ("listing", "", ["--stations"])]
+        if "look up" in program:
+            looking.append(("looking up", program["start"] + program["look up"]("NOWHERE"), []))
+        for kind, make, named in [("a FIFO", os.mkfifo, "a FIFO"),
+                                  ("a link to /dev/zero", lambda path: os.symlink("/dev/zero", path), "a device")]:
+            with tempfile.TemporaryDirectory(prefix="files-") as directory:
+                make(os.path.join(directory, program["file"]))
+                for what, keys, arguments in looking:
+                    FIGURES["faults injected"] += 1
+                    began = time.monotonic()
+                    status, out, err = run(name, directory, keys, arguments=arguments)
+                    label = f"{name} {what}, {program['file']} {kind}"
+                    check(time.monotonic() - began < 5, f"{label}: took {time.monotonic() - began:.1f} s")
+                    check(status == 1 and f"{program['file']}: {named}, not a plain file" in err,
+                          f"{label}: status {status}: {err!r}")
         with tempfile.TemporaryDirectory(prefix="files-") as root:
             kept = os.path.join(root, "kept.dat")
             write(kept, program["seed"])
