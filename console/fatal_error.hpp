@@ -23,6 +23,9 @@ inline constexpr std::string_view permission_denied = "Permission denied";
 inline constexpr std::string_view division_by_zero = "Division by zero";
 inline constexpr std::string_view overflow = "Overflow";
 inline constexpr std::string_view out_of_memory = "Out of memory";
+// A second session of a program started in a folder where one runs: the two would share the
+// day files.
+inline constexpr std::string_view folder_in_use = "Folder in use by another session";
 // A fault of the program itself, which no answer or file should be able to cause.
 inline constexpr std::string_view internal_error = "Internal error";
 }  // namespace messages

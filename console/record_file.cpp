@@ -2,6 +2,7 @@
 #include "console/record_file.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +11,12 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
+#include <ctime>
 
 #include "console/answer_split.hpp"
 #include "console/fatal_error.hpp"
 #include "console/number_text.hpp"
+#include "console/signals.hpp"
 
 namespace console {
 
@@ -277,7 +280,49 @@ float RecordReader::read_number() {
 
 namespace {
 long system_write(int fd, const void* bytes, unsigned long count) { return ::write(fd, bytes, count); }
+int system_sync(int fd) { return ::fsync(fd); }
 WriteFunction data_file_write = system_write;
+SyncFunction data_file_sync = system_sync;
+
+// What stands where a plain file was wanted: "a symbolic link (to /etc/passwd)", "a FIFO".
+std::string kind_of(const std::string& name, mode_t mode) {
+  if (S_ISLNK(mode)) {
+    char target[1024];
+    const ssize_t length = ::readlink(name.c_str(), target, sizeof target);
+    if (length <= 0) return "a symbolic link";
+    return "a symbolic link (to " + std::string(target, static_cast<std::size_t>(length)) + ")";
+  }
+  if (S_ISFIFO(mode)) return "a FIFO";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a file";
+}
+
+// A data file is only ever a plain file: the report names what stands there instead.
+FatalError not_a_plain_file(const std::string& name, mode_t mode) {
+  if (S_ISDIR(mode)) return FatalError(messages::permission_denied, cause_of(name, EISDIR));
+  return FatalError(messages::permission_denied, Cause{name + ": " + kind_of(name, mode) + ", not a plain file"});
+}
+
+// A file of the program's own has no other name: a hard link would carry a write over to a
+// file that is somebody else's too.
+bool refused(const struct stat& status, Links links) {
+  return !S_ISREG(status.st_mode) || (links == Links::refused && status.st_nlink > 1);
+}
+
+FatalError refusal(const std::string& name, const struct stat& status) {
+  if (!S_ISREG(status.st_mode)) return not_a_plain_file(name, status.st_mode);
+  return FatalError(messages::permission_denied,
+                    Cause{name + ": a hard link (one of " + std::to_string(status.st_nlink) + " names of a file)"});
+}
+
+// Cuts the file back to `size` after a failed record; should even that fail, the report of the
+// failure still ends the run.
+void cut_back(int fd, off_t size) {
+  while (::ftruncate(fd, size) != 0 && errno == EINTR) {
+  }
+}
+
 }  // namespace
 
 WriteFunction set_data_file_write(WriteFunction write_function) {
@@ -286,35 +331,100 @@ WriteFunction set_data_file_write(WriteFunction write_function) {
   return previous;
 }
 
-RecordFile::RecordFile(std::string name, Mode mode) : name_(std::move(name)), mode_(mode) {
-  int flags = O_CLOEXEC | O_NOCTTY;
-  switch (mode) {
-    case Mode::output: flags |= O_WRONLY | O_CREAT | O_TRUNC; break;
-    case Mode::append: flags |= O_RDWR | O_CREAT | O_APPEND; break;  // read too, to see how the file ends
-    case Mode::input: flags |= O_RDONLY; break;
-  }
-  fd_ = ::open(name_.c_str(), flags, 0644);
-  if (fd_ < 0) throw FatalError(message_for_errno(errno), cause_of(name_, errno));
-  if (mode == Mode::append) prepare_to_append();
-  if (mode != Mode::input) return;
+SyncFunction set_data_file_sync(SyncFunction sync_function) {
+  const SyncFunction previous = data_file_sync;
+  data_file_sync = sync_function ? sync_function : system_sync;
+  return previous;
+}
 
+int open_data_file(const std::string& name, int flags, Links links) {
+  if (links == Links::refused) flags |= O_NOFOLLOW;
+  // Looked at first, so that a device or a FIFO is not even opened; the look after the open
+  // catches one put there in between. O_NONBLOCK keeps a FIFO from holding the open up.
+  struct stat status {};
+  const int looked = links == Links::refused ? ::lstat(name.c_str(), &status) : ::stat(name.c_str(), &status);
+  if (looked == 0 && refused(status, links)) throw refusal(name, status);
+  int fd = -1;
+  do {
+    fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    const int error = errno;
+    if ((error == ELOOP || error == ENXIO) && ::lstat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+      throw not_a_plain_file(name, status.st_mode);
+    throw FatalError(message_for_errno(error), cause_of(name, error));
+  }
+  if (::fstat(fd, &status) != 0 || refused(status, links)) {
+    ::close(fd);
+    throw refusal(name, status);
+  }
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+void wait_for_lock(int fd, int operation) {
+  // A blocking flock would not see a signal that arrived just before it began to wait: the
+  // lock is tried, and between tries the wait is a sleep that a signal cuts short.
+  for (;;) {
+    if (::flock(fd, operation | LOCK_NB) == 0) return;
+    // A file system without locks (ENOLCK, EOPNOTSUPP) keeps its files usable, unlocked.
+    if (errno != EWOULDBLOCK && errno != EINTR) return;
+    stop_if_signalled();
+    const timespec pause{0, 10'000'000};
+    ::nanosleep(&pause, nullptr);
+    stop_if_signalled();
+  }
+}
+
+RecordFile::RecordFile(std::string name, Mode mode, Links links) : name_(std::move(name)), mode_(mode) {
+  // Output writes over what the file held: never through a link, so that a link planted in
+  // a shared folder cannot aim it at another file. It is emptied only once it is known to
+  // be a plain file of its own, and only when it holds anything: emptying a file just made
+  // would have some file systems (ext4) write it out at the close, a millisecond a file.
+  int flags = 0;
+  switch (mode) {
+    case Mode::output: flags = O_WRONLY | O_CREAT; links = Links::refused; break;
+    case Mode::append: flags = O_RDWR | O_CREAT | O_APPEND; break;  // read too, to see how the file ends
+    case Mode::input: flags = O_RDONLY; break;
+  }
+  fd_ = open_data_file(name_, flags, links);
   try {
-    reader_ = RecordReader(fd_, name_);
-  } catch (const FatalError&) {
-    close();
+    switch (mode) {
+      case Mode::output: {
+        struct stat status {};
+        if (::fstat(fd_, &status) != 0 || (status.st_size > 0 && ::ftruncate(fd_, 0) != 0))
+          throw FatalError(message_for_errno(errno), cause_of(name_, errno));
+        break;
+      }
+      case Mode::append:
+        wait_for_lock(fd_, LOCK_EX);
+        settle_end();
+        ::flock(fd_, LOCK_UN);
+        break;
+      case Mode::input:
+        // Held until the file is closed: a record that another session is appending is read
+        // whole or not at all.
+        wait_for_lock(fd_, LOCK_SH);
+        reader_ = RecordReader(fd_, name_);
+        break;
+    }
+  } catch (...) {
+    ::close(fd_);
+    fd_ = -1;
     throw;
   }
 }
 
-void RecordFile::prepare_to_append() {
+off_t RecordFile::settle_end() {
   struct stat status {};
-  if (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) return;
+  if (::fstat(fd_, &status) != 0) return -1;
   off_t size = status.st_size;
   char last = 0;
   while (size > 0 && ::pread(fd_, &last, 1, size - 1) == 1 && last == '\x1a') --size;
   if (size != status.st_size && ::ftruncate(fd_, size) != 0)
     throw FatalError(message_for_errno(errno), cause_of(name_, errno));
   line_end_owed_ = size > 0 && last != '\n' && last != '\r';
+  return size;
 }
 
 RecordFile::~RecordFile() {
@@ -323,25 +433,40 @@ RecordFile::~RecordFile() {
 
 void RecordFile::write(const RecordLine& record) {
   if (fd_ < 0 || mode_ == Mode::input) throw FatalError(messages::bad_file_number);
+  // An append holds the station file's lock for this record only, not while the navigator
+  // types: the end of the file is looked at afresh under it, as another session may have
+  // appended since, and a failure cuts back only what this record added.
+  off_t before = -1;
+  if (mode_ == Mode::append) {
+    wait_for_lock(fd_, LOCK_EX);
+    before = settle_end();
+  } else {
+    struct stat status {};
+    if (::fstat(fd_, &status) == 0) before = status.st_size;
+  }
+  const auto fail = [&](int error) {
+    if (before >= 0) cut_back(fd_, before);
+    if (mode_ == Mode::append) ::flock(fd_, LOCK_UN);
+    throw FatalError(message_for_errno(error), cause_of(name_, error));
+  };
   const std::string line = (line_end_owed_ ? "\r\n" : "") + record.str();
-  struct stat before {};
-  const bool size_known = ::fstat(fd_, &before) == 0;
   std::string_view rest = line;
   while (!rest.empty()) {
     const long written = data_file_write(fd_, rest.data(), rest.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      const int error = written < 0 ? errno : ENOSPC;
-      if (size_known && ::ftruncate(fd_, before.st_size) != 0) {
-        // The file cannot even be cut back; the report below still ends the run.
-      }
-      throw FatalError(message_for_errno(error), cause_of(name_, error));
-    }
+    if (written <= 0) fail(written < 0 ? errno : ENOSPC);
     rest.remove_prefix(static_cast<std::size_t>(written));
   }
   line_end_owed_ = false;
-  // A station file is years of work: each record is on the disk before the next question.
-  if (mode_ == Mode::append) ::fsync(fd_);
+  if (mode_ != Mode::append) return;
+  // A station file is years of work: each record is on the disk before the next question,
+  // and a record the disk could not keep is no record.
+  int synced = 0;
+  do {
+    synced = data_file_sync(fd_);
+  } while (synced != 0 && errno == EINTR);
+  if (synced != 0 && errno != EINVAL) fail(errno);
+  ::flock(fd_, LOCK_UN);
 }
 
 void RecordFile::close() {

@@ -1,6 +1,8 @@
 // The data files: record lines written and read back, one file open at a time per object.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -109,24 +111,46 @@ class RecordReader {
   bool anything_read_ = false;   // a read has given some of the file
 };
 
+// Whether a data file may be reached through a symbolic link: a station file may be one kept
+// elsewhere; a day file, the program's own, may not.
+enum class Links { followed, refused };
+
+// Opens a data file with open(2) `flags`, never blocking in the open (a FIFO does not hold the
+// run up), and only when it is a plain file: a directory, FIFO, device or socket there, or a
+// symbolic or hard link when links are refused, throws FatalError "Permission denied" whose
+// cause names it ("BASECURR.DAT: a symbolic link (to /etc/passwd), not a plain file"). Other
+// failures throw FatalError with their message. The descriptor is the caller's to close.
+int open_data_file(const std::string& name, int flags, Links links);
+
+// Waits for a flock(2) lock (LOCK_SH or LOCK_EX) on an open data file. A signal that ends the
+// run ends the wait too: Interrupted is thrown. A file system without locks is used unlocked.
+void wait_for_lock(int fd, int operation);
+
 // A data file in the current directory, open for output, appending or input. Every failure
 // throws FatalError with the fitting message ("File not found", "Permission denied",
 // "Disk full", ...).
+//
+// Two sessions may share a station file (programs run in different folders on a shared one,
+// or a station file linked from both): reading holds a shared lock on the file from the open
+// to the close, and each appended record is written and synced under an exclusive one, so
+// that no reader sees half a record and no failed append cuts into another's.
 class RecordFile {
  public:
   enum class Mode { output, append, input };
 
-  // Output creates the file or empties it; input reads it as a stream. Append creates it or goes to
-  // its end: an MS-DOS end-of-file mark (Ctrl-Z) there is taken off, so that the records
-  // appended after it can be read, and a last line left without its line end (after an
-  // edit by hand) gets one before the first record, so that the two do not run together.
-  RecordFile(std::string name, Mode mode);
+  // Output creates the file or empties it, and never follows a link; input reads it as a
+  // stream. Append creates it or goes to its end: an MS-DOS end-of-file mark (Ctrl-Z) there
+  // is taken off, so that the records appended after it can be read, and a last line left
+  // without its line end (after an edit by hand) gets one before the next record, so that
+  // the two do not run together.
+  RecordFile(std::string name, Mode mode, Links links = Links::followed);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  // Writes one whole record line. Should the write fail part-way, the file is cut back to
-  // what it held before, so that no partial record stays in it.
+  // Writes one whole record line; an appended one is synced to the disk before it returns.
+  // Should the write or the sync fail, the file is cut back to what it held before, so that
+  // no partial record stays in it.
   void write(const RecordLine& record);
   RecordReader& reader() { return reader_; }
   bool at_end() { return reader_.at_end(); }
@@ -135,7 +159,9 @@ class RecordFile {
   void close();
 
  private:
-  void prepare_to_append();
+  // Takes the end-of-file marks off the end and notes whether the last line is open; returns
+  // the size then, or -1 when it cannot be known. Called with the exclusive lock held.
+  off_t settle_end();
 
   std::string name_;
   Mode mode_;
@@ -151,5 +177,8 @@ void delete_file_if_present(const std::string& name);
 // part-way through a record. It is ::write unless a test puts another in.
 using WriteFunction = long (*)(int fd, const void* bytes, unsigned long count);
 WriteFunction set_data_file_write(WriteFunction write_function);
+// The same for the sync of an appended record: ::fsync unless a test puts another in.
+using SyncFunction = int (*)(int fd);
+SyncFunction set_data_file_sync(SyncFunction sync_function);
 
 }  // namespace console

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <optional>
 
 #include "console/batch_terminal.hpp"
 #include "console/curses_terminal.hpp"
 #include "console/program.hpp"
+#include "console/session_lock.hpp"
 #include "console/signals.hpp"
 
 namespace console {
@@ -30,7 +32,12 @@ int run_main(std::string_view module, const std::function<void(Console&, Printer
   Console screen(*terminal);
   std::unique_ptr<PrinterSink> sink = printer_sink_from_environment();
   Printer printer(*sink);
-  return run_program(module, screen, printer, [&] { program(screen, printer); });
+  // Held until the terminal is given back; taken before the run touches the folder at all.
+  std::optional<SessionLock> session;
+  return run_program(module, screen, printer, [&] {
+    session.emplace(module);
+    program(screen, printer);
+  });
 }
 
 }  // namespace console

@@ -36,6 +36,9 @@ void install_signal_handlers() {
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, nullptr);
+  // A file-size limit (ulimit -f) then fails the write with EFBIG, reported as a full disk,
+  // instead of killing the run between two writes of a record.
+  sigaction(SIGXFSZ, &ignore, nullptr);
 }
 
 int pending_signal() { return arrived_signal; }

@@ -1,5 +1,6 @@
 // Signals from outside the program: SIGTERM, SIGHUP (a dropped line) and SIGINT end the
-// run at the next key read, with the terminal restored; SIGPIPE is turned into EPIPE.
+// run at the next key read, with the terminal restored; SIGPIPE is turned into EPIPE and
+// SIGXFSZ, a file-size limit reached, into EFBIG.
 #pragma once
 
 namespace console {

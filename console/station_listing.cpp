@@ -2,6 +2,7 @@
 #include "console/station_listing.hpp"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <optional>
 
 #include "console/answer_split.hpp"
+#include "console/fatal_error.hpp"
 #include "console/number_text.hpp"
 #include "console/pc_characters.hpp"
 #include "console/record_file.hpp"
@@ -306,14 +308,19 @@ int list_stations(const StationTable& table, std::FILE* out, std::FILE* errors) 
     std::fprintf(errors, "%.*s: %s\n", static_cast<int>(table.program.size()), table.program.data(), message.c_str());
     return 1;
   };
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-  if (fd < 0) {
-    if (errno != ENOENT) return report(name + ": " + std::strerror(errno));
+  // Only a plain file is listed: a FIFO or a device there would never end.
+  int fd = -1;
+  try {
+    fd = open_data_file(name, O_RDONLY, Links::followed);
+  } catch (const FatalError& error) {
+    if (error.what() != messages::file_not_found) return report(error.cause());
     char folder[4096];
     const std::string where = ::getcwd(folder, sizeof folder) ? std::string(" (") + folder + ")" : "";
     return report("there is no " + name + " in this folder" + where +
                   "; option 4 of the menu makes it with the first station");
   }
+  // A record that a session is appending is listed whole, once it is written.
+  wait_for_lock(fd, LOCK_SH);
 
   std::fwrite(table.heading.data(), 1, table.heading.size(), out);
   StationLister lister(table, out, errors);

@@ -278,7 +278,7 @@ TEST(RecordFile, FailuresGiveTheReportsMessage) {
   test_support::ScratchDirectory scratch;
   EXPECT_EQ(fatal_message([] { RecordFile("MISSING.DAT", RecordFile::Mode::input); }), "File not found");
   EXPECT_EQ(fatal_message([] { RecordFile("/dev/full", RecordFile::Mode::append).write(RecordLine().text("X")); }),
-            "Disk full");
+            "Permission denied");  // a device is no data file
   if (::geteuid() != 0) {  // root may write anywhere
     EXPECT_EQ(fatal_message([] { RecordFile("/proc/version", RecordFile::Mode::output); }), "Permission denied");
   }

@@ -18,7 +18,8 @@ namespace {
 using namespace hardening_test;
 using test_support::ScratchDirectory;
 
-void make_disk_full(const std::string& name) { ASSERT_EQ(::symlink("/dev/full", name.c_str()), 0); }
+// A device is no data file: the link to it is refused, not written through.
+void make_link_to_device(const std::string& name) { ASSERT_EQ(::symlink("/dev/full", name.c_str()), 0); }
 void make_directory(const std::string& name) { ASSERT_EQ(::mkdir(name.c_str(), 0755), 0); }
 void make_mode(const std::string& name, mode_t mode) { ASSERT_EQ(::chmod(name.c_str(), mode), 0); }
 
@@ -42,12 +43,12 @@ TEST(DiskFaults, EndTheRunWithTheReportAndKeepTheStations) {
   };
   // clang-format off
   const Case cases[] = {
-      {"setdrift: BASECURR.DAT on a full disk", setdrift,
-       [&](auto& s) { stations(s); make_disk_full("BASECURR.DAT"); }, "1\r" + current_day_keys, "Disk full"},
+      {"setdrift: BASECURR.DAT a link to a device", setdrift,
+       [&](auto& s) { stations(s); make_link_to_device("BASECURR.DAT"); }, "1\r" + current_day_keys, "Permission denied"},
       {"setdrift: BASECURR.DAT cannot be made (a directory)", setdrift,
        [&](auto& s) { stations(s); make_directory("BASECURR.DAT"); }, "1\r", "Permission denied"},
-      {"setdrift: CURRSTAT.DAT on a full disk", setdrift,
-       [](auto&) { make_disk_full("CURRSTAT.DAT"); }, "4\r" + current_station_keys, "Disk full"},
+      {"setdrift: CURRSTAT.DAT a link to a device", setdrift,
+       [](auto&) { make_link_to_device("CURRSTAT.DAT"); }, "4\r" + current_station_keys, "Permission denied"},
       {"setdrift: CURRSTAT.DAT cannot be opened (a directory)", setdrift,
        [](auto&) { make_directory("CURRSTAT.DAT"); }, "4\r", "Permission denied"},
       {"setdrift: CURRSTAT.DAT cannot be read (a directory)", setdrift,
@@ -60,10 +61,10 @@ TEST(DiskFaults, EndTheRunWithTheReportAndKeepTheStations) {
        [&](auto& s) { stations(s); make_mode("CURRSTAT.DAT", 0444); }, "4\r", "Permission denied", true},
       {"setdrift: a directory that may not be written", setdrift,
        [&](auto& s) { stations(s); make_mode(s.path(), 0555); }, "1\r", "Permission denied", true},
-      {"skylevel: BASESTAT.DAT on a full disk", skylevel,
-       [&](auto& s) { stations(s); make_disk_full("BASESTAT.DAT"); }, "1\r" + tide_day_keys, "Disk full"},
-      {"skylevel: TIDESTAT.DAT on a full disk", skylevel,
-       [](auto&) { make_disk_full("TIDESTAT.DAT"); }, "4\r" + tide_station_keys, "Disk full"},
+      {"skylevel: BASESTAT.DAT a link to a device", skylevel,
+       [&](auto& s) { stations(s); make_link_to_device("BASESTAT.DAT"); }, "1\r" + tide_day_keys, "Permission denied"},
+      {"skylevel: TIDESTAT.DAT a link to a device", skylevel,
+       [](auto&) { make_link_to_device("TIDESTAT.DAT"); }, "4\r" + tide_station_keys, "Permission denied"},
       {"skylevel: TIDESTAT.DAT cannot be opened (a directory)", skylevel,
        [](auto&) { make_directory("TIDESTAT.DAT"); }, "4\r", "Permission denied"},
       {"skylevel: SECSTAT.DAT cannot be written (a directory)", skylevel,
@@ -154,6 +155,54 @@ TEST(DiskFaults, ARecordCutShortLeavesOnlyTheWholeRecordsBefore) {
     const auto result = run(c.program, c.keys + " ");
     console::set_data_file_write(previous);
     EXPECT_TRUE(half_written) << "the fault was not reached";
+    expect_report(result, c.program, c.message);
+    EXPECT_EQ(scratch.read_file(c.file), c.expected);
+  }
+}
+
+// The disk of the sync seam: `whole_syncs` records are kept, the next one's sync fails.
+int whole_syncs = 0;
+int sync_failures = 0;
+int failing_sync(int fd) {
+  if (whole_syncs-- > 0) return ::fsync(fd);
+  ++sync_failures;
+  errno = failure;
+  return -1;
+}
+
+// A record the disk could not keep is reported as the write fault it is, and cut back.
+TEST(DiskFaults, ARecordWhoseSyncFailsIsCutBack) {
+  struct Case {
+    const char* what;
+    const ProgramUnderTest& program;
+    std::string keys;
+    int failure;
+    std::string_view message;
+    const char* file;
+    std::string expected;
+  };
+  const std::string gull = "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n";
+  const std::string bravo = "\"PORT BRAVO\",\"-\",44,\"*\",.86,\"+\",56,\"*\",.9\r\n";
+  // clang-format off
+  const Case cases[] = {
+      {"setdrift: the second station, device error", setdrift, "4\r" + current_station_keys + current_station_keys,
+       EIO, "Device I/O error", "CURRSTAT.DAT", std::string(current_station) + gull},
+      {"skylevel: the second station, disk full", skylevel, "4\r" + tide_station_keys + tide_station_keys,
+       ENOSPC, "Disk full", "TIDESTAT.DAT", std::string(tide_station) + bravo},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDirectory scratch;
+    scratch.write_file("CURRSTAT.DAT", current_station);
+    scratch.write_file("TIDESTAT.DAT", tide_station);
+    whole_syncs = 1;
+    sync_failures = 0;
+    failure = c.failure;
+    const auto previous = console::set_data_file_sync(failing_sync);
+    const auto result = run(c.program, c.keys + " ");
+    console::set_data_file_sync(previous);
+    EXPECT_EQ(sync_failures, 1);
     expect_report(result, c.program, c.message);
     EXPECT_EQ(scratch.read_file(c.file), c.expected);
   }
