@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 
+#include "console/fatal_error.hpp"
 #include "console/pc_characters.hpp"
 #include "console/signals.hpp"
 
@@ -47,6 +49,9 @@ int BatchTerminal::next_byte() {
     stop_if_signalled();
     const ssize_t got = ::read(input_fd_, buffer_, sizeof buffer_);
     if (got < 0 && errno == EINTR) continue;
+    // Keys from a terminal end only when the terminal goes away: that ends the run as the
+    // hang-up signal would, even when none reached the program.
+    if (on_terminal_ && (got == 0 || (got < 0 && errno == EIO))) throw Interrupted{SIGHUP};
     if (got <= 0) {
       input_ended_ = true;
       return -1;
@@ -122,6 +127,7 @@ void BatchTerminal::send_output() {
   std::string_view rest = pending_output_;
   while (!rest.empty()) {
     const ssize_t written = ::write(output_fd_, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR && pending_signal() != 0) break;  // the run is ending
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) break;  // nobody reads the screen any more; the run goes on
     rest.remove_prefix(static_cast<std::size_t>(written));
