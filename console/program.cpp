@@ -15,9 +15,9 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
   std::string last_words;
   std::string cause;
   auto report = [&](std::string_view message, const std::string& address) {
-    last_words = fatal_report_line(message, module, address);
     status = fatal_error_status;
     try {
+      last_words = fatal_report_line(message, module, address);
       screen.report_fatal_error(last_words);
     } catch (const Interrupted&) {
       // The report's last key wait was cut short; the run ends all the same.

@@ -47,7 +47,7 @@ PRINTOUTS = 200
 # What a wait looks like in /proc/PID/syscall on x86_64: the poll call and its timeout. Elsewhere
 # a run is taken to be waiting once it has slept a moment.
 X86 = platform.machine() == "x86_64"
-POLL, NANOSLEEP = "7", ("35", "230")
+POLL, WRITE, NANOSLEEP = "7", "1", ("35", "230")
 KEY_POLL = {"batch": "0xffffffff", "curses": "0xfa"}
 PRINTER_POLL = "0x64"   # the printer's looks while its pipe is full or its FIFO has no reader
 FINISH_POLL = "0x14"    # the wait for the printer command at the end
@@ -79,7 +79,7 @@ def sleeping(pid):
 
 
 def in_wait(pid, kind):
-    """True when the run is blocked in the wait `kind`: ("poll", timeout) or "sleep"."""
+    """True when the run is blocked in the wait `kind`: ("poll", timeout), "sleep" or "write"."""
     if not sleeping(pid):
         return False
     if not X86:
@@ -87,6 +87,8 @@ def in_wait(pid, kind):
     call = system_call(pid)
     if kind == "sleep":
         return bool(call) and call[0] in NANOSLEEP
+    if kind == "write":
+        return bool(call) and call[0] == WRITE
     return len(call) > 3 and call[0] == POLL and call[3] == kind[1]
 
 
@@ -226,6 +228,21 @@ def report_key_wait(path, name, how):
         return failures, seconds
     finally:
         run.close()
+
+
+def screens_not_read(path, name, how):
+    """Screens written to a standard output that nobody reads, until its pipe is full."""
+    reading_end, writing_end = os.pipe()
+    run = Run(path, name, stdout=writing_end)
+    os.close(writing_end)
+    try:
+        run.type(run.program["start"] + run.program["day"] + run.program["print"] * PRINTOUTS)
+        if not settle(run.process, "write"):
+            return [f"{name}, screens that nobody reads: never waited to write them"], None
+        return ended_in_time(f"{name}, screens that nobody reads", run, how, 128 + how)
+    finally:
+        run.close()
+        os.close(reading_end)
 
 
 def printer_full(path, name, how):
@@ -443,7 +460,7 @@ def endless_station_file(path, name):
 def main():
     paths = {"setdrift": os.path.abspath(sys.argv[1]), "skylevel": os.path.abspath(sys.argv[2])}
     signalled = [(key_wait, n, s) for n in paths for s in SIGNALS]
-    signalled += [(report_key_wait, "setdrift", s) for s in SIGNALS]
+    signalled += [(case, "setdrift", s) for case in (report_key_wait, screens_not_read) for s in SIGNALS]
     signalled += [(case, "setdrift", s) for case in (printer_full, first_line_wait, fifo_without_reader, finish_wait)
                   for s in SIGNALS]
     signalled += [(finish_wait, "skylevel", signal.SIGTERM)]
