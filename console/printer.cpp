@@ -24,6 +24,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The longest time limit a setting may give, a million seconds: eleven days and more, and
+// still a count of nanoseconds that a 64-bit number holds.
+constexpr long long longest_time_limit_ms = 1'000'000'000;
+
 // The longest single wait between two looks at a printer: its lines may be taken meanwhile.
 constexpr int longest_look_ms = 100;
 
@@ -96,7 +100,7 @@ std::chrono::milliseconds printer_time_limit(const char* setting) {
       digits = true;
       const int digit = *c - '0';
       if (!point) {
-        ms = std::min(ms * 10 + digit * 1000LL, 1'000'000'000'000LL);
+        ms = std::min(ms * 10 + digit * 1000LL, longest_time_limit_ms);
       } else {
         ms += digit * worth;  // past the thousandths a digit is worth nothing
         worth /= 10;
@@ -255,8 +259,8 @@ void CommandPrinterSink::wait_until_taken() {
   // only give the processor away, then the pauses grow up to 10 ms.
   long waited_ns = 0;
   long pause_ns = 20'000;
-  const long longest_wait_ns =
-      std::min(longest_wait_for_a_line_ns, static_cast<long>(std::chrono::nanoseconds(time_limit_).count()));
+  const long long longest_wait_ns =
+      std::min<long long>(longest_wait_for_a_line_ns, std::chrono::nanoseconds(time_limit_).count());
   for (int look = 0; unread_bytes() > 0; ++look) {
     stop_if_signalled();
     if (command_has_ended()) {

@@ -17,7 +17,8 @@ namespace console {
 inline constexpr std::chrono::milliseconds default_printer_time_limit{30'000};
 
 // The time limit that the PRINTOUT_TIMEOUT setting gives, in seconds: "45" -> 45 s,
-// "0.5" -> 500 ms; unset, empty, 0 or anything but digits with one point -> 30 s.
+// "0.5" -> 500 ms; unset, empty, 0 or anything but digits with one point -> 30 s; more than
+// a million seconds -> a million seconds.
 std::chrono::milliseconds printer_time_limit(const char* setting);
 
 class PrinterSink {

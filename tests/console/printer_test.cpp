@@ -164,7 +164,7 @@ TEST(Printer, TheTimeLimitIsSetInSeconds) {
   const Row rows[] = {
       {nullptr, 30s},  {"", 30s},     {"45", 45s},   {"0.5", 500ms}, {".25", 250ms}, {"2.", 2s},
       {"1.0004", 1s},  {"0", 30s},    {"0.0001", 30s}, {"-5", 30s},  {"1,5", 30s},   {"5s", 30s},
-      {" 5", 30s},     {"1.2.3", 30s}, {".", 30s},
+      {" 5", 30s},     {"1.2.3", 30s}, {".", 30s},    {"99999999999999999999", 1'000'000s},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.setting ? row.setting : "(unset)");
