@@ -288,12 +288,15 @@ void CommandPrinterSink::send(std::string_view bytes) {
     keep_error_output();
     if (command_has_ended()) fail("ended with " + how_it_ended() + " before the end of the text");
   }
-  const bool behind = unread_bytes() > 0;
+  // Taken is what leaves the pipe: a command that reads a little now and then is not stuck.
+  int unread_before = unread_bytes();
+  const bool behind = unread_before > 0;
   Clock::time_point last_taken = Clock::now();
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
+      unread_before = unread_bytes();
       last_taken = Clock::now();
       continue;
     }
@@ -309,6 +312,10 @@ void CommandPrinterSink::send(std::string_view bytes) {
     }
     // The pipe is full: the command is still reading, or it has ended or stopped and never will.
     if (command_has_ended()) fail("ended with " + how_it_ended() + " before the end of the text");
+    if (const int unread = unread_bytes(); unread < unread_before) {
+      unread_before = unread;
+      last_taken = Clock::now();
+    }
     if (Clock::now() - last_taken >= time_limit_) time_out();
     wait_for_descriptor(fd_, POLLOUT, wait_left_ms(last_taken, time_limit_));
     keep_error_output();

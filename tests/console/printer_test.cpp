@@ -200,6 +200,14 @@ TEST(Printer, ACommandThatTakesNothingForTheTimeLimitIsADeviceTimeout) {
     EXPECT_EQ(fatal_message([&] { sink.finish(); }), "Device timeout");
   }
   {
+    SCOPED_TRACE("a little taken now and then, never a whole line's room at once within the limit");
+    console::CommandPrinterSink sink(
+        "for i in 1 2 3 4 5 6 7 8 9 10; do dd bs=1000 count=1 status=none; sleep 0.1; done >/dev/null; cat >/dev/null",
+        300ms);
+    EXPECT_NO_THROW(sink.send(more_than_a_pipe_holds));
+    EXPECT_NO_THROW(sink.finish());
+  }
+  {
     SCOPED_TRACE("all taken, then a while to finish");
     console::CommandPrinterSink sink("cat > spooled.txt; sleep 0.6", 200ms);
     sink.send(more_than_a_pipe_holds);
