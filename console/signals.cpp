@@ -34,10 +34,11 @@ void install_signal_handlers() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocked read returns so the flag is seen
   for (const int s : {SIGTERM, SIGHUP, SIGINT}) {
-    // A signal that the caller ignores stays ignored: under nohup a dropped line does not
-    // end the run.
+    // A hang-up that the caller ignores stays ignored: under nohup a dropped line does not end
+    // the run. (SIGINT and SIGTERM are sent on purpose; they end it even in a background job,
+    // which the shell starts with SIGINT ignored.)
     struct sigaction before {};
-    if (sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    if (s == SIGHUP && sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
     sigaction(s, &action, nullptr);
   }
   struct sigaction ignore {};

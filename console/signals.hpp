@@ -1,6 +1,6 @@
 // Signals from outside the program: SIGTERM, SIGHUP (a dropped line) and SIGINT end the
-// run at the next wait (for a key, for the printer), with the terminal restored; one that the
-// caller ignores (nohup) stays ignored. SIGPIPE is turned into EPIPE.
+// run at the next wait (for a key, for the printer), with the terminal restored; a hang-up
+// that the caller ignores (nohup) stays ignored. SIGPIPE is turned into EPIPE.
 #pragma once
 
 namespace console {

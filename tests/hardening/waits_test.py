@@ -129,10 +129,18 @@ class Run:
         self.errors = open(os.path.join(self.directory, "errors.out"), "w+b")
         environment = dict(os.environ, **(environment or {}))
         environment.setdefault("PRINTOUT", "PRINTOUT.TXT")
+        def start():
+            # Each run begins with the signals' own actions, whatever this test was started with
+            # (a background job ignores SIGINT, nohup SIGHUP).
+            for number in SIGNALS:
+                signal.signal(number, signal.SIG_DFL)
+            if limits:
+                limits()
+
         self.process = subprocess.Popen(command or [path], cwd=self.directory, stdin=stdin,
                                         stdout=stdout if stdout is not None else subprocess.DEVNULL,
                                         stderr=self.errors, env=environment, start_new_session=True,
-                                        preexec_fn=limits)
+                                        preexec_fn=start)
 
     def type(self, keys):
         self.process.stdin.write(keys.encode())
