@@ -16,7 +16,6 @@ import os
 import platform
 import pty
 import re
-import resource
 import select
 import signal
 import struct
@@ -111,9 +110,8 @@ class Run:
     """One program run as a process of its own group in a scratch folder, keys on a pipe."""
 
     def __init__(self, path, name, environment=None, files=None, stdin=subprocess.PIPE, stdout=None,
-                 command=None, limits=None):
+                 command=None):
         count("runs")
-        self.name = name
         self.program = PROGRAMS[name]
         self.folder = tempfile.TemporaryDirectory(prefix="waits-")
         self.directory = self.folder.name
@@ -129,18 +127,9 @@ class Run:
         self.errors = open(os.path.join(self.directory, "errors.out"), "w+b")
         environment = dict(os.environ, **(environment or {}))
         environment.setdefault("PRINTOUT", "PRINTOUT.TXT")
-        def start():
-            # Each run begins with the signals' own actions, whatever this test was started with
-            # (a background job ignores SIGINT, nohup SIGHUP).
-            for number in SIGNALS:
-                signal.signal(number, signal.SIG_DFL)
-            if limits:
-                limits()
-
         self.process = subprocess.Popen(command or [path], cwd=self.directory, stdin=stdin,
                                         stdout=stdout if stdout is not None else subprocess.DEVNULL,
-                                        stderr=self.errors, env=environment, start_new_session=True,
-                                        preexec_fn=start)
+                                        stderr=self.errors, env=environment, start_new_session=True)
 
     def type(self, keys):
         self.process.stdin.write(keys.encode())
@@ -185,12 +174,11 @@ class Run:
             pass
         if self.process.poll() is None:
             self.process.wait()
-        for stream in (self.process.stdin,):
-            if stream:
-                try:
-                    stream.close()
-                except OSError:
-                    pass
+        if self.process.stdin:
+            try:
+                self.process.stdin.close()
+            except OSError:
+                pass  # the run ended with keys unread
         self.errors.close()
         self.folder.cleanup()
 
@@ -440,15 +428,14 @@ def endless_station_file(path, name):
         if b"__asan_init" in f.read():
             return []  # the address sanitizer's allocator reports itself instead of throwing
 
-    def limit_memory():
-        resource.setrlimit(resource.RLIMIT_AS, (1 << 30, 1 << 30))
-
+    # A gigabyte of address space at most.
+    limited = ["sh", "-c", 'ulimit -v 1048576 && exec "$0" "$@"', path]
     failures = []
     program = PROGRAMS[name]
-    for what, arguments, keys in (("--stations", [path, "--stations"], ""),
-                                  ("option 3", [path], program["start"] + program["day"] + "3\rGULL\rY\r")):
+    for what, arguments, keys in (("--stations", ["--stations"], ""),
+                                  ("option 3", [], program["start"] + program["day"] + "3\rGULL\rY\r")):
         run = Run(path, name, files={program["file"]: lambda p: (os.remove(p), os.symlink("/dev/zero", p))},
-                  command=arguments, limits=limit_memory)
+                  command=limited + arguments)
         try:
             run.type(keys)
             run.process.stdin.close()
@@ -466,6 +453,11 @@ def endless_station_file(path, name):
 
 
 def main():
+    # Each run begins with the signals' own actions, whatever this test was started with: a
+    # background job ignores SIGINT, nohup SIGHUP, and the runs inherit what is ignored.
+    for number in SIGNALS:
+        if signal.getsignal(number) == signal.SIG_IGN:
+            signal.signal(number, signal.SIG_DFL)
     paths = {"setdrift": os.path.abspath(sys.argv[1]), "skylevel": os.path.abspath(sys.argv[2])}
     signalled = [(key_wait, n, s) for n in paths for s in SIGNALS]
     signalled += [(case, "setdrift", s) for case in (report_key_wait, screens_not_read) for s in SIGNALS]
