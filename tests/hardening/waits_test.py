@@ -43,8 +43,8 @@ IN_TIME = 1.0
 # Printouts of the day enough for well over a pipe's 64 KiB of paper.
 PRINTOUTS = 200
 
-# What a wait looks like in /proc/PID/syscall on x86_64: the poll call and its timeout. Elsewhere
-# a run is taken to be waiting once it has slept a moment.
+# What a wait looks like in /proc/PID/syscall on x86_64: the poll call and its timeout. Elsewhere,
+# or where that file cannot be read, a run is taken to be waiting once it has slept a moment.
 X86 = platform.machine() == "x86_64"
 POLL, WRITE, NANOSLEEP = "7", "1", ("35", "230")
 KEY_POLL = {"batch": "0xffffffff", "curses": "0xfa"}
@@ -452,7 +452,18 @@ def endless_station_file(path, name):
     return failures
 
 
+def system_calls_readable():
+    child = subprocess.Popen(["sleep", "1"])
+    try:
+        return bool(system_call(child.pid))
+    finally:
+        child.kill()
+        child.wait()
+
+
 def main():
+    global X86
+    X86 = X86 and system_calls_readable()
     # Each run begins with the signals' own actions, whatever this test was started with: a
     # background job ignores SIGINT, nohup SIGHUP, and the runs inherit what is ignored.
     for number in SIGNALS:
