@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Every wait of both programs, run as real processes, ends: SIGTERM, SIGHUP and SIGINT end the
 run within a second wherever it waits (keys from a pipe or a terminal, the fatal report's last
-key, a printer command that stops reading after a pipe's worth of paper, the first line's wait
-for it, a FIFO printer with no reader, the wait for the printer command at the end, which is
-left to finish); a printer that takes nothing for the time limit (PRINTOUT_TIMEOUT, shortened
+key, screens to a standard output that nobody reads, a printer command that stops reading
+after a pipe's worth of paper, the first line's wait for it, a FIFO printer with no reader, the
+wait for the printer command at the end, which is left to finish); a printer that takes nothing for the time limit (PRINTOUT_TIMEOUT, shortened
 here) gets "Device timeout"; a terminal closed under the program ends the run as a hang-up
 does; a hang-up ignored by the caller (nohup) stays ignored; a station file that is a link to
 /dev/zero ends --stations and the look-up with a report, never an uncaught exception.
