@@ -53,16 +53,27 @@ FatalError timeout_error(const std::string& subject, std::chrono::milliseconds l
   return FatalError(messages::device_timeout, Cause{subject + ": has taken nothing for " + seconds_text(limit)});
 }
 
+// The bytes that a FIFO holds untaken by its reader, or -1 for a file of another kind.
+int untaken_in_fifo(int fd) {
+  struct stat status {};
+  int untaken = 0;
+  if (::fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode) || ::ioctl(fd, FIONREAD, &untaken) != 0) return -1;
+  return untaken;
+}
+
 // Writes all of `bytes`, or throws FatalError with the message for the failure and `subject`
 // (the file's name) in its cause. A device or FIFO that takes nothing for `limit` is
-// "Device timeout"; a signal ends the wait for it.
+// "Device timeout"; a FIFO's reader that takes a little now and then is still taking the
+// paper. A signal ends the wait.
 void write_all(int fd, std::string_view bytes, const std::string& subject, std::chrono::milliseconds limit) {
   Clock::time_point last_taken = Clock::now();
+  int untaken_before = -1;
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
       last_taken = Clock::now();
+      untaken_before = -1;
       continue;
     }
     if (written < 0 && errno == EINTR) {
@@ -73,6 +84,9 @@ void write_all(int fd, std::string_view bytes, const std::string& subject, std::
       const int error = errno;
       throw FatalError(error == EPIPE ? messages::device_fault : message_for_errno(error), cause_of(subject, error));
     }
+    const int untaken = untaken_in_fifo(fd);
+    if (untaken >= 0 && untaken_before >= 0 && untaken < untaken_before) last_taken = Clock::now();
+    untaken_before = untaken;
     if (Clock::now() - last_taken >= limit) throw timeout_error(subject, limit);
     wait_for_descriptor(fd, POLLOUT, wait_left_ms(last_taken, limit));
   }

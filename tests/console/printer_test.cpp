@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "console/fatal_error.hpp"
 #include "console/printer.hpp"
@@ -216,7 +217,8 @@ TEST(Printer, ACommandThatTakesNothingForTheTimeLimitIsADeviceTimeout) {
   }
 }
 
-// A FIFO is a printer whose reader must come within the time limit and go on reading.
+// A FIFO is a printer whose reader must come within the time limit and go on reading, if only
+// a little now and then.
 TEST(Printer, AFifoWithoutAReaderOrThatIsNotReadIsADeviceTimeout) {
   test_support::ScratchDirectory scratch;
   ASSERT_EQ(::mkfifo("printer.fifo", 0600), 0);
@@ -237,6 +239,24 @@ TEST(Printer, AFifoWithoutAReaderOrThatIsNotReadIsADeviceTimeout) {
     ASSERT_GE(reader, 0);
     console::FilePrinterSink sink("printer.fifo", 200ms);
     EXPECT_EQ(fatal_message([&] { sink.send(more_than_a_pipe_holds); }), "Device timeout");
+    ::close(reader);
+  }
+  {
+    SCOPED_TRACE("a reader that takes a little now and then");
+    const int reader = ::open("printer.fifo", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::thread slow_reader([reader] {
+      std::string taken(1000, '\0');
+      for (int round = 0; round < 10; ++round) {
+        (void)!::read(reader, taken.data(), taken.size());
+        std::this_thread::sleep_for(100ms);
+      }
+      while (::read(reader, taken.data(), taken.size()) != 0) std::this_thread::sleep_for(1ms);
+    });
+    console::FilePrinterSink sink("printer.fifo", 300ms);
+    EXPECT_NO_THROW(sink.send(more_than_a_pipe_holds));
+    EXPECT_NO_THROW(sink.finish());
+    slow_reader.join();
     ::close(reader);
   }
 }
