@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 
+#include "console/fatal_error.hpp"
 #include "console/pc_characters.hpp"
 #include "console/signals.hpp"
 
@@ -30,10 +33,12 @@ BatchTerminal::~BatchTerminal() { give_terminal_back(); }
 void BatchTerminal::give_terminal_back() {
   if (!on_terminal_) return;
   on_terminal_ = false;
-  ::tcsetattr(input_fd_, TCSADRAIN, &saved_settings_);
+  // A run that a signal ends does not wait for a terminal that takes no more output.
+  ::tcsetattr(input_fd_, pending_signal() != 0 ? TCSANOW : TCSADRAIN, &saved_settings_);
 }
 
 int BatchTerminal::next_byte() {
+  stop_if_signalled();  // keys typed ahead are not taken once a signal has come
   if (next_ < buffered_) return static_cast<unsigned char>(buffer_[next_++]);
   if (input_ended_) return -1;
   // About to wait for more keys: the screens so far go out first. Keys already in the pipe
@@ -47,6 +52,9 @@ int BatchTerminal::next_byte() {
     stop_if_signalled();
     const ssize_t got = ::read(input_fd_, buffer_, sizeof buffer_);
     if (got < 0 && errno == EINTR) continue;
+    // Keys from a terminal end only when the terminal goes away: that ends the run as the
+    // hang-up signal would, even when none reached the program.
+    if (on_terminal_ && (got == 0 || (got < 0 && errno == EIO))) throw Interrupted{SIGHUP};
     if (got <= 0) {
       input_ended_ = true;
       return -1;
@@ -121,7 +129,15 @@ void BatchTerminal::show_answer_row(const TextScreen& screen) {
 void BatchTerminal::send_output() {
   std::string_view rest = pending_output_;
   while (!rest.empty()) {
-    const ssize_t written = ::write(output_fd_, rest.data(), rest.size());
+    // Once a signal has come the run is ending: what standard output cannot take at once is
+    // left unwritten rather than waited for.
+    std::size_t size = rest.size();
+    if (pending_signal() != 0) {
+      pollfd output{output_fd_, POLLOUT, 0};
+      if (::poll(&output, 1, 0) <= 0 || (output.revents & POLLOUT) == 0) break;
+      size = std::min<std::size_t>(size, PIPE_BUF);
+    }
+    const ssize_t written = ::write(output_fd_, rest.data(), size);
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0) break;  // nobody reads the screen any more; the run goes on
     rest.remove_prefix(static_cast<std::size_t>(written));

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,7 @@
 #define NCURSES_WIDECHAR 1
 #include <ncursesw/curses.h>
 
+#include "console/fatal_error.hpp"
 #include "console/pc_characters.hpp"
 #include "console/screen_window.hpp"
 #include "console/signals.hpp"
@@ -226,10 +228,10 @@ Key CursesTerminal::read_key(const TextScreen& screen, Wait) {
       return key;
     }
     // Nothing typed yet: sleep until a key comes, a signal arrives or the line is dropped.
+    // A terminal that has gone away without a hang-up signal ends the run as the hang-up would.
     pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_wakeup_fd(), POLLIN, 0}};
     const int ready = ::poll(waits, waits[1].fd >= 0 ? 2 : 1, 250);
-    if (ready > 0 && (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0 && (waits[0].revents & POLLIN) == 0)
-      return Key::end();
+    if (ready > 0 && (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0) throw Interrupted{SIGHUP};
   }
 }
 

@@ -5,6 +5,7 @@
 #include <sys/ioctl.h>
 #include <poll.h>
 #include <sched.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,21 +17,78 @@
 
 #include "console/fatal_error.hpp"
 #include "console/pc_characters.hpp"
+#include "console/signals.hpp"
 
 namespace console {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+// The longest time limit a setting may give, a million seconds: eleven days and more, and
+// still a count of nanoseconds that a 64-bit number holds.
+constexpr long long longest_time_limit_ms = 1'000'000'000;
+
+// The longest single wait between two looks at a printer: its lines may be taken meanwhile.
+constexpr int longest_look_ms = 100;
+
+// "30 seconds", "1 second", "0.5 seconds".
+std::string seconds_text(std::chrono::milliseconds limit) {
+  const long long ms = limit.count();
+  std::string text = std::to_string(ms / 1000);
+  if (const long long rest = ms % 1000; rest != 0) {
+    std::string fraction = std::to_string(1000 + rest).substr(1);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    text += "." + fraction;
+  }
+  return text + (ms == 1000 ? " second" : " seconds");
+}
+
+// The wait left before `limit` has passed since `since`, in milliseconds, at most one look.
+int wait_left_ms(Clock::time_point since, std::chrono::milliseconds limit) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(since + limit - Clock::now()).count();
+  return static_cast<int>(std::clamp<long long>(left, 0, longest_look_ms));
+}
+
+FatalError timeout_error(const std::string& subject, std::chrono::milliseconds limit) {
+  return FatalError(messages::device_timeout, Cause{subject + ": has taken nothing for " + seconds_text(limit)});
+}
+
+// The bytes that a FIFO holds untaken by its reader, or -1 for a file of another kind.
+int untaken_in_fifo(int fd) {
+  struct stat status {};
+  int untaken = 0;
+  if (::fstat(fd, &status) != 0 || !S_ISFIFO(status.st_mode) || ::ioctl(fd, FIONREAD, &untaken) != 0) return -1;
+  return untaken;
+}
+
 // Writes all of `bytes`, or throws FatalError with the message for the failure and `subject`
-// (the file's name) in its cause.
-void write_all(int fd, std::string_view bytes, const std::string& subject) {
+// (the file's name) in its cause. A device or FIFO that takes nothing for `limit` is
+// "Device timeout"; a FIFO's reader that takes a little now and then is still taking the
+// paper. A signal ends the wait.
+void write_all(int fd, std::string_view bytes, const std::string& subject, std::chrono::milliseconds limit) {
+  Clock::time_point last_taken = Clock::now();
+  int untaken_before = -1;
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
+    if (written > 0) {
+      bytes.remove_prefix(static_cast<std::size_t>(written));
+      last_taken = Clock::now();
+      untaken_before = -1;
+      continue;
+    }
+    if (written < 0 && errno == EINTR) {
+      stop_if_signalled();
+      continue;
+    }
+    if (written < 0 && errno != EAGAIN) {
       const int error = errno;
       throw FatalError(error == EPIPE ? messages::device_fault : message_for_errno(error), cause_of(subject, error));
     }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+    const int untaken = untaken_in_fifo(fd);
+    if (untaken >= 0 && untaken_before >= 0 && untaken < untaken_before) last_taken = Clock::now();
+    untaken_before = untaken;
+    if (Clock::now() - last_taken >= limit) throw timeout_error(subject, limit);
+    wait_for_descriptor(fd, POLLOUT, wait_left_ms(last_taken, limit));
   }
 }
 
@@ -42,16 +100,70 @@ constexpr long longest_wait_for_a_line_ns = 3'000'000'000;
 
 }  // namespace
 
+std::chrono::milliseconds printer_time_limit(const char* setting) {
+  if (setting == nullptr) return default_printer_time_limit;
+  // Whole seconds and thousandths, read by hand: the locale's decimal comma plays no part.
+  long long ms = 0;
+  long long worth = 100;  // the thousandths that the next digit after the point is worth
+  bool point = false;
+  bool digits = false;
+  for (const char* c = setting; *c != '\0'; ++c) {
+    if (*c == '.' && !point) {
+      point = true;
+    } else if (*c >= '0' && *c <= '9') {
+      digits = true;
+      const int digit = *c - '0';
+      if (!point) {
+        ms = std::min(ms * 10 + digit * 1000LL, longest_time_limit_ms);
+      } else {
+        ms += digit * worth;  // past the thousandths a digit is worth nothing
+        worth /= 10;
+      }
+    } else {
+      return default_printer_time_limit;
+    }
+  }
+  if (!digits || ms <= 0) return default_printer_time_limit;
+  return std::chrono::milliseconds{ms};
+}
+
 FilePrinterSink::~FilePrinterSink() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void FilePrinterSink::send(std::string_view bytes) {
-  if (fd_ < 0) {
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0644);
-    if (fd_ < 0) throw FatalError(message_for_errno(errno), cause_of(path_, errno));
+void FilePrinterSink::open_file() {
+  // Opened without blocking, so that a FIFO without a reader, or a device that is off-line,
+  // cannot hold the program in the open or in a write.
+  const Clock::time_point began = Clock::now();
+  for (;;) {
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    if (fd_ >= 0) return;
+    const int error = errno;
+    if (error == EINTR) {
+      stop_if_signalled();
+      continue;
+    }
+    // A FIFO whose reader has not come yet: a printer not yet on-line, given the time limit.
+    struct stat status {};
+    if (error != ENXIO || ::stat(path_.c_str(), &status) != 0 || !S_ISFIFO(status.st_mode))
+      throw FatalError(message_for_errno(error), cause_of(path_, error));
+    if (Clock::now() - began >= time_limit_) {
+      gave_up_ = true;
+      throw timeout_error(path_, time_limit_);
+    }
+    wait_for_descriptor(-1, 0, wait_left_ms(began, time_limit_));
   }
-  write_all(fd_, bytes, path_);
+}
+
+void FilePrinterSink::send(std::string_view bytes) {
+  if (gave_up_) throw timeout_error(path_, time_limit_);
+  if (fd_ < 0) open_file();
+  try {
+    write_all(fd_, bytes, path_, time_limit_);
+  } catch (const FatalError& error) {
+    if (error.what() == messages::device_timeout) gave_up_ = true;
+    throw;
+  }
 }
 
 void FilePrinterSink::finish() {
@@ -65,12 +177,18 @@ CommandPrinterSink::~CommandPrinterSink() {
   if (fd_ >= 0) ::close(fd_);
   if (unread_check_fd_ >= 0) ::close(unread_check_fd_);
   if (error_fd_ >= 0) ::close(error_fd_);
-  if (child_ > 0 && !child_ended_) ::waitpid(child_, nullptr, 0);
+  if (child_ > 0 && !child_ended_) ::waitpid(child_, nullptr, WNOHANG);
 }
 
 void CommandPrinterSink::fail(std::string_view reason) {
   keep_error_output();
   throw FatalError(messages::device_fault, Cause{"printer command \"" + command_ + "\": " + std::string(reason)});
+}
+
+void CommandPrinterSink::time_out() {
+  gave_up_ = true;
+  keep_error_output();
+  throw timeout_error("printer command \"" + command_ + "\"", time_limit_);
 }
 
 std::string CommandPrinterSink::how_it_ended() const {
@@ -139,6 +257,11 @@ void CommandPrinterSink::keep_error_output() {
   for (;;) {
     const ssize_t got = ::read(error_fd_, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
+    if (got == 0) {
+      // The command has closed its error output: there is no more to wait for on it.
+      ::close(error_fd_);
+      error_fd_ = -1;
+    }
     if (got <= 0) return;
     const std::size_t room = kept_error_output - std::min(kept_error_output, error_output_.size());
     error_output_.append(buffer, std::min(room, static_cast<std::size_t>(got)));
@@ -150,7 +273,10 @@ void CommandPrinterSink::wait_until_taken() {
   // only give the processor away, then the pauses grow up to 10 ms.
   long waited_ns = 0;
   long pause_ns = 20'000;
+  const long long longest_wait_ns =
+      std::min<long long>(longest_wait_for_a_line_ns, std::chrono::nanoseconds(time_limit_).count());
   for (int look = 0; unread_bytes() > 0; ++look) {
+    stop_if_signalled();
     if (command_has_ended()) {
       if (unread_bytes() == 0) return;
       fail("ended with " + how_it_ended() + " before the end of the text");
@@ -159,7 +285,7 @@ void CommandPrinterSink::wait_until_taken() {
       ::sched_yield();
       continue;
     }
-    if (waited_ns >= longest_wait_for_a_line_ns) return;
+    if (waited_ns >= longest_wait_ns) return;
     const timespec pause{0, pause_ns};
     ::nanosleep(&pause, nullptr);
     waited_ns += pause_ns;
@@ -169,30 +295,43 @@ void CommandPrinterSink::wait_until_taken() {
 }
 
 void CommandPrinterSink::send(std::string_view bytes) {
+  if (gave_up_) throw timeout_error("printer command \"" + command_ + "\"", time_limit_);
   if (fd_ < 0) {
     start_command();
   } else {
     keep_error_output();
     if (command_has_ended()) fail("ended with " + how_it_ended() + " before the end of the text");
   }
-  const bool behind = unread_bytes() > 0;
+  // Taken is what leaves the pipe: a command that reads a little now and then is not stuck.
+  int unread_before = unread_bytes();
+  const bool behind = unread_before > 0;
+  Clock::time_point last_taken = Clock::now();
   while (!bytes.empty()) {
     const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
+      unread_before = unread_bytes();
+      last_taken = Clock::now();
       continue;
     }
-    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno == EINTR) {
+      stop_if_signalled();
+      continue;
+    }
     if (written < 0 && errno != EAGAIN) {
       const int error = errno;
       keep_error_output();
       throw FatalError(error == EPIPE ? messages::device_fault : message_for_errno(error),
                        cause_of("printer command \"" + command_ + "\"", error));
     }
-    // The pipe is full: the command is still reading, or it has ended and never will.
+    // The pipe is full: the command is still reading, or it has ended or stopped and never will.
     if (command_has_ended()) fail("ended with " + how_it_ended() + " before the end of the text");
-    pollfd writable{fd_, POLLOUT, 0};
-    ::poll(&writable, 1, 100);
+    if (const int unread = unread_bytes(); unread < unread_before) {
+      unread_before = unread;
+      last_taken = Clock::now();
+    }
+    if (Clock::now() - last_taken >= time_limit_) time_out();
+    wait_for_descriptor(fd_, POLLOUT, wait_left_ms(last_taken, time_limit_));
     keep_error_output();
   }
   // A command that has kept up so far gets the moment it needs to take this line too.
@@ -203,8 +342,13 @@ void CommandPrinterSink::finish() {
   if (fd_ < 0) return;
   ::close(fd_);
   fd_ = -1;
+  // A command that has timed out is left to itself.
+  if (gave_up_) return;
   // The command's error output is read while it finishes, so that it never waits on a full
-  // pipe of its own.
+  // pipe of its own. Text it leaves in the pipe untaken for the time limit is paper that never
+  // comes; once it has taken all, it may take as long as it needs.
+  int unread_before = unread_bytes();
+  Clock::time_point last_taken = Clock::now();
   while (!child_ended_) {
     int status = 0;
     const pid_t waited = ::waitpid(child_, &status, WNOHANG);
@@ -214,8 +358,12 @@ void CommandPrinterSink::finish() {
     } else if (waited < 0 && errno != EINTR) {
       break;
     } else {
-      pollfd output{error_fd_, POLLIN, 0};
-      ::poll(&output, 1, 20);
+      if (const int unread = unread_bytes(); unread < unread_before) {
+        unread_before = unread;
+        last_taken = Clock::now();
+      }
+      if (unread_before > 0 && Clock::now() - last_taken >= time_limit_) time_out();
+      wait_for_descriptor(error_fd_, POLLIN, 20);
       keep_error_output();
     }
   }
@@ -232,9 +380,10 @@ void CommandPrinterSink::finish() {
 
 std::unique_ptr<PrinterSink> printer_sink_from_environment() {
   const char* setting = std::getenv("PRINTOUT");
-  if (setting == nullptr || *setting == '\0') return std::make_unique<FilePrinterSink>("PRINTOUT.TXT");
-  if (setting[0] == '|') return std::make_unique<CommandPrinterSink>(setting + 1);
-  return std::make_unique<FilePrinterSink>(setting);
+  const std::chrono::milliseconds limit = printer_time_limit(std::getenv("PRINTOUT_TIMEOUT"));
+  if (setting == nullptr || *setting == '\0') return std::make_unique<FilePrinterSink>("PRINTOUT.TXT", limit);
+  if (setting[0] == '|') return std::make_unique<CommandPrinterSink>(setting + 1, limit);
+  return std::make_unique<FilePrinterSink>(setting, limit);
 }
 
 void Printer::put_text(std::string_view text) {

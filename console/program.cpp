@@ -15,9 +15,9 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
   std::string last_words;
   std::string cause;
   auto report = [&](std::string_view message, const std::string& address) {
-    last_words = fatal_report_line(message, module, address);
     status = fatal_error_status;
     try {
+      last_words = fatal_report_line(message, module, address);
       screen.report_fatal_error(last_words);
     } catch (const Interrupted&) {
       // The report's last key wait was cut short; the run ends all the same.
@@ -60,16 +60,23 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
     } catch (...) {
     }
   }
-  screen.terminal().close(screen.screen(), last_words);
+  try {
+    screen.terminal().close(screen.screen(), last_words);
+  } catch (...) {
+    // Even with no memory left to draw the last screen the run ends with its status.
+  }
 
   // With the terminal given back, the reason behind a report, and what a printer command
   // said on its error output, stay readable in the shell.
-  std::string after_words;
-  if (!cause.empty()) after_words += std::string(module) + ": " + cause + "\n";
-  std::string said = printer.sink().error_output();
-  if (!said.empty() && said.back() != '\n') said += '\n';
-  after_words += said;
-  if (!after_words.empty()) (void)!::write(STDERR_FILENO, after_words.data(), after_words.size());
+  try {
+    std::string after_words;
+    if (!cause.empty()) after_words += std::string(module) + ": " + cause + "\n";
+    std::string said = printer.sink().error_output();
+    if (!said.empty() && said.back() != '\n') said += '\n';
+    after_words += said;
+    if (!after_words.empty()) (void)!::write(STDERR_FILENO, after_words.data(), after_words.size());
+  } catch (...) {
+  }
   return status;
 }
 

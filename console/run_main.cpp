@@ -8,6 +8,7 @@
 
 #include "console/batch_terminal.hpp"
 #include "console/curses_terminal.hpp"
+#include "console/fatal_error.hpp"
 #include "console/program.hpp"
 #include "console/session_lock.hpp"
 #include "console/signals.hpp"
@@ -28,16 +29,24 @@ std::unique_ptr<Terminal> open_terminal() {
 
 int run_main(std::string_view module, const std::function<void(Console&, Printer&)>& program) {
   install_signal_handlers();
-  std::unique_ptr<Terminal> terminal = open_terminal();
-  Console screen(*terminal);
-  std::unique_ptr<PrinterSink> sink = printer_sink_from_environment();
-  Printer printer(*sink);
-  // Held until the terminal is given back; taken before the run touches the folder at all.
-  std::optional<SessionLock> session;
-  return run_program(module, screen, printer, [&] {
-    session.emplace(module);
-    program(screen, printer);
-  });
+  // run_program catches all that the run throws; what is left is the setting up of the
+  // terminal and the printer, which can only run out of memory.
+  try {
+    std::unique_ptr<Terminal> terminal = open_terminal();
+    Console screen(*terminal);
+    std::unique_ptr<PrinterSink> sink = printer_sink_from_environment();
+    Printer printer(*sink);
+    // Held until the terminal is given back; taken before the run touches the folder at all.
+    std::optional<SessionLock> session;
+    return run_program(module, screen, printer, [&] {
+      session.emplace(module);
+      program(screen, printer);
+    });
+  } catch (...) {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(module.size()), module.data(),
+                 static_cast<int>(messages::out_of_memory.size()), messages::out_of_memory.data());
+    return fatal_error_status;
+  }
 }
 
 }  // namespace console

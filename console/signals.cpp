@@ -2,6 +2,7 @@
 #include "console/signals.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -32,7 +33,14 @@ void install_signal_handlers() {
   action.sa_handler = note_signal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;  // no SA_RESTART: a blocked read returns so the flag is seen
-  for (const int s : {SIGTERM, SIGHUP, SIGINT}) sigaction(s, &action, nullptr);
+  for (const int s : {SIGTERM, SIGHUP, SIGINT}) {
+    // A hang-up that the caller ignores stays ignored: under nohup a dropped line does not end
+    // the run. (SIGINT and SIGTERM are sent on purpose; they end it even in a background job,
+    // which the shell starts with SIGINT ignored.)
+    struct sigaction before {};
+    if (s == SIGHUP && sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(s, &action, nullptr);
+  }
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
   sigaction(SIGPIPE, &ignore, nullptr);
@@ -47,6 +55,14 @@ int signal_wakeup_fd() { return wakeup_pipe[0]; }
 
 void stop_if_signalled() {
   if (const int s = arrived_signal) throw Interrupted{s};
+}
+
+short wait_for_descriptor(int fd, short events, int milliseconds) {
+  stop_if_signalled();
+  pollfd waits[2] = {{fd, events, 0}, {wakeup_pipe[0], POLLIN, 0}};
+  const int ready = ::poll(waits, wakeup_pipe[0] >= 0 ? 2 : 1, milliseconds);
+  stop_if_signalled();
+  return ready > 0 ? waits[0].revents : short{0};
 }
 
 }  // namespace console

@@ -1,6 +1,7 @@
 // Signals from outside the program: SIGTERM, SIGHUP (a dropped line) and SIGINT end the
-// run at the next key read, with the terminal restored; SIGPIPE is turned into EPIPE and
-// SIGXFSZ, a file-size limit reached, into EFBIG.
+// run at the next wait (for a key, for the printer), with the terminal restored; a hang-up
+// that the caller ignores (nohup) stays ignored. SIGPIPE is turned into EPIPE and SIGXFSZ,
+// a file-size limit reached, into EFBIG.
 #pragma once
 
 namespace console {
@@ -13,5 +14,9 @@ int pending_signal();
 int signal_wakeup_fd();
 // Throws Interrupted when a signal has arrived.
 void stop_if_signalled();
+// Waits up to `milliseconds` for `events` on `fd` (none when `fd` is -1: a pause), ending
+// early when a signal arrives, which throws Interrupted. Returns what poll gave for `fd`:
+// 0 when the time ran out.
+short wait_for_descriptor(int fd, short events, int milliseconds);
 
 }  // namespace console

@@ -1,10 +1,14 @@
 // Where the printer's lines go: PRINTOUT.TXT, another file, or a command.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "console/fatal_error.hpp"
 #include "console/printer.hpp"
@@ -15,6 +19,7 @@ namespace {
 using console::FatalError;
 using test_support::fatal_message;
 using console::Printer;
+using namespace std::chrono_literals;
 
 // Sets PRINTOUT for one test and puts back what it was.
 class PrintoutSetting {
@@ -149,6 +154,110 @@ TEST(Printer, AFileThatFailsNamesItselfAndTheReason) {
   } catch (const FatalError& error) {
     EXPECT_STREQ(error.what(), "Disk full");
     EXPECT_EQ(error.cause(), "/dev/full: No space left on device");
+  }
+}
+
+TEST(Printer, TheTimeLimitIsSetInSeconds) {
+  struct Row {
+    const char* setting;
+    std::chrono::milliseconds limit;
+  };
+  const Row rows[] = {
+      {nullptr, 30s},  {"", 30s},     {"45", 45s},   {"0.5", 500ms}, {".25", 250ms}, {"2.", 2s},
+      {"1.0004", 1s},  {"0", 30s},    {"0.0001", 30s}, {"-5", 30s},  {"1,5", 30s},   {"5s", 30s},
+      {" 5", 30s},     {"1.2.3", 30s}, {".", 30s},    {"99999999999999999999", 1'000'000s},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.setting ? row.setting : "(unset)");
+    EXPECT_EQ(console::printer_time_limit(row.setting), row.limit);
+  }
+}
+
+// Seventy kilobytes: more than a pipe holds, so that a printer that takes nothing is waited for.
+const std::string more_than_a_pipe_holds(70 * 1024, 'x');
+
+// A printer that takes nothing for the time limit, while its pipe is full or at the end of the
+// run, has timed out; one that has taken everything may take its time to finish.
+TEST(Printer, ACommandThatTakesNothingForTheTimeLimitIsADeviceTimeout) {
+  test_support::ScratchDirectory scratch;
+  {
+    SCOPED_TRACE("the pipe full");
+    console::CommandPrinterSink sink("sleep 5", 200ms);
+    try {
+      sink.send(more_than_a_pipe_holds);
+      ADD_FAILURE() << "the text was taken as printed";
+    } catch (const FatalError& error) {
+      EXPECT_STREQ(error.what(), "Device timeout");
+      EXPECT_EQ(error.cause(), "printer command \"sleep 5\": has taken nothing for 0.2 seconds");
+    }
+    // Once timed out, the printer is not waited for again: the end of the run does not wait.
+    EXPECT_EQ(fatal_message([&] { sink.send("a line\r\n"); }), "Device timeout");
+    EXPECT_NO_THROW(sink.finish());
+  }
+  {
+    SCOPED_TRACE("a line left in the pipe at the end");
+    console::CommandPrinterSink sink("sleep 5", 200ms);
+    sink.send("the day's record\r\n");
+    EXPECT_EQ(fatal_message([&] { sink.finish(); }), "Device timeout");
+  }
+  {
+    SCOPED_TRACE("a little taken now and then, never a whole line's room at once within the limit");
+    console::CommandPrinterSink sink(
+        "for i in 1 2 3 4 5 6 7 8 9 10; do dd bs=1000 count=1 status=none; sleep 0.1; done >/dev/null; cat >/dev/null",
+        300ms);
+    EXPECT_NO_THROW(sink.send(more_than_a_pipe_holds));
+    EXPECT_NO_THROW(sink.finish());
+  }
+  {
+    SCOPED_TRACE("all taken, then a while to finish");
+    console::CommandPrinterSink sink("cat > spooled.txt; sleep 0.6", 200ms);
+    sink.send(more_than_a_pipe_holds);
+    EXPECT_NO_THROW(sink.finish());
+    EXPECT_EQ(scratch.read_file("spooled.txt"), more_than_a_pipe_holds);
+  }
+}
+
+// A FIFO is a printer whose reader must come within the time limit and go on reading, if only
+// a little now and then.
+TEST(Printer, AFifoWithoutAReaderOrThatIsNotReadIsADeviceTimeout) {
+  test_support::ScratchDirectory scratch;
+  ASSERT_EQ(::mkfifo("printer.fifo", 0600), 0);
+  {
+    SCOPED_TRACE("no reader");
+    console::FilePrinterSink sink("printer.fifo", 200ms);
+    try {
+      sink.send("a line\r\n");
+      ADD_FAILURE() << "the line was taken as printed";
+    } catch (const FatalError& error) {
+      EXPECT_STREQ(error.what(), "Device timeout");
+      EXPECT_EQ(error.cause(), "printer.fifo: has taken nothing for 0.2 seconds");
+    }
+  }
+  {
+    SCOPED_TRACE("a reader that takes nothing");
+    const int reader = ::open("printer.fifo", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    console::FilePrinterSink sink("printer.fifo", 200ms);
+    EXPECT_EQ(fatal_message([&] { sink.send(more_than_a_pipe_holds); }), "Device timeout");
+    ::close(reader);
+  }
+  {
+    SCOPED_TRACE("a reader that takes a little now and then");
+    const int reader = ::open("printer.fifo", O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    std::thread slow_reader([reader] {
+      std::string taken(1000, '\0');
+      for (int round = 0; round < 10; ++round) {
+        (void)!::read(reader, taken.data(), taken.size());
+        std::this_thread::sleep_for(100ms);
+      }
+      while (::read(reader, taken.data(), taken.size()) != 0) std::this_thread::sleep_for(1ms);
+    });
+    console::FilePrinterSink sink("printer.fifo", 300ms);
+    EXPECT_NO_THROW(sink.send(more_than_a_pipe_holds));
+    EXPECT_NO_THROW(sink.finish());
+    slow_reader.join();
+    ::close(reader);
   }
 }
 
