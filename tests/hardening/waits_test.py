@@ -212,14 +212,14 @@ def key_wait(path, name, how):
 
 
 def report_key_wait(path, name, how):
-    """The fatal report's last key wait: option 2 without the base day."""
-    run = Run(path, name)
+    """The fatal report's last key wait: option 2 with a folder where the base day should be."""
+    run = Run(path, name, files={"BASECURR.DAT": os.mkdir})
     try:
         run.type(run.program["start"] + "2\r")
         if not settle(run.process, ("poll", KEY_POLL["batch"]), run.process.stdin.fileno()):
             return [f"{name}, the report's last key: never waited for it"], None
         failures, seconds = ended_in_time(f"{name}, the report's last key", run, how, 1)
-        if not re.match(rf"File not found in module {name} at address", run.error_text()):
+        if not re.match(rf"Permission denied in module {name} at address", run.error_text()):
             failures.append(f"{name}, the report's last key: {run.error_text()!r}")
         return failures, seconds
     finally:
