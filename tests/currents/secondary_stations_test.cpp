@@ -328,6 +328,7 @@ TEST(SecondarySetAndDrift, WorkedExampleAndItsLinesOnScreenAndPaper) {
 TEST(SecondarySetAndDrift, SlackAndMaximumAtTheSameTimeGiveAMessageAndNoResult) {
   test_support::ScratchDirectory scratch;
   // The first slack and the first maximum both at 0600: no drift can be figured between them.
+  scratch.write_file("BASECURR.DAT", currents_test::admiralty_day);
   scratch.write_file("SECCURR.DAT",
                      "\"GULL PASSAGE\",\"F\",360,\"\",615,\"\",975,\"\",1385,\"\",360,2.4,860,2.5,1270,\"\",1.8,40,"
                      "\"NIL\",0,95,280\r\n");
@@ -350,8 +351,8 @@ TEST(SecondarySetAndDrift, SlackAndMaximumAtTheSameTimeGiveAMessageAndNoResult) 
 }
 
 TEST(SecondarySetAndDrift, MessagesAndAnswersAtTheEdgesOfTheDay) {
-  // The base day goes into memory through option 2 (13 printer lines); option 6 takes its
-  // date and its order from there. Secondary maxima 0140, 0740, 1340, 1940 of 2 knots, the
+  // The base day, printed first by option 2 (13 printer lines), gives option 6 its date and
+  // its order. Secondary maxima 0140, 0740, 1340, 1940 of 2 knots, the
   // first a flood; slacks 0440, 1040, 1640, 2240.
   const std::string maximum_first_base =
       "\"MAY 5\",\"N\",\"SOUND\",280,\"\",640,\"\",1000,\"\",1360,\"\",100,\"F\",2,460,2,820,\"\",2,1180,\"\",2,65,"
@@ -430,6 +431,86 @@ TEST(SecondarySetAndDrift, MessagesAndAnswersAtTheEdgesOfTheDay) {
     ASSERT_GE(lines.size(), 13u);
     EXPECT_EQ(std::vector<std::string>(lines.begin() + 13, lines.end()), c.printed);
   }
+}
+
+// A station whose corrections change nothing, with its own directions.
+const std::string zero_station = "\"ZERO\",\"+\",0,\"+\",0,\"+\",0,\"+\",0,1,0,1,0,90,270\r\n";
+
+// The lines of the paper that give a set and drift, in order.
+std::vector<std::string> set_lines(const test_support::SessionResult& result) {
+  std::vector<std::string> lines;
+  for (const std::string& line : result.printer_lines())
+    if (line.find("Set at ") != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
+TEST(SecondarySetAndDrift, TheSameTimeGetsTheSameSetWhateverRanBefore) {
+  // The first slack is absent and taken at 0400 (the second, 1000, less six hours), after
+  // the flood maximum at 0140: the day begins with a maximum and 0640 lies in the ebb, at the
+  // base station (245) as at the station of no corrections (270).
+  const std::string day = "\"D\",\"N\",\"BASE\",0,\"NIL\",600,\"\",960,\"\",1320,\"\",100,\"F\",2,780,2,1140,\"\",2,1400,\"\",2,65,245\r\n";
+  const std::string base_answer = at(27, "Set at 0640 is 245 True, 0.90 kn.");
+  const std::string secondary_answer = at(27, "Set at 0640 is 270 True, 0.90 kn.");
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::vector<std::string> answers;
+  };
+  const Case cases[] = {
+      {"option 6 after option 3", "3\rZERO\rY\r 6\r6,40\r N\r", {secondary_answer}},
+      {"option 6 after options 3 and 5", "3\rZERO\rY\r 5\r6,40\r N\r6\r6,40\r N\r", {base_answer, secondary_answer}},
+      {"option 6 before and after option 5", "3\rZERO\rY\r 6\r6,40\r N\r5\r6,40\r N\r6\r6,40\r N\r",
+       {secondary_answer, base_answer, secondary_answer}},
+      {"option 6 after options 3 and 2", "3\rZERO\rY\r 2\r 6\r6,40\r N\r", {secondary_answer}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", day);
+    scratch.write_file("CURRSTAT.DAT", zero_station);
+    const auto result = run_setdrift(start + c.keys + stop);
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(set_lines(result), c.answers);
+    // Nothing of the day is changed by the options that read it.
+    EXPECT_EQ(scratch.read_file("BASECURR.DAT"), day);
+  }
+}
+
+TEST(SecondarySetAndDrift, ARunThatStartsWithOption6TakesTheStoredDaysOrderAndDate) {
+  // The secondary day of an earlier run, left with its base day by Ctrl+C. A day that begins
+  // with a slack (1000): 1130 lies in the flood, 0900 before the day.
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASECURR.DAT", currents_test::admiralty_day);
+  scratch.write_file("CURRSTAT.DAT", zero_station);
+  ASSERT_EQ(run_setdrift(start + "3\rZERO\rY\r " + stop).status, currents_test::stopped_status);
+  ASSERT_TRUE(scratch.exists("SECCURR.DAT"));
+
+  const auto result = run_setdrift(start + "6\r11,30\r Y\r9,00\r N\r" + quit);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+  const test_support::Rows& flood = test_support::find_wait(result, 5, "? 11,30");
+  EXPECT_EQ(flood[7], at(22, "Set at 1130 is 090 True, 1.41 kn.")) << test_support::show_rows(flood);
+  const test_support::Rows& before = test_support::find_wait(result, 4, "? 9,00");
+  EXPECT_EQ(before[6], at(20, "the first currents of JUN 3, 1991 for solution.")) << test_support::show_rows(before);
+  EXPECT_EQ(currents_test::printout_between(result),
+            (std::vector<std::string>{at(35, "ZERO"), at(27, "Set at 1130 is 090 True, 1.41 kn.")}));
+}
+
+TEST(EnterBaseDay, ANewDayEndsTheSecondaryDayOfTheOldOne) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASECURR.DAT", currents_test::admiralty_day);
+  scratch.write_file("CURRSTAT.DAT", zero_station);
+  const std::string new_day_keys =
+      "1\rAUG 12, 1990\rY\rNARROWS\r"
+      "4,15\r10,40\r16,55\r-1,0\r\r"
+      "1,20\r2.5\rE\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r"
+      "65\r245\r\r";
+  const auto result = run_setdrift(start + "3\rZERO\rY\r " + new_day_keys + stop);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, currents_test::stopped_status);
+  EXPECT_FALSE(scratch.exists("SECCURR.DAT"));
+  EXPECT_EQ(scratch.read_file("BASECURR.DAT"), currents_test::narrows_day);
+  EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"), zero_station);
 }
 
 TEST(SecondarySetAndDrift, SetByThePlaceBetweenTheSlacks) {
