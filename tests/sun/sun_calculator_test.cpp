@@ -116,6 +116,9 @@ TEST(SunCalculator, ColoursOfTheCommandRowThePanelAndTheResults) {
   EXPECT_EQ(prtda_screen.screen().cell(18, 1).foreground, 10);
 }
 
+// CALC's word for a longitude more than 45 degrees from the meridian of the zone.
+constexpr std::string_view zone_word = "ZONE AND LONGITUDE DO NOT AGREE: CHECK ZONE AND WLON";
+
 TEST(SunCalculator, SunriseAndSunsetForPlacesAndDates) {
   struct Row {
     const char* what;
@@ -155,6 +158,27 @@ TEST(SunCalculator, SunriseAndSunsetForPlacesAndDates) {
       {"December 3", keys({key::f4, "12\r", key::f5, "3\r"}), "Tesk, WA  3 December", "Sunrise: 0748   Sunset: 1615"},
       {"a month of 13 has no row in the tables", keys({key::f4, "13\r", key::f5, "2\r"}), "Tesk, WA  2",
        "MONTH OUT OF RANGE"},
+      // A sunset after midnight at a place that fits its zone is the clock's own 24xx.
+      {"64 N 139 W in zone M on June 21: the sunset after midnight",
+       keys({key::f1, "64,0\r", key::f2, "139,0\r", key::f3, "M\rN\r", key::f4, "6\r", key::f5, "21\r"}),
+       "Tesk, WA  21 June", "Sunrise: 0406   Sunset: 2429"},
+      {"65 N 60 W in zone M with saving time: a sunrise on the day before",
+       keys({key::f1, "65,0\r", key::f2, "60,0\r", key::f3, "M\rY\r", key::f4, "6\r", key::f5, "21\r"}),
+       "Tesk, WA  21 June", "Sunrise: 2328 (day before)   Sunset: 2035"},
+      {"45 degrees west of the zone's meridian still fits it",
+       keys({key::f2, "165,0\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June", "Sunrise: 0702   Sunset: 2301"},
+      {"a minute more does not", keys({key::f2, "165,1\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June",
+       std::string(zone_word)},
+      {"45 degrees east of it fits", keys({key::f2, "75,0\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June",
+       "Sunrise: 0102   Sunset: 1701"},
+      {"a minute more does not", keys({key::f2, "74,59\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June",
+       std::string(zone_word)},
+      {"Greenwich in zone P", keys({key::f2, "0,0\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June",
+       std::string(zone_word)},
+      {"a longitude past 180", keys({key::f2, "300,0\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June",
+       std::string(zone_word)},
+      {"an east longitude typed negative in zone E", keys({key::f2, "-10,0\r", key::f3, "E\rN\r"}), "Tesk, WA  0",
+       std::string(zone_word)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -182,6 +206,35 @@ TEST(SunCalculator, NoSunriseOrSunsetLeavesTheEarlierTimesOnTheScreenAndNoneOnTh
   EXPECT_EQ(screen[17], "NO SUNRISE OR SUNSETet: 2013");
   // The paper says so in place of the times.
   EXPECT_EQ(result.printer_lines(), (std::vector<std::string>{at_column_15("Tesk, WA,  21 June--  NO SUNRISE OR SUNSET")}));
+}
+
+TEST(SunCalculator, ARowLongerThanAResultIsClearedByTheNextCalc) {
+  // The rows CALC shows one after another, each on the row of the one before; only the two
+  // rows longer than a plain result are cleared first.
+  const std::string june_21 = keys({key::f4, "6\r", key::f5, "21\r", key::f6});
+  const std::string day_before = keys({key::f1, "65,0\r", key::f2, "60,0\r", key::f3, "M\rY\r", key::f6});
+  struct Row {
+    const char* what;
+    std::string script;  // after June 21 has been worked out once
+    std::string result_row;
+  };
+  const Row rows[] = {
+      {"the zone word, then the longitude put right",
+       keys({key::f2, "0,0\r", key::f6, key::f2, "122,50.2\r", key::f6}), "Sunrise: 0413   Sunset: 2013"},
+      {"the zone word, then no sunrise or sunset",
+       keys({key::f2, "0,0\r", key::f6, key::f2, "122,50.2\r", key::f1, "70,0\r", key::f6}), "NO SUNRISE OR SUNSET"},
+      {"a sunrise on the day before, then one on the day",
+       day_before + keys({key::f2, "100,0\r", key::f6}), "Sunrise: 0208   Sunset: 2315"},
+      {"a plain result, then no sunrise or sunset, as ever", keys({key::f1, "70,0\r", key::f6}),
+       "NO SUNRISE OR SUNSETet: 2013"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const SessionResult result = run_calculator(june_21 + row.script + keys({key::f10}));
+    expect_ended_by_end(result);
+    EXPECT_EQ(before_end(result)[17], row.result_row) << test_support::show_rows(before_end(result));
+    EXPECT_EQ(result.printout, "");
+  }
 }
 
 TEST(SunCalculator, PrintsTheLineAfterCalcAndRedrawsTheScreen) {
@@ -231,6 +284,13 @@ TEST(SunCalculator, PrintsSunTimesOnlyForTheValuesTheLastCalcWorkedOn) {
       {"the latitude back as it was after that CALC",
        june_21 + keys({key::f1, "70,0\r", key::f6, key::f1, "48,37.3\r"}), {}, "Use CALC first."},
       {"after a CALC with a month outside the tables", keys({key::f4, "13\r", key::f6}), {}, "MONTH OUT OF RANGE"},
+      {"after a CALC whose zone and longitude do not agree", june_21 + keys({key::f2, "0,0\r", key::f6}), {},
+       std::string(zone_word)},
+      {"the longitude put right after that CALC", june_21 + keys({key::f2, "0,0\r", key::f6, key::f2, "122,50.2\r"}),
+       {}, "Use CALC first."},
+      {"after a CALC with a sunrise on the day before",
+       keys({key::f1, "65,0\r", key::f2, "60,0\r", key::f3, "M\rY\r", key::f4, "6\r", key::f5, "21\r", key::f6}),
+       {at_column_15("Tesk, WA,  21 June--  Sunrise: 2328 (day before)  Sunset: 2035")}, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
