@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "currents/current_corrections.hpp"
 #include "currents/current_records.hpp"
 #include "currents/set_and_drift.hpp"
 #include "currents_session.hpp"
@@ -156,6 +157,89 @@ const std::string secondary_heading_1 = at({{34, "Min.C."}, {41, "Max.C."}, {48,
 const std::string secondary_heading_2 = at({{34, "time"}, {41, "time"}, {48, "True"}, {55, "kn."}});
 const std::string printer_heading_1 = at({{31, "Min.C."}, {38, "Max.C."}, {45, "Set"}, {51, "Drift"}});
 const std::string printer_heading_2 = at({{31, "time"}, {38, "time"}, {44, "True"}, {52, "kn."}});
+
+// A base day of four slacks and four maxima; a maximum 4 of time 0 is absent.
+currents::CurrentBaseDay current_day(const char* sense, std::array<float, 4> slacks, std::array<float, 4> maxima,
+                                     std::array<float, 4> knots) {
+  currents::CurrentBaseDay day;
+  day.first_max_sense = sense;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    day.slack_time[n] = slacks[n - 1];
+    day.max_time[n] = maxima[n - 1];
+    day.max_knots[n] = knots[n - 1];
+  }
+  if (maxima[3] == 0) day.max_mark[4] = "NIL";
+  return day;
+}
+
+// A station's corrections in minutes, signed by text as stored: before flood, max flood,
+// before ebb, max ebb; then the flood factor and limit, the ebb factor and limit.
+currents::CurrentStationCorrection current_station(std::array<const char*, 4> signs, std::array<float, 4> minutes,
+                                                   std::array<float, 4> factors_and_limits) {
+  return {"ST",         signs[0],   minutes[0], signs[1],   minutes[1], signs[2], minutes[2], signs[3], minutes[3],
+          factors_and_limits[0], factors_and_limits[1], factors_and_limits[2], factors_and_limits[3], 95, 280};
+}
+
+TEST(CorrectSecondaryDay, EachSlackAndMaximumGetsTheCorrectionOfItsSense) {
+  struct Case {
+    const char* what;
+    currents::CurrentBaseDay base;
+    currents::CurrentStationCorrection station;
+    std::array<float, 4> slacks;
+    std::array<float, 4> maxima;
+    std::array<float, 4> knots;
+  };
+  const auto august = current_day("F", {240, 630, 1000, 1400}, {430, 820, 1200, 0}, {2, 2.4f, 1.5f, 0});
+  const auto gull = current_station({"-", "+", "-", "+"}, {25, 70, 15, 40}, {1.2f, 0, 1.5f, 2.5f});
+  const auto none = current_station({"+", "+", "+", "+"}, {0, 0, 0, 0}, {1, 0, 1, 0});
+  const auto ebb_first = current_day("E", {300, 600, 900, 1200}, {100, 400, 700, 1000}, {1, 1, 1, 1});
+  const Case cases[] = {
+      {"the worked example: the ebb held to its limit, the flood unlimited", august, gull,
+       {215, 615, 975, 1385}, {500, 860, 1270, 40}, {2.4f, 2.5f, 1.8f, 0}},
+      {"an ebb maximum before the first slack: slacks 1 and 3 come before a flood", ebb_first,
+       current_station({"-", "+", "+", "+"}, {10, 20, 30, 40}, {2, 0, 3, 0}), {290, 630, 890, 1230},
+       {140, 420, 740, 1020}, {3, 2, 3, 2}},
+      {"a flood maximum before the first slack: slacks 1 and 3 come before an ebb",
+       current_day("F", {300, 600, 900, 1200}, {100, 400, 700, 1000}, {1, 1, 1, 1}),
+       current_station({"-", "+", "+", "+"}, {10, 20, 30, 40}, {2, 0, 3, 0}), {330, 590, 930, 1190},
+       {120, 440, 720, 1040}, {2, 3, 2, 3}},
+      {"the first slack and maximum at one time count as before an ebb",
+       current_day("F", {300, 600, 900, 1200}, {300, 700, 1000, 1300}, {1, 1, 1, 1}),
+       current_station({"+", "+", "+", "+"}, {10, 0, 30, 0}, {1, 0, 1, 0}), {330, 610, 930, 1210},
+       {300, 700, 1000, 1300}, {1, 1, 1, 1}},
+      {"a flood limit below the product holds it; one above leaves it", august,
+       current_station({"+", "+", "+", "+"}, {0, 0, 0, 0}, {2, 3.5f, 1, 3}), {240, 630, 1000, 1400},
+       {430, 820, 1200, 0}, {3.5f, 2.4f, 3, 0}},
+      {"a sense neither F nor E: maxima 1 and 3 the ebb's, 2 and 4 the flood's, no limit",
+       current_day("X", {300, 600, 900, 1200}, {400, 700, 1000, 1300}, {2, 2, 2, 2}),
+       current_station({"+", "+", "+", "+"}, {10, 20, 30, 40}, {2, 1, 3, 1}), {330, 610, 930, 1210},
+       {440, 720, 1040, 1320}, {6, 4, 6, 4}},
+      {"only \"-\" subtracts", august, current_station({"", "x", "+", "--"}, {10, 10, 10, 10}, {1, 0, 1, 0}),
+       {250, 640, 1010, 1410}, {440, 830, 1210, 10}, {2, 2.4f, 1.5f, 0}},
+      {"slack 1 below 0000 and slack 4 and maximum 4 past 2359 come round; maximum 1 and slack 2 do not",
+       current_day("F", {10, 1430, 1000, 1430}, {20, 700, 1200, 1430}, {1, 1, 1, 1}),
+       current_station({"-", "-", "+", "+"}, {30, 60, 20, 20}, {1, 0, 1, 0}), {1420, 1450, 970, 10},
+       {-40, 720, 1140, 10}, {1, 1, 1, 1}},
+      {"slack 1 at 0000 and slack 4 and maximum 4 at 2359 stay",
+       current_day("F", {0, 400, 1000, 1439}, {100, 700, 1200, 1439}, {1, 1, 1, 1}), none, {0, 400, 1000, 1439},
+       {100, 700, 1200, 1439}, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const currents::SecondaryCurrentDay day = currents::correct_secondary_day(c.base, c.station);
+    for (std::size_t n = 1; n <= 4; ++n) {
+      EXPECT_FLOAT_EQ(day.slack_time[n], c.slacks[n - 1]) << "slack " << n;
+      EXPECT_FLOAT_EQ(day.max_time[n], c.maxima[n - 1]) << "maximum " << n;
+      EXPECT_FLOAT_EQ(day.max_knots[n], c.knots[n - 1]) << "maximum " << n;
+      EXPECT_EQ(day.slack_mark[n], c.base.slack_mark[n]) << "slack " << n;
+      EXPECT_EQ(day.max_mark[n], c.base.max_mark[n]) << "maximum " << n;
+    }
+    EXPECT_EQ(day.station_name, "ST");
+    EXPECT_EQ(day.first_max_sense, c.base.first_max_sense);
+    EXPECT_EQ(day.flood_direction, 95);
+    EXPECT_EQ(day.ebb_direction, 280);
+  }
+}
 
 TEST(PrintSecondaryDay, WorkedExampleOnScreenPaperAndSeccurr) {
   test_support::ScratchDirectory scratch;
@@ -404,6 +488,10 @@ TEST(SecondarySetAndDrift, MessagesAndAnswersAtTheEdgesOfTheDay) {
        maximum_first_base, narrows("0,\"NIL\"", "1360,\"\"", "1180,\"\",2"), "3,00",
        {at(30, "NARROWS"), at(22, "Set at 0300 is 090 True, 1.53 kn."), "", at(25, " Press any key to continue.")},
        {at(35, "NARROWS"), at(27, "Set at 0300 is 090 True, 1.53 kn.")}},
+      {"on the first maximum, before the first slack: its velocity whole and the first maximum's set",
+       maximum_first_base, full_day, "1,40",
+       {at(30, "NARROWS"), at(22, "Set at 0140 is 090 True, 2.00 kn."), "", at(25, " Press any key to continue.")},
+       {at(35, "NARROWS"), at(27, "Set at 0140 is 090 True, 2.00 kn.")}},
       {"after the first maximum and before the first slack: an answer", maximum_first_base, full_day, "3,00",
        {at(30, "NARROWS"), at(22, "Set at 0300 is 090 True, 1.53 kn."), "", at(25, " Press any key to continue.")},
        {at(35, "NARROWS"), at(27, "Set at 0300 is 090 True, 1.53 kn.")}},

@@ -158,6 +158,15 @@ TEST(SunCalculator, SunriseAndSunsetForPlacesAndDates) {
       {"December 3", keys({key::f4, "12\r", key::f5, "3\r"}), "Tesk, WA  3 December", "Sunrise: 0748   Sunset: 1615"},
       {"a month of 13 has no row in the tables", keys({key::f4, "13\r", key::f5, "2\r"}), "Tesk, WA  2",
        "MONTH OUT OF RANGE"},
+      // Times a hair from a minute's edge, decided by the last digit of 57.29578: 57.2958
+      // would give a sunset of 1807 in the first row, 57.2957 a sunrise of 0536 in the second,
+      // and the currents' 57.295776 a sunset of 1712 in the third.
+      {"30 N on February 26", keys({key::f1, "30,0\r", key::f4, "2\r", key::f5, "26\r"}), "Tesk, WA  26 February",
+       "Sunrise: 0642   Sunset: 1806"},
+      {"30 N on April 25", keys({key::f1, "30,0\r", key::f4, "4\r", key::f5, "25\r"}), "Tesk, WA  25 April",
+       "Sunrise: 0535   Sunset: 1843"},
+      {"30:01 N on November 18", keys({key::f1, "30,1\r", key::f4, "11\r", key::f5, "18\r"}), "Tesk, WA  18 November",
+       "Sunrise: 0641   Sunset: 1713"},
       // A sunset after midnight at a place that fits its zone is the clock's own 24xx.
       {"64 N 139 W in zone M on June 21: the sunset after midnight",
        keys({key::f1, "64,0\r", key::f2, "139,0\r", key::f3, "M\rN\r", key::f4, "6\r", key::f5, "21\r"}),
@@ -431,13 +440,25 @@ TEST(SunCalculator, EmptyZoneAnswerAsksBothQuestionsAgain) {
 }
 
 TEST(SunCalculator, ZoneClearsTheResultsOfAnEarlierCalc) {
-  const SessionResult result = run_calculator(keys({key::f4, "6\r", key::f5, "21\r", key::f6, key::f3, "P\rN\r", key::f10}));
+  const SessionResult result =
+      run_calculator(keys({key::f4, "6\r", key::f5, "21\r", key::f6, key::f3, "M\rY\r", key::f10}));
   expect_ended_by_end(result);
   const Rows& screen = before_end(result);
   SCOPED_TRACE(test_support::show_rows(screen));
   EXPECT_EQ(screen[4], "Select function");
-  for (const int row : {6, 7, 16, 17, 18}) EXPECT_EQ(screen[row - 1], "") << row;
-  EXPECT_EQ(screen[13], "Month:                              6");
+  for (const int row : {1, 2, 3, 4, 6, 7, 16, 17, 18, 19, 24}) EXPECT_EQ(screen[row - 1], "") << row;
+  // The whole panel again, with the new zone: M with saving time is 90 degrees, -6 hours.
+  const std::vector<std::string> panel = {
+      "                         Present values",
+      "",
+      "Location name: Tesk, WA",
+      "North Latitude:                      48:37.3",
+      "West Longitude:                     122:50.2",
+      "Time Zone description              -6",
+      "Month:                              6",
+      "Day:                               21",
+  };
+  EXPECT_EQ(std::vector<std::string>(screen.begin() + 7, screen.begin() + 15), panel);
   EXPECT_EQ(screen[24], command_labels);
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "console/format_using.hpp"
 #include "tides/tide_height.hpp"
 #include "tides_session.hpp"
 
@@ -85,6 +86,27 @@ TEST(TideHeightAt, HalfACosineFromLowToHighWater) {
     const std::optional<float> feet = tides::tide_height_at(c.time, c.day, PairWhenUnbracketed::first_pair);
     ASSERT_TRUE(feet.has_value());
     EXPECT_NEAR(*feet, c.feet, 2e-5f);
+  }
+}
+
+TEST(TideHeightAt, HeightsOnTheEdgeOfATenthShowTheRulesOwnDegreesPerRadian) {
+  // Heights a hair from a twentieth of a foot, decided by the digits of 57.2958: 57.295 or
+  // the currents' 57.295776 would print 0.7 in the first row, 57.296 0.7 in the second.
+  struct Case {
+    const char* name;
+    tides::TideStands day;
+    float time;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"low water -0.8 at 0600, high water 5.0 at 1200, at 0800", day_of({{360, -0.8f}, {720, 5.0f}}), 480, " 0.6 ft."},
+      {"low water -0.2 at 0600, high water 5.0 at 1145, at 0737", day_of({{360, -0.2f}, {705, 5.0f}}), 457, " 0.8 ft."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<float> feet = tides::tide_height_at(c.time, c.day, PairWhenUnbracketed::first_pair);
+    ASSERT_TRUE(feet.has_value());
+    EXPECT_EQ(console::format_using("##.# ft.", {*feet}), c.shown);
   }
 }
 
