@@ -17,9 +17,8 @@ namespace sun {
 // Each piece is an item of its own, so with a long name the piece that no longer fits in 80
 // columns begins a new printer line. Reads only, and computes nothing: with no CALC for the
 // values that stand now (none yet, a value changed since, a month outside the tables, or a
-// zone and longitude that do not agree) it
-// prints nothing and returns false, so that no time stands on the paper beside a place or
-// date it was not worked out for.
+// zone and longitude that do not agree) it prints nothing and returns false, so that no time
+// stands on the paper beside a place or date it was not worked out for.
 bool print_sun_line(console::Printer& printer, const SunSettings& settings);
 
 }  // namespace sun
