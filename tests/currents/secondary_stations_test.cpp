@@ -624,8 +624,9 @@ TEST(SecondarySetAndDrift, SetByThePlaceBetweenTheSlacks) {
   };
   const Case cases[] = {
       {false, 100, 5}, {false, 300, 90}, {false, 540, 5}, {false, 600, 270}, {false, 1000, 90}, {false, 1300, 270},
-      {false, 1260, 5},
+      {false, 1260, 5}, {false, 180, 5}, {false, 900, 5},
       {true, 100, 90}, {true, 300, 270}, {true, 600, 90},  {true, 1000, 270}, {true, 1300, 5},
+      {true, 180, 5},   {true, 540, 5},  {true, 900, 5},   {true, 1260, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.t) + (c.begins_with_maximum ? " P" : " Q"));
