@@ -27,15 +27,16 @@ constexpr DriftForm base_form{true, time_question, 15, 15, 20, 20, 20, 0,
 
 void base_set_and_drift(CurrentsState& state) {
   console::Console& screen = state.screen;
-  CurrentBaseDay& day = state.base_day;
 
   screen.clear_screen();
-  if (const console::RecordSearch reading = read_base_day(day); !reading) {
+  if (const console::RecordSearch reading = read_base_day(state.base_day); !reading) {
     const std::string steps[] = {reading.fault, std::string(console::first_steps::enter_base_day)};
     console::tell_first_steps(screen, steps);
     return;
   }
   screen.end_line();
+  // The working slack times stay with this option: the base day in memory stays as stored.
+  CurrentBaseDay day = state.base_day;
   fill_absent_slacks(day);
   answer_times(state, {base_form, day, day.station_name, day.date_text,
                        [&day](float, const Bracket& bracket, float set_degrees) {

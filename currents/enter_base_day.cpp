@@ -89,7 +89,10 @@ class BaseDayEntry {
 
   void run() {
     screen_.clear_screen();
+    // The previous day is gone from the file from here on, and so is the secondary day
+    // worked out from it: option 6 never answers for a secondary day of another date.
     console::RecordFile file(base_day_file, console::RecordFile::Mode::output);
+    console::delete_file_if_present(secondary_day_file);
     day_.date_text = console::record_safe_text(screen_.ask_line("              Enter date: "));
     screen_.end_line();
     do {

@@ -1,5 +1,6 @@
 // Option 6: the set and drift at a typed time at the secondary station of SECCURR.DAT, on the
-// screen and the printer; the date and the day's order come from the base day in memory.
+// screen and the printer; the date and the day's order come from the base day in
+// BASECURR.DAT, whatever option ran before.
 #include <array>
 
 #include "console/first_steps.hpp"
@@ -34,11 +35,19 @@ void secondary_set_and_drift(CurrentsState& state) {
     console::tell_first_steps(screen, steps);
     return;
   }
+  // The order of the day is read as option 5 reads it, from the stored day with its absent
+  // slacks filled, so both options give the same sense at the same time; without that day
+  // there is no order to read.
+  if (const console::RecordSearch reading = read_base_day(state.base_day); !reading) {
+    const std::string steps[] = {reading.fault, std::string(console::first_steps::enter_base_day)};
+    console::tell_first_steps(screen, steps);
+    return;
+  }
   screen.end_line();
   fill_absent_slacks(day);
+  const bool begins_with_maximum = begins_with_maximum_once_filled(base);
   answer_times(state, {secondary_form, day, day.station_name, base.date_text,
                        [&](float t, const Bracket&, float set_degrees) {
-                         const bool begins_with_maximum = base.begins_with_maximum(SameTime::maximum_first);
                          return secondary_set_degrees(day, begins_with_maximum, t, set_degrees);
                        }});
 }

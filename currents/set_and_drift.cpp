@@ -16,6 +16,11 @@ void fill_absent_slacks(CurrentEvents& day) {
   if (day.slack_absent(4)) day.slack_time[4] = day.slack_time[3] + slack_spacing;
 }
 
+bool begins_with_maximum_once_filled(CurrentEvents day) {
+  fill_absent_slacks(day);
+  return day.begins_with_maximum(SameTime::maximum_first);
+}
+
 namespace {
 
 // One entry of a bracket list: the interval runs from the first event to the second.

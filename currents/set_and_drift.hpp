@@ -27,6 +27,12 @@ struct SetAndDrift {
 // Slack 1 absent, slack 2 at 360 -> slack 1 at 0; slack 4 absent -> slack 3 + 360.
 void fill_absent_slacks(CurrentEvents& day);
 
+// True when the day, its absent slacks filled, begins with a maximum (the first maximum and
+// the first slack at one time counted so): the order by which a secondary station's set is
+// read. The day itself is not changed. Slack 1 absent, slack 2 at 600, maximum 1 at 100 ->
+// slack 1 taken at 240, after the maximum: true.
+bool begins_with_maximum_once_filled(CurrentEvents day);
+
 // The slack and the maximum that bracket a time, by number (1 to 4), with their times and
 // the maximum's velocity.
 struct Bracket {

@@ -164,14 +164,21 @@ void ask_day(console::Console& screen, SunSettings& settings) {
 }
 
 // PRTDA with no sun times for the place and date that stand now: the tone, and on the row
-// where CALC shows its results, what comes first. Both texts are shorter than any result of
-// CALC, which therefore covers them whole when it writes over them.
+// where CALC shows its results, what comes first. "MONTH OUT OF RANGE" and "Use CALC first."
+// are shorter than any result of CALC, which covers them whole when it writes over them; the
+// longer word on the zone is one that CALC clears itself, as it is CALC's own.
 void say_no_sun_times(console::Console& screen, const SunSettings& settings) {
   screen.play_tone(tone_hertz, tone_ticks);
   screen.set_colours(light_green, black);
   screen.move_cursor(result_row, 1);
-  const bool month_out_of_range = outcome_for_present_values(settings) == SunOutcome::month_out_of_range;
-  screen.print(month_out_of_range ? "MONTH OUT OF RANGE" : "Use CALC first.");
+  const std::optional<SunOutcome> outcome = outcome_for_present_values(settings);
+  if (outcome == SunOutcome::month_out_of_range) {
+    screen.print("MONTH OUT OF RANGE");
+  } else if (outcome == SunOutcome::zone_and_longitude_disagree) {
+    screen.print(zone_and_longitude_disagree_text);
+  } else {
+    screen.print("Use CALC first.");
+  }
   screen.end_line();
 }
 

@@ -9,7 +9,8 @@ namespace sun {
 
 bool print_sun_line(console::Printer& printer, const SunSettings& settings) {
   const std::optional<SunOutcome> outcome = outcome_for_present_values(settings);
-  if (!outcome || *outcome == SunOutcome::month_out_of_range) return false;
+  if (!outcome || *outcome == SunOutcome::month_out_of_range || *outcome == SunOutcome::zone_and_longitude_disagree)
+    return false;
 
   printer.print_tab(15);
   printer.print(settings.location_name);
@@ -23,8 +24,8 @@ bool print_sun_line(console::Printer& printer, const SunSettings& settings) {
     return true;
   }
   printer.print("  Sunrise: ");
-  printer.print(console::pad2(settings.sunrise_hours));
-  printer.print(console::pad2(settings.sunrise_minutes));
+  printer.print(sunrise_clock_text(settings));
+  if (sunrise_on_day_before(settings)) printer.print(day_before_note);
 
   printer.print("  Sunset: ");
   printer.print(console::pad2(settings.sunset_hours + 12));

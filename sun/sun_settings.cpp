@@ -23,6 +23,13 @@ std::optional<SunOutcome> outcome_for_present_values(const SunSettings& settings
   return settings.last_calculation->outcome;
 }
 
+bool sunrise_on_day_before(const SunSettings& settings) { return settings.sunrise_hours < 0; }
+
+std::string sunrise_clock_text(const SunSettings& settings) {
+  const float hours = sunrise_on_day_before(settings) ? settings.sunrise_hours + 24 : settings.sunrise_hours;
+  return console::pad2(hours) + console::pad2(settings.sunrise_minutes);
+}
+
 std::string_view month_name(float month) {
   const std::optional<int> index = month_index(month);
   return index ? month_names[*index] : std::string_view{};

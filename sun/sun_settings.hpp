@@ -13,7 +13,18 @@ enum class SunOutcome {
   times,                 // the sun rises and sets
   no_sunrise_or_sunset,  // the sun stays up, or stays down, all day at this latitude
   month_out_of_range,    // the month has no row in the month tables
+  // The longitude lies more than 45 degrees from the meridian of the zone: one of the two is
+  // wrong (an east longitude typed negative, one past 180, the zone of another coast), and
+  // the clock times would be of no clock at all (9956, 2816).
+  zone_and_longitude_disagree,
 };
+
+// What CALC shows, and PRTDA says in place of a line, when the zone and the longitude do not
+// agree: the two commands whose values to check.
+inline constexpr std::string_view zone_and_longitude_disagree_text =
+    "ZONE AND LONGITUDE DO NOT AGREE: CHECK ZONE AND WLON";
+// Follows a sunrise that falls before midnight, on the day before, on the screen and paper.
+inline constexpr std::string_view day_before_note = " (day before)";
 
 // The values that sunrise and sunset are worked out from, and the place printed beside them.
 struct PlaceAndDate {
@@ -63,6 +74,14 @@ PlaceAndDate place_and_date(const SunSettings& settings);
 // before the first CALC, and nothing once any of them has changed since (a new month, day,
 // name, latitude, longitude or zone). A value typed again as it was changes nothing.
 std::optional<SunOutcome> outcome_for_present_values(const SunSettings& settings);
+
+// True when the stored sunrise falls before midnight: its hours are negative. Only at a
+// place far east of its zone's meridian, at high latitude in summer.
+bool sunrise_on_day_before(const SunSettings& settings);
+
+// The stored sunrise as a clock shows it, four digits, one before midnight as the time of the
+// day before: {4, 13} -> "0413"; {-1, 30} -> "2330"; {-2, 5} -> "2205".
+std::string sunrise_clock_text(const SunSettings& settings);
 
 // The months 0 to 12 of the tables; 0 is no month at all (the start value).
 inline constexpr int months_in_tables = 13;

@@ -16,6 +16,9 @@ constexpr float radians_per_week = 0.1208304f;
 constexpr float degrees_per_radian = 57.29578f;
 // Taken off the sunrise and added to the sunset, in hours.
 constexpr float horizon_allowance = 0.04f;
+// A zone is 15 degrees wide about its meridian. A place three zones' width and more from the
+// meridian of its clock has the wrong zone or a longitude typed wrongly.
+constexpr float widest_zone_offset_degrees = 45;
 
 // PC character 223, the upper half block: the rule above the results.
 constexpr char upper_half_block = '\xDF';
@@ -43,6 +46,15 @@ float arc_sine_degrees(float value) {
   return std::atan(value / root) * degrees_per_radian;
 }
 
+// True when the result row that the last CALC wrote is longer than a plain result
+// ("Sunrise: 0413   Sunset: 2013"), which covers the shorter words whole but not these.
+bool long_result_row_shown(const SunSettings& settings) {
+  if (!settings.last_calculation) return false;
+  const SunOutcome outcome = settings.last_calculation->outcome;
+  return outcome == SunOutcome::zone_and_longitude_disagree ||
+         (outcome == SunOutcome::times && sunrise_on_day_before(settings));
+}
+
 }  // namespace
 
 ClockTime split_hours(float time) {
@@ -66,9 +78,11 @@ SunCalculation calculate_sun_times(const SunSettings& settings) {
   using console::finite_or_overflow;
   const float weeks = finite_or_overflow(month_start_days[*month] + settings.day_of_month) / 7;
   const float latitude = finite_or_overflow(settings.lat_degrees + settings.lat_minutes / 60);
-  // Hours; positive when the place lies west of the zone's meridian.
-  const float longitude_correction =
-      finite_or_overflow(settings.lon_minutes / 60 - settings.zone_meridian + settings.lon_degrees) / 15;
+  // Degrees, and hours; positive when the place lies west of the zone's meridian.
+  const float degrees_from_meridian =
+      finite_or_overflow(settings.lon_minutes / 60 - settings.zone_meridian + settings.lon_degrees);
+  if (std::fabs(degrees_from_meridian) > widest_zone_offset_degrees) return {Outcome::zone_and_longitude_disagree};
+  const float longitude_correction = degrees_from_meridian / 15;
   const float theta = radians_per_week * weeks;
   const float declination = declination_at(theta);
   const float equation_of_time = equation_of_time_at(theta);
@@ -91,6 +105,7 @@ SunCalculation calculate_sun_times(const SunSettings& settings) {
 void sun_times(console::Console& screen, SunSettings& settings) {
   using Outcome = SunCalculation::Outcome;
   const SunCalculation calculation = calculate_sun_times(settings);
+  const bool clear_result_row = long_result_row_shown(settings);
   settings.last_calculation = LastCalculation{place_and_date(settings), calculation.outcome};
 
   screen.move_cursor(rule_row, 1);
@@ -103,7 +118,13 @@ void sun_times(console::Console& screen, SunSettings& settings) {
   screen.print(settings.day_of_month);
   screen.print(month_name(settings.month));
   screen.end_line();
+  if (clear_result_row) screen.clear_to_row_end();
 
+  if (calculation.outcome == Outcome::zone_and_longitude_disagree) {
+    screen.print(zone_and_longitude_disagree_text);
+    screen.end_line();
+    return;
+  }
   if (calculation.outcome == Outcome::month_out_of_range) {
     screen.print("MONTH OUT OF RANGE");
     screen.end_line();
@@ -119,8 +140,8 @@ void sun_times(console::Console& screen, SunSettings& settings) {
   settings.sunrise_hours = sunrise.hours;
   settings.sunrise_minutes = sunrise.minutes;
   screen.print("Sunrise: ");
-  screen.print(console::pad2(settings.sunrise_hours));
-  screen.print(console::pad2(settings.sunrise_minutes));
+  screen.print(sunrise_clock_text(settings));
+  if (sunrise_on_day_before(settings)) screen.print(day_before_note);
 
   const ClockTime sunset = split_hours(calculation.sunset_after_noon);
   settings.sunset_hours = sunset.hours;

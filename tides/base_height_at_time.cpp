@@ -28,7 +28,7 @@ void base_height_at_time(TidesState& state) {
       console::print_items_at(screen, 15, {"SORRY! That time is outside the range for ", day.date_text});
       screen.end_line();
     } else if (const std::optional<float> height = tide_height_at(time, day, PairWhenUnbracketed::first_pair)) {
-      show_and_print_height(state, time, *height);
+      show_and_print_height(state, day.station_name, time, *height);
     } else {
       report_stands_at_one_time(screen);
     }

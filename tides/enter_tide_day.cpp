@@ -102,6 +102,8 @@ void enter_tide_day(TidesState& state) {
   screen.clear_screen();
   // Opened before the first question: the previous day is gone from the file from here on.
   console::RecordFile file(base_day_file, console::RecordFile::Mode::output);
+  // So is the secondary day worked out from it: option 6 never answers for another date.
+  console::delete_file_if_present(secondary_day_file);
 
   ask_date_and_daylight_saving(screen, day);
   screen.end_line();

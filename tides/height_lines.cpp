@@ -27,10 +27,11 @@ float ask_clock_time(console::Console& screen, const char* example_line) {
   return console::finite_or_overflow(typed[0] * 60 + typed[1]);
 }
 
-void show_and_print_height(TidesState& state, float time, float height) {
+void show_and_print_height(TidesState& state, std::string_view station_name, float time, float height) {
   const std::string clock = console::hhmm_text(time);
   const std::string feet = console::format_using("##.# ft.", {height});
   console::print_items_at(state.screen, 25, {"Ht. at ", clock, " =", feet});
+  console::print_at(state.printer, 35, station_name);
   console::print_items_at(state.printer, 32, {"Ht. at ", clock, " =", feet});
 }
 

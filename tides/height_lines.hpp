@@ -1,6 +1,8 @@
 // What options 5 and 6 share: the asked time and the line with the height.
 #pragma once
 
+#include <string_view>
+
 #include "tides/tides_state.hpp"
 
 namespace tides {
@@ -13,7 +15,9 @@ float ask_clock_time(console::Console& screen, const char* example_line);
 // "Ht. at 1000 = 3.5 ft." at column 25 on the screen and at column 32 on the paper; the
 // blank after "=" is the template's own, so 10.5 ft. follows the "=" directly. Four items,
 // so a height too wide for its template ("%1E+36" written out) goes to the next line alone.
-void show_and_print_height(TidesState& state, float time, float height);
+// On the paper the station's name stands at column 35 on the line above, so that heights of
+// two stations asked at one time are never read as one station's.
+void show_and_print_height(TidesState& state, std::string_view station_name, float time, float height);
 
 // The day holds two stands at one time where the asked time falls, so no height can be
 // given: a beep and two lines at column 15 say so. Nothing goes on the paper.

@@ -44,7 +44,7 @@ void secondary_height_at_time(TidesState& state) {
       console::print_items_at(screen, 19, {" Choose a time within the range for\t", state.base_day.date_text});
       screen.end_line();
     } else if (const std::optional<float> height = tide_height_at(time, day, PairWhenUnbracketed::by_third_stand)) {
-      show_and_print_height(state, time, *height);
+      show_and_print_height(state, day.station_name, time, *height);
     } else {
       report_stands_at_one_time(screen);
     }

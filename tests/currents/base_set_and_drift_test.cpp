@@ -174,6 +174,11 @@ TEST(BaseSetAndDrift, ThresholdAndWideDriftAndNoFigureForASlackAtItsMaximum) {
     return std::string("\"D\",\"N\",\"ST\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",780,\"F\",") + knots +
            ",1140,2,0,\"NIL\",0,0,\"NIL\",0,65,245\r\n";
   };
+  // Slack 1 at 1000 and maximum 1 at the given minutes of the day and knots.
+  auto day_with_maximum = [](const char* max_time, const char* knots) {
+    return std::string("\"D\",\"N\",\"ST\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",") + max_time + ",\"F\"," + knots +
+           ",1140,2,0,\"NIL\",0,0,\"NIL\",0,65,245\r\n";
+  };
   struct Case {
     const char* what;
     std::string record;
@@ -200,6 +205,14 @@ TEST(BaseSetAndDrift, ThresholdAndWideDriftAndNoFigureForASlackAtItsMaximum) {
       {"a sense other than F or E at the run's first answer: the set it starts with, 000",
        "\"D\",\"N\",\"ST\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",780,\"f\",2,1140,2,0,\"NIL\",0,0,\"NIL\",0,65,245\r\n",
        "11,30", at(20, "Set at 1130 is 000 True, 1.41 kn."), at(27, "Set at 1130 is 000 True, 1.41 kn.")},
+      {"on the first maximum of a day that begins with one: its velocity whole",
+       "\"D\",\"N\",\"ST\",320,\"\",700,\"\",1075,\"\",1450,\"\",130,\"F\",2,510,2,885,\"\",2,1265,\"\",2,65,245\r\n",
+       "2,10", at(20, "Set at 0210 is 065 True, 2.00 kn."), at(27, "Set at 0210 is 065 True, 2.00 kn.")},
+      // Drifts a ten-millionth from a half hundredth, decided by the last digit of 57.295776.
+      {"0.965 knots shows 0.97", day_with_maximum("725", "2.8"), "10,28", at(20, "Set at 1028 is 065 True, 0.97 kn."),
+       at(27, "Set at 1028 is 065 True, 0.97 kn.")},
+      {"0.405 knots shows 0.40", day_with_maximum("890", "3"), "10,25", at(20, "Set at 1025 is 065 True, 0.40 kn."),
+       at(27, "Set at 1025 is 065 True, 0.40 kn.")},
       {"fourth slack absent: a time before its filled time 2000 is answered from it",
        "\"D\",\"N\",\"ST\",120,\"\",480,\"\",840,\"\",0,\"NIL\",300,\"F\",2,660,2,1020,\"\",2,1380,\"\",2,65,245\r\n",
        "19,00", at(20, "Set at 1900 is 065 True, 1.00 kn."), at(27, "Set at 1900 is 065 True, 1.00 kn.")},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "currents/current_corrections.hpp"
 #include "currents/current_records.hpp"
 #include "currents/set_and_drift.hpp"
 #include "currents_session.hpp"
@@ -162,6 +163,97 @@ const std::string secondary_heading_1 = at({{34, "Min.C."}, {41, "Max.C."}, {48,
 const std::string secondary_heading_2 = at({{34, "time"}, {41, "time"}, {48, "True"}, {55, "kn."}});
 const std::string printer_heading_1 = at({{31, "Min.C."}, {38, "Max.C."}, {45, "Set"}, {51, "Drift"}});
 const std::string printer_heading_2 = at({{31, "time"}, {38, "time"}, {44, "True"}, {52, "kn."}});
+
+// A base day of four slacks and four maxima; a maximum 4 of time 0 is absent.
+currents::CurrentBaseDay current_day(const char* sense, std::array<float, 4> slacks, std::array<float, 4> maxima,
+                                     std::array<float, 4> knots) {
+  currents::CurrentBaseDay day;
+  day.first_max_sense = sense;
+  for (std::size_t n = 1; n <= 4; ++n) {
+    day.slack_time[n] = slacks[n - 1];
+    day.max_time[n] = maxima[n - 1];
+    day.max_knots[n] = knots[n - 1];
+  }
+  if (maxima[3] == 0) day.max_mark[4] = "NIL";
+  return day;
+}
+
+// A station's corrections in minutes, signed by text as stored: before flood, max flood,
+// before ebb, max ebb; then the flood factor and limit, the ebb factor and limit.
+currents::CurrentStationCorrection current_station(std::array<const char*, 4> signs, std::array<float, 4> minutes,
+                                                   std::array<float, 4> factors_and_limits) {
+  return {"ST",         signs[0],   minutes[0], signs[1],   minutes[1], signs[2], minutes[2], signs[3], minutes[3],
+          factors_and_limits[0], factors_and_limits[1], factors_and_limits[2], factors_and_limits[3], 95, 280};
+}
+
+TEST(CorrectSecondaryDay, EachSlackAndMaximumGetsTheCorrectionOfItsSense) {
+  struct Case {
+    const char* what;
+    currents::CurrentBaseDay base;
+    currents::CurrentStationCorrection station;
+    std::array<float, 4> slacks;
+    std::array<float, 4> maxima;
+    std::array<float, 4> knots;
+  };
+  const auto august = current_day("F", {240, 630, 1000, 1400}, {430, 820, 1200, 0}, {2, 2.4f, 1.5f, 0});
+  const auto gull = current_station({"-", "+", "-", "+"}, {25, 70, 15, 40}, {1.2f, 0, 1.5f, 2.5f});
+  const auto none = current_station({"+", "+", "+", "+"}, {0, 0, 0, 0}, {1, 0, 1, 0});
+  const auto ebb_first = current_day("E", {300, 600, 900, 1200}, {100, 400, 700, 1000}, {1, 1, 1, 1});
+  const Case cases[] = {
+      {"the worked example: the ebb held to its limit, the flood unlimited", august, gull,
+       {215, 615, 975, 1385}, {500, 860, 1270, 40}, {2.4f, 2.5f, 1.8f, 0}},
+      {"an ebb maximum before the first slack: slacks 1 and 3 come before a flood", ebb_first,
+       current_station({"-", "+", "+", "+"}, {10, 20, 30, 40}, {2, 0, 3, 0}), {290, 630, 890, 1230},
+       {140, 420, 740, 1020}, {3, 2, 3, 2}},
+      {"a flood maximum before the first slack: slacks 1 and 3 come before an ebb",
+       current_day("F", {300, 600, 900, 1200}, {100, 400, 700, 1000}, {1, 1, 1, 1}),
+       current_station({"-", "+", "+", "+"}, {10, 20, 30, 40}, {2, 0, 3, 0}), {330, 590, 930, 1190},
+       {120, 440, 720, 1040}, {2, 3, 2, 3}},
+      {"an ebb maximum after the first slack: slacks 1 and 3 come before the ebb",
+       current_day("E", {100, 400, 700, 1000}, {300, 600, 900, 1200}, {1, 1, 1, 1}),
+       current_station({"-", "+", "+", "+"}, {10, 20, 30, 40}, {2, 0, 3, 0}), {130, 390, 730, 990},
+       {340, 620, 940, 1220}, {3, 2, 3, 2}},
+      {"an ebb maximum at the first slack's time: slacks 1 and 3 come before the ebb",
+       current_day("E", {300, 600, 900, 1200}, {300, 700, 1000, 1300}, {1, 1, 1, 1}),
+       current_station({"+", "+", "+", "+"}, {10, 0, 30, 0}, {1, 0, 1, 0}), {330, 610, 930, 1210},
+       {300, 700, 1000, 1300}, {1, 1, 1, 1}},
+      {"the first slack and maximum at one time count as before an ebb",
+       current_day("F", {300, 600, 900, 1200}, {300, 700, 1000, 1300}, {1, 1, 1, 1}),
+       current_station({"+", "+", "+", "+"}, {10, 0, 30, 0}, {1, 0, 1, 0}), {330, 610, 930, 1210},
+       {300, 700, 1000, 1300}, {1, 1, 1, 1}},
+      {"a flood limit below the product holds it; one above leaves it", august,
+       current_station({"+", "+", "+", "+"}, {0, 0, 0, 0}, {2, 3.5f, 1, 3}), {240, 630, 1000, 1400},
+       {430, 820, 1200, 0}, {3.5f, 2.4f, 3, 0}},
+      {"a sense neither F nor E: maxima 1 and 3 the ebb's, 2 and 4 the flood's, no limit",
+       current_day("X", {300, 600, 900, 1200}, {400, 700, 1000, 1300}, {2, 2, 2, 2}),
+       current_station({"+", "+", "+", "+"}, {10, 20, 30, 40}, {2, 1, 3, 1}), {330, 610, 930, 1210},
+       {440, 720, 1040, 1320}, {6, 4, 6, 4}},
+      {"only \"-\" subtracts", august, current_station({"", "x", "+", "--"}, {10, 10, 10, 10}, {1, 0, 1, 0}),
+       {250, 640, 1010, 1410}, {440, 830, 1210, 10}, {2, 2.4f, 1.5f, 0}},
+      {"slack 1 below 0000 and slack 4 and maximum 4 past 2359 come round; maximum 1 and slack 2 do not",
+       current_day("F", {10, 1430, 1000, 1430}, {20, 700, 1200, 1430}, {1, 1, 1, 1}),
+       current_station({"-", "-", "+", "+"}, {30, 60, 20, 20}, {1, 0, 1, 0}), {1420, 1450, 970, 10},
+       {-40, 720, 1140, 10}, {1, 1, 1, 1}},
+      {"slack 1 at 0000 and slack 4 and maximum 4 at 2359 stay",
+       current_day("F", {0, 400, 1000, 1439}, {100, 700, 1200, 1439}, {1, 1, 1, 1}), none, {0, 400, 1000, 1439},
+       {100, 700, 1200, 1439}, {1, 1, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const currents::SecondaryCurrentDay day = currents::correct_secondary_day(c.base, c.station);
+    for (std::size_t n = 1; n <= 4; ++n) {
+      EXPECT_FLOAT_EQ(day.slack_time[n], c.slacks[n - 1]) << "slack " << n;
+      EXPECT_FLOAT_EQ(day.max_time[n], c.maxima[n - 1]) << "maximum " << n;
+      EXPECT_FLOAT_EQ(day.max_knots[n], c.knots[n - 1]) << "maximum " << n;
+      EXPECT_EQ(day.slack_mark[n], c.base.slack_mark[n]) << "slack " << n;
+      EXPECT_EQ(day.max_mark[n], c.base.max_mark[n]) << "maximum " << n;
+    }
+    EXPECT_EQ(day.station_name, "ST");
+    EXPECT_EQ(day.first_max_sense, c.base.first_max_sense);
+    EXPECT_EQ(day.flood_direction, 95);
+    EXPECT_EQ(day.ebb_direction, 280);
+  }
+}
 
 TEST(PrintSecondaryDay, WorkedExampleOnScreenPaperAndSeccurr) {
   test_support::ScratchDirectory scratch;
@@ -372,6 +464,7 @@ TEST(SecondarySetAndDrift, WorkedExampleAndItsLinesOnScreenAndPaper) {
 TEST(SecondarySetAndDrift, SlackAndMaximumAtTheSameTimeGiveAMessageAndNoResult) {
   test_support::ScratchDirectory scratch;
   // The first slack and the first maximum both at 0600: no drift can be figured between them.
+  scratch.write_file("BASECURR.DAT", currents_test::admiralty_day);
   scratch.write_file("SECCURR.DAT",
                      "\"GULL PASSAGE\",\"F\",360,\"\",615,\"\",975,\"\",1385,\"\",360,2.4,860,2.5,1270,\"\",1.8,40,"
                      "\"NIL\",0,95,280\r\n");
@@ -394,8 +487,8 @@ TEST(SecondarySetAndDrift, SlackAndMaximumAtTheSameTimeGiveAMessageAndNoResult) 
 }
 
 TEST(SecondarySetAndDrift, MessagesAndAnswersAtTheEdgesOfTheDay) {
-  // The base day goes into memory through option 2 (13 printer lines); option 6 takes its
-  // date and its order from there. Secondary maxima 0140, 0740, 1340, 1940 of 2 knots, the
+  // The base day, printed first by option 2 (13 printer lines), gives option 6 its date and
+  // its order. Secondary maxima 0140, 0740, 1340, 1940 of 2 knots, the
   // first a flood; slacks 0440, 1040, 1640, 2240.
   const std::string maximum_first_base =
       "\"MAY 5\",\"N\",\"SOUND\",280,\"\",640,\"\",1000,\"\",1360,\"\",100,\"F\",2,460,2,820,\"\",2,1180,\"\",2,65,"
@@ -447,6 +540,10 @@ TEST(SecondarySetAndDrift, MessagesAndAnswersAtTheEdgesOfTheDay) {
        maximum_first_base, narrows("0,\"NIL\"", "1360,\"\"", "1180,\"\",2"), "3,00",
        {at(30, "NARROWS"), at(22, "Set at 0300 is 090 True, 1.53 kn."), "", at(25, " Press any key to continue.")},
        {at(35, "NARROWS"), at(27, "Set at 0300 is 090 True, 1.53 kn.")}},
+      {"on the first maximum, before the first slack: its velocity whole and the first maximum's set",
+       maximum_first_base, full_day, "1,40",
+       {at(30, "NARROWS"), at(22, "Set at 0140 is 090 True, 2.00 kn."), "", at(25, " Press any key to continue.")},
+       {at(35, "NARROWS"), at(27, "Set at 0140 is 090 True, 2.00 kn.")}},
       {"after the first maximum and before the first slack: an answer", maximum_first_base, full_day, "3,00",
        {at(30, "NARROWS"), at(22, "Set at 0300 is 090 True, 1.53 kn."), "", at(25, " Press any key to continue.")},
        {at(35, "NARROWS"), at(27, "Set at 0300 is 090 True, 1.53 kn.")}},
@@ -476,6 +573,86 @@ TEST(SecondarySetAndDrift, MessagesAndAnswersAtTheEdgesOfTheDay) {
   }
 }
 
+// A station whose corrections change nothing, with its own directions.
+const std::string zero_station = "\"ZERO\",\"+\",0,\"+\",0,\"+\",0,\"+\",0,1,0,1,0,90,270\r\n";
+
+// The lines of the paper that give a set and drift, in order.
+std::vector<std::string> set_lines(const test_support::SessionResult& result) {
+  std::vector<std::string> lines;
+  for (const std::string& line : result.printer_lines())
+    if (line.find("Set at ") != std::string::npos) lines.push_back(line);
+  return lines;
+}
+
+TEST(SecondarySetAndDrift, TheSameTimeGetsTheSameSetWhateverRanBefore) {
+  // The first slack is absent and taken at 0400 (the second, 1000, less six hours), after
+  // the flood maximum at 0140: the day begins with a maximum and 0640 lies in the ebb, at the
+  // base station (245) as at the station of no corrections (270).
+  const std::string day = "\"D\",\"N\",\"BASE\",0,\"NIL\",600,\"\",960,\"\",1320,\"\",100,\"F\",2,780,2,1140,\"\",2,1400,\"\",2,65,245\r\n";
+  const std::string base_answer = at(27, "Set at 0640 is 245 True, 0.90 kn.");
+  const std::string secondary_answer = at(27, "Set at 0640 is 270 True, 0.90 kn.");
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::vector<std::string> answers;
+  };
+  const Case cases[] = {
+      {"option 6 after option 3", "3\rZERO\rY\r 6\r6,40\r N\r", {secondary_answer}},
+      {"option 6 after options 3 and 5", "3\rZERO\rY\r 5\r6,40\r N\r6\r6,40\r N\r", {base_answer, secondary_answer}},
+      {"option 6 before and after option 5", "3\rZERO\rY\r 6\r6,40\r N\r5\r6,40\r N\r6\r6,40\r N\r",
+       {secondary_answer, base_answer, secondary_answer}},
+      {"option 6 after options 3 and 2", "3\rZERO\rY\r 2\r 6\r6,40\r N\r", {secondary_answer}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", day);
+    scratch.write_file("CURRSTAT.DAT", zero_station);
+    const auto result = run_setdrift(start + c.keys + stop);
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(set_lines(result), c.answers);
+    // Nothing of the day is changed by the options that read it.
+    EXPECT_EQ(scratch.read_file("BASECURR.DAT"), day);
+  }
+}
+
+TEST(SecondarySetAndDrift, ARunThatStartsWithOption6TakesTheStoredDaysOrderAndDate) {
+  // The secondary day of an earlier run, left with its base day by Ctrl+C. A day that begins
+  // with a slack (1000): 1130 lies in the flood, 0900 before the day.
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASECURR.DAT", currents_test::admiralty_day);
+  scratch.write_file("CURRSTAT.DAT", zero_station);
+  ASSERT_EQ(run_setdrift(start + "3\rZERO\rY\r " + stop).status, currents_test::stopped_status);
+  ASSERT_TRUE(scratch.exists("SECCURR.DAT"));
+
+  const auto result = run_setdrift(start + "6\r11,30\r Y\r9,00\r N\r" + quit);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, 0);
+  const test_support::Rows& flood = test_support::find_wait(result, 5, "? 11,30");
+  EXPECT_EQ(flood[7], at(22, "Set at 1130 is 090 True, 1.41 kn.")) << test_support::show_rows(flood);
+  const test_support::Rows& before = test_support::find_wait(result, 4, "? 9,00");
+  EXPECT_EQ(before[6], at(20, "the first currents of JUN 3, 1991 for solution.")) << test_support::show_rows(before);
+  EXPECT_EQ(currents_test::printout_between(result),
+            (std::vector<std::string>{at(35, "ZERO"), at(27, "Set at 1130 is 090 True, 1.41 kn.")}));
+}
+
+TEST(EnterBaseDay, ANewDayEndsTheSecondaryDayOfTheOldOne) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASECURR.DAT", currents_test::admiralty_day);
+  scratch.write_file("CURRSTAT.DAT", zero_station);
+  const std::string new_day_keys =
+      "1\rAUG 12, 1990\rY\rNARROWS\r"
+      "4,15\r10,40\r16,55\r-1,0\r\r"
+      "1,20\r2.5\rE\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r"
+      "65\r245\r\r";
+  const auto result = run_setdrift(start + "3\rZERO\rY\r " + new_day_keys + stop);
+  ASSERT_FALSE(result.ran_out);
+  EXPECT_EQ(result.status, currents_test::stopped_status);
+  EXPECT_FALSE(scratch.exists("SECCURR.DAT"));
+  EXPECT_EQ(scratch.read_file("BASECURR.DAT"), currents_test::narrows_day);
+  EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"), zero_station);
+}
+
 TEST(SecondarySetAndDrift, SetByThePlaceBetweenTheSlacks) {
   // Secondary slacks 0300, 0900, 1500, 2100; maxima 0600, 1200, 1800, 2350 of 2 knots.
   currents::SecondaryCurrentDay day;
@@ -491,8 +668,9 @@ TEST(SecondarySetAndDrift, SetByThePlaceBetweenTheSlacks) {
   };
   const Case cases[] = {
       {false, 100, 5}, {false, 300, 90}, {false, 540, 5}, {false, 600, 270}, {false, 1000, 90}, {false, 1300, 270},
-      {false, 1260, 5},
+      {false, 1260, 5}, {false, 180, 5}, {false, 900, 5},
       {true, 100, 90}, {true, 300, 270}, {true, 600, 90},  {true, 1000, 270}, {true, 1300, 5},
+      {true, 180, 5},   {true, 540, 5},  {true, 900, 5},   {true, 1260, 5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.t) + (c.begins_with_maximum ? " P" : " Q"));

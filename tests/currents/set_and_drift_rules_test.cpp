@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "console/format_using.hpp"
 #include "currents/currents_state.hpp"
 #include "currents/set_and_drift.hpp"
 #include "support/session.hpp"
@@ -84,6 +85,7 @@ TEST(FindBracket, FirstHoldingEntryOfTheDaysListOrNone) {
       {"an absent third maximum at 0 opens entry 6 to early times", slack_first_slacks, slack_first_maxima, 300, 4, 3},
       {"before every event: none", full_slacks, full_maxima, 60, 0, 0},
       {"maximum first, entry 1", max_first_slacks, max_first_maxima, 200, 1, 1},
+      {"maximum first, on the first maximum itself: entry 1", max_first_slacks, max_first_maxima, 130, 1, 1},
       {"maximum first, entry 2", max_first_slacks, max_first_maxima, 400, 1, 2},
       {"maximum first, entry 3", max_first_slacks, max_first_maxima, 600, 2, 2},
       {"maximum first, entry 4", max_first_slacks, max_first_maxima, 800, 2, 3},
@@ -139,6 +141,41 @@ TEST(BaseSetDegrees, SenseOfTheMaximumAtTheBracketsTimeTheLastEqualOneDeciding) 
     day.flood_direction = 90;
     day.ebb_direction = 270;
     EXPECT_EQ(currents::base_set_degrees(day, c.bracket_max, 5), c.set);
+  }
+}
+
+TEST(DriftAt, AQuarterCosineFromTheSlackToTheMaximum) {
+  struct Case {
+    const char* what;
+    float slack, max, knots, t;
+    float drift;
+    const char* shown;  // through "#.## kn.", where the row is about the figure shown
+  };
+  // Slack 1000 and maximum 1300 of 2 knots, the worked example, unless the row says otherwise.
+  const Case cases[] = {
+      {"half way", 600, 780, 2, 690, 1.4142136f, "1.41 kn."},
+      {"a quarter of the way", 600, 780, 2, 645, 0.7653669f, "0.77 kn."},
+      {"three quarters of the way", 600, 780, 2, 735, 1.8477591f, "1.85 kn."},
+      {"at the maximum: its velocity whole", 600, 780, 2, 780, 2, "2.00 kn."},
+      {"at the slack: nothing, to a hair", 600, 780, 2, 600, 0, nullptr},
+      {"a maximum before its slack, half way", 780, 600, 2, 690, 1.4142136f, nullptr},
+      {"past the maximum it falls again", 600, 780, 2, 870, 1.4142136f, nullptr},
+      {"at twice the span: nothing", 600, 780, 2, 960, 0, nullptr},
+      {"at three times the span it runs the other way", 600, 780, 2, 1140, -2, nullptr},
+      // Drifts within a ten-millionth of a half hundredth: the last digit of 57.295776 decides
+      // them. 57.29577 would show 0.96 in the first row, 57.29578 0.41 in the second, and the
+      // tides' 57.2958 0.41 in the second and 0.25 in the third.
+      {"slack 1000, maximum 1205 of 2.8 knots, at 1028", 600, 725, 2.8f, 628, 0.965f, "0.97 kn."},
+      {"slack 1000, maximum 1450 of 3 knots, at 1025", 600, 890, 3, 625, 0.405f, "0.40 kn."},
+      {"slack 1000, maximum 1245 of 1 knot, at 1026", 600, 765, 1, 626, 0.245f, "0.24 kn."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<float> drift =
+        currents::drift_at(c.t, {1, 1, c.slack, c.max, c.knots}, currents::degrees_per_radian_value);
+    ASSERT_TRUE(drift.has_value());
+    EXPECT_NEAR(*drift, c.drift, 1e-6f);
+    if (c.shown != nullptr) EXPECT_EQ(console::format_using("#.## kn.", {*drift}), c.shown);
   }
 }
 

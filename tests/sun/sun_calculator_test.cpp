@@ -116,6 +116,9 @@ TEST(SunCalculator, ColoursOfTheCommandRowThePanelAndTheResults) {
   EXPECT_EQ(prtda_screen.screen().cell(18, 1).foreground, 10);
 }
 
+// CALC's word for a longitude more than 45 degrees from the meridian of the zone.
+constexpr std::string_view zone_word = "ZONE AND LONGITUDE DO NOT AGREE: CHECK ZONE AND WLON";
+
 TEST(SunCalculator, SunriseAndSunsetForPlacesAndDates) {
   struct Row {
     const char* what;
@@ -155,6 +158,36 @@ TEST(SunCalculator, SunriseAndSunsetForPlacesAndDates) {
       {"December 3", keys({key::f4, "12\r", key::f5, "3\r"}), "Tesk, WA  3 December", "Sunrise: 0748   Sunset: 1615"},
       {"a month of 13 has no row in the tables", keys({key::f4, "13\r", key::f5, "2\r"}), "Tesk, WA  2",
        "MONTH OUT OF RANGE"},
+      // Times a hair from a minute's edge, decided by the last digit of 57.29578: 57.2958
+      // would give a sunset of 1807 in the first row, 57.2957 a sunrise of 0536 in the second,
+      // and the currents' 57.295776 a sunset of 1712 in the third.
+      {"30 N on February 26", keys({key::f1, "30,0\r", key::f4, "2\r", key::f5, "26\r"}), "Tesk, WA  26 February",
+       "Sunrise: 0642   Sunset: 1806"},
+      {"30 N on April 25", keys({key::f1, "30,0\r", key::f4, "4\r", key::f5, "25\r"}), "Tesk, WA  25 April",
+       "Sunrise: 0535   Sunset: 1843"},
+      {"30:01 N on November 18", keys({key::f1, "30,1\r", key::f4, "11\r", key::f5, "18\r"}), "Tesk, WA  18 November",
+       "Sunrise: 0641   Sunset: 1713"},
+      // A sunset after midnight at a place that fits its zone is the clock's own 24xx.
+      {"64 N 139 W in zone M on June 21: the sunset after midnight",
+       keys({key::f1, "64,0\r", key::f2, "139,0\r", key::f3, "M\rN\r", key::f4, "6\r", key::f5, "21\r"}),
+       "Tesk, WA  21 June", "Sunrise: 0406   Sunset: 2429"},
+      {"65 N 60 W in zone M with saving time: a sunrise on the day before",
+       keys({key::f1, "65,0\r", key::f2, "60,0\r", key::f3, "M\rY\r", key::f4, "6\r", key::f5, "21\r"}),
+       "Tesk, WA  21 June", "Sunrise: 2328 (day before)   Sunset: 2035"},
+      {"45 degrees west of the zone's meridian still fits it",
+       keys({key::f2, "165,0\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June", "Sunrise: 0702   Sunset: 2301"},
+      {"a minute more does not", keys({key::f2, "165,1\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June",
+       std::string(zone_word)},
+      {"45 degrees east of it fits", keys({key::f2, "75,0\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June",
+       "Sunrise: 0102   Sunset: 1701"},
+      {"a minute more does not", keys({key::f2, "74,59\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June",
+       std::string(zone_word)},
+      {"Greenwich in zone P", keys({key::f2, "0,0\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June",
+       std::string(zone_word)},
+      {"a longitude past 180", keys({key::f2, "300,0\r", key::f4, "6\r", key::f5, "21\r"}), "Tesk, WA  21 June",
+       std::string(zone_word)},
+      {"an east longitude typed negative in zone E", keys({key::f2, "-10,0\r", key::f3, "E\rN\r"}), "Tesk, WA  0",
+       std::string(zone_word)},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -182,6 +215,35 @@ TEST(SunCalculator, NoSunriseOrSunsetLeavesTheEarlierTimesOnTheScreenAndNoneOnTh
   EXPECT_EQ(screen[17], "NO SUNRISE OR SUNSETet: 2013");
   // The paper says so in place of the times.
   EXPECT_EQ(result.printer_lines(), (std::vector<std::string>{at_column_15("Tesk, WA,  21 June--  NO SUNRISE OR SUNSET")}));
+}
+
+TEST(SunCalculator, ARowLongerThanAResultIsClearedByTheNextCalc) {
+  // The rows CALC shows one after another, each on the row of the one before; only the two
+  // rows longer than a plain result are cleared first.
+  const std::string june_21 = keys({key::f4, "6\r", key::f5, "21\r", key::f6});
+  const std::string day_before = keys({key::f1, "65,0\r", key::f2, "60,0\r", key::f3, "M\rY\r", key::f6});
+  struct Row {
+    const char* what;
+    std::string script;  // after June 21 has been worked out once
+    std::string result_row;
+  };
+  const Row rows[] = {
+      {"the zone word, then the longitude put right",
+       keys({key::f2, "0,0\r", key::f6, key::f2, "122,50.2\r", key::f6}), "Sunrise: 0413   Sunset: 2013"},
+      {"the zone word, then no sunrise or sunset",
+       keys({key::f2, "0,0\r", key::f6, key::f2, "122,50.2\r", key::f1, "70,0\r", key::f6}), "NO SUNRISE OR SUNSET"},
+      {"a sunrise on the day before, then one on the day",
+       day_before + keys({key::f2, "100,0\r", key::f6}), "Sunrise: 0208   Sunset: 2315"},
+      {"a plain result, then no sunrise or sunset, as ever", keys({key::f1, "70,0\r", key::f6}),
+       "NO SUNRISE OR SUNSETet: 2013"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const SessionResult result = run_calculator(june_21 + row.script + keys({key::f10}));
+    expect_ended_by_end(result);
+    EXPECT_EQ(before_end(result)[17], row.result_row) << test_support::show_rows(before_end(result));
+    EXPECT_EQ(result.printout, "");
+  }
 }
 
 TEST(SunCalculator, PrintsTheLineAfterCalcAndRedrawsTheScreen) {
@@ -231,6 +293,13 @@ TEST(SunCalculator, PrintsSunTimesOnlyForTheValuesTheLastCalcWorkedOn) {
       {"the latitude back as it was after that CALC",
        june_21 + keys({key::f1, "70,0\r", key::f6, key::f1, "48,37.3\r"}), {}, "Use CALC first."},
       {"after a CALC with a month outside the tables", keys({key::f4, "13\r", key::f6}), {}, "MONTH OUT OF RANGE"},
+      {"after a CALC whose zone and longitude do not agree", june_21 + keys({key::f2, "0,0\r", key::f6}), {},
+       std::string(zone_word)},
+      {"the longitude put right after that CALC", june_21 + keys({key::f2, "0,0\r", key::f6, key::f2, "122,50.2\r"}),
+       {}, "Use CALC first."},
+      {"after a CALC with a sunrise on the day before",
+       keys({key::f1, "65,0\r", key::f2, "60,0\r", key::f3, "M\rY\r", key::f4, "6\r", key::f5, "21\r", key::f6}),
+       {at_column_15("Tesk, WA,  21 June--  Sunrise: 2328 (day before)  Sunset: 2035")}, ""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -371,13 +440,25 @@ TEST(SunCalculator, EmptyZoneAnswerAsksBothQuestionsAgain) {
 }
 
 TEST(SunCalculator, ZoneClearsTheResultsOfAnEarlierCalc) {
-  const SessionResult result = run_calculator(keys({key::f4, "6\r", key::f5, "21\r", key::f6, key::f3, "P\rN\r", key::f10}));
+  const SessionResult result =
+      run_calculator(keys({key::f4, "6\r", key::f5, "21\r", key::f6, key::f3, "M\rY\r", key::f10}));
   expect_ended_by_end(result);
   const Rows& screen = before_end(result);
   SCOPED_TRACE(test_support::show_rows(screen));
   EXPECT_EQ(screen[4], "Select function");
-  for (const int row : {6, 7, 16, 17, 18}) EXPECT_EQ(screen[row - 1], "") << row;
-  EXPECT_EQ(screen[13], "Month:                              6");
+  for (const int row : {1, 2, 3, 4, 6, 7, 16, 17, 18, 19, 24}) EXPECT_EQ(screen[row - 1], "") << row;
+  // The whole panel again, with the new zone: M with saving time is 90 degrees, -6 hours.
+  const std::vector<std::string> panel = {
+      "                         Present values",
+      "",
+      "Location name: Tesk, WA",
+      "North Latitude:                      48:37.3",
+      "West Longitude:                     122:50.2",
+      "Time Zone description              -6",
+      "Month:                              6",
+      "Day:                               21",
+  };
+  EXPECT_EQ(std::vector<std::string>(screen.begin() + 7, screen.begin() + 15), panel);
   EXPECT_EQ(screen[24], command_labels);
 }
 

@@ -100,6 +100,13 @@ TEST(PrintSunLine, PlacesEachPieceAsAnItem) {
   june = calculated(june);
   EXPECT_EQ(printed(june), "              Tesk, WA,  21 June--  Sunrise: 0413  Sunset: 2013\r\n");
 
+  // A sunrise before midnight is the clock time of the day before, and says so.
+  sun::SunSettings before_midnight = june;
+  before_midnight.sunrise_hours = -1;
+  before_midnight.sunrise_minutes = 32;
+  EXPECT_EQ(printed(calculated(before_midnight)),
+            "              Tesk, WA,  21 June--  Sunrise: 2332 (day before)  Sunset: 2013\r\n");
+
   // 60 columns besides the name with September and a two-digit day: a name of 20 characters
   // just fills the line, one of 21 sends the sunset minutes to a line of their own.
   sun::SunSettings september;
@@ -128,6 +135,7 @@ TEST(PrintSunLine, PrintsNoTimeThatTheLastCalcDidNotWorkOutForTheValuesThatStand
   sun::SunSettings out_of_range;
   out_of_range.month = 14;
   EXPECT_EQ(printed(calculated(out_of_range, sun::SunOutcome::month_out_of_range)), "");
+  EXPECT_EQ(printed(calculated(june, sun::SunOutcome::zone_and_longitude_disagree)), "");
 
   struct Change {
     const char* what;

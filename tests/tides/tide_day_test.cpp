@@ -163,6 +163,26 @@ TEST(BaseDayEntry, ChoosingTheOptionEmptiesTheFileAtOnce) {
   EXPECT_EQ(scratch.read_file("BASESTAT.DAT"), "");
 }
 
+TEST(BaseDayEntry, ANewDayEndsTheSecondaryDayOfTheOldOne) {
+  // Option 3 leaves PORT BRAVO's tides of JULY 4 in SECSTAT.DAT; a new day of JULY 5 takes
+  // them away, so that option 6 cannot give a height of JULY 4 under the new date.
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+  const std::string station = "\"PORT BRAVO\",\"-\",44,\"*\",.86,\"+\",56,\"*\",.9\r\n";
+  scratch.write_file("TIDESTAT.DAT", station);
+  const auto printed = run_skylevel(to_menu + "3\rPORT BRAVO\r ");
+  ASSERT_TRUE(printed.ran_out);
+  ASSERT_TRUE(scratch.exists("SECSTAT.DAT"));
+
+  const auto result = run_skylevel(to_menu + "1\rJULY 5, 1991\rN\rSEATTLE\r" +
+                                   stands("4,0\r9.5", "10,30\r1.5", "16,15\r10.2", "22,30\r.8") + "\r");
+  EXPECT_TRUE(result.ran_out);
+  EXPECT_FALSE(scratch.exists("SECSTAT.DAT"));
+  EXPECT_EQ(scratch.read_file("BASESTAT.DAT"),
+            "\"JULY 5, 1991\",\"N\",\"SEATTLE\",240,9.5,630,1.5,975,10.2,1350,.8,\" \",\" \"\r\n");
+  EXPECT_EQ(scratch.read_file("TIDESTAT.DAT"), station);
+}
+
 // The screen is cleared before BASESTAT.DAT is made, so a file that cannot be made ends the
 // run with the report on a screen of its own.
 TEST(BaseDayEntry, ABaseFileThatCannotBeMadeEndsTheRunOnAClearedScreen) {

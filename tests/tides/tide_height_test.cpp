@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "console/format_using.hpp"
 #include "tides/tide_height.hpp"
 #include "tides_session.hpp"
 
@@ -85,6 +86,27 @@ TEST(TideHeightAt, HalfACosineFromLowToHighWater) {
     const std::optional<float> feet = tides::tide_height_at(c.time, c.day, PairWhenUnbracketed::first_pair);
     ASSERT_TRUE(feet.has_value());
     EXPECT_NEAR(*feet, c.feet, 2e-5f);
+  }
+}
+
+TEST(TideHeightAt, HeightsOnTheEdgeOfATenthShowTheRulesOwnDegreesPerRadian) {
+  // Heights a hair from a twentieth of a foot, decided by the digits of 57.2958: 57.295 or
+  // the currents' 57.295776 would print 0.7 in the first row, 57.296 0.7 in the second.
+  struct Case {
+    const char* name;
+    tides::TideStands day;
+    float time;
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"low water -0.8 at 0600, high water 5.0 at 1200, at 0800", day_of({{360, -0.8f}, {720, 5.0f}}), 480, " 0.6 ft."},
+      {"low water -0.2 at 0600, high water 5.0 at 1145, at 0737", day_of({{360, -0.2f}, {705, 5.0f}}), 457, " 0.8 ft."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<float> feet = tides::tide_height_at(c.time, c.day, PairWhenUnbracketed::first_pair);
+    ASSERT_TRUE(feet.has_value());
+    EXPECT_EQ(console::format_using("##.# ft.", {*feet}), c.shown);
   }
 }
 
@@ -176,9 +198,10 @@ TEST(BaseHeight, HeightOnScreenAndPaperThenARefusedTime) {
   EXPECT_EQ(result.waits[8][0], at(28, "-={  MAIN MENU  }=-"));
 
   const std::vector<std::string> paper = tides_test::after_header(result);
-  ASSERT_FALSE(paper.empty());
-  EXPECT_EQ(paper[0], at(32, "Ht. at 1000 = 3.5 ft."));
-  EXPECT_EQ(paper.size(), 3u);  // the height and the two farewell lines
+  ASSERT_GE(paper.size(), 2u);
+  EXPECT_EQ(paper[0], at(35, "BASE"));
+  EXPECT_EQ(paper[1], at(32, "Ht. at 1000 = 3.5 ft."));
+  EXPECT_EQ(paper.size(), 4u);  // the name, the height and the two farewell lines
 }
 
 TEST(HeightDialogues, StandsAtOneTimeGiveAMessageInsteadOfAHeight) {
@@ -263,9 +286,38 @@ TEST(SecondaryHeight, AcrossMidnightThenARefusedTime) {
   EXPECT_EQ(result.waits[10][0], at(28, "-={  MAIN MENU  }=-"));
 
   const std::vector<std::string> paper = tides_test::after_header(result);
-  ASSERT_GE(paper.size(), 9u);
-  EXPECT_EQ(paper[8], at(32, "Ht. at 2350 = 0.5 ft."));
+  ASSERT_GE(paper.size(), 10u);
+  EXPECT_EQ(paper[8], at(35, "PORT BRAVO"));
+  EXPECT_EQ(paper[9], at(32, "Ht. at 2350 = 0.5 ft."));
   EXPECT_FALSE(scratch.exists("SECSTAT.DAT"));  // scrubbed at the exit, never rewritten before
+}
+
+TEST(HeightDialogues, EachHeightOnThePaperCarriesItsStationsName) {
+  // One time asked at the base and at the secondary station: the screen shows the height
+  // alone, as ever; on the paper each height stands under its own station's name.
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+  const std::string stored = "\"PORT BRAVO\",146,8.4,641,1.1,886,9.1,1256,.4,\" \",\" \"\r\n";
+  scratch.write_file("SECSTAT.DAT", stored);
+  const auto result = run_skylevel(to_menu + "5\r12,30\rN\r" + "6\r12,30\rN\r" + leave);
+  EXPECT_EQ(result.status, 0);
+  EXPECT_FALSE(result.ran_out);
+
+  EXPECT_EQ(test_support::find_wait(result, 7, at(25, "Ht. at 1230 = 5.6 ft."))[0],
+            at(25, "-=| BASE height at hh,mm |=-"));
+  EXPECT_EQ(test_support::find_wait(result, 7, at(25, "Ht. at 1230 = 4.4 ft."))[0],
+            at(20, "-=* 2ndary Station height at time hh,mm *=-"));
+  const std::vector<std::string> paper = tides_test::after_header(result);
+  const std::vector<std::string> heights = {
+      at(35, "SEATTLE"),
+      at(32, "Ht. at 1230 = 5.6 ft."),
+      at(35, "PORT BRAVO"),
+      at(32, "Ht. at 1230 = 4.4 ft."),
+  };
+  ASSERT_GE(paper.size(), heights.size());
+  EXPECT_EQ(std::vector<std::string>(paper.begin(), paper.begin() + 4), heights);
+  EXPECT_EQ(paper.size(), 6u);  // and the two farewell lines
+  EXPECT_EQ(scratch.read_file("BASESTAT.DAT"), "");
 }
 
 TEST(SecondaryHeight, AFourthStandBefore0300IsTheNextDays) {
