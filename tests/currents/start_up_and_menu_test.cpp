@@ -181,6 +181,8 @@ TEST(Menu, AnOptionBeforeItsDayExistsSaysWhatToRunFirst) {
   const std::string enter_day = at(15, "Enter the BASE station data with option 1 first.");
   const std::string print_secondary = at(15, "Print a SECONDARY station with option 3 first.");
   const std::string enter_station = at(15, "Enter a SECONDARY station with option 4 first.");
+  const std::string secondary_day =
+      "\"GULL PASSAGE\",\"F\",360,\"\",615,\"\",975,\"\",1385,\"\",360,2.4,860,2.5,1270,\"\",1.8,40,\"NIL\",0,95,280\r\n";
   const std::string station = "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n";
   struct Case {
     const char* what;
@@ -198,6 +200,7 @@ TEST(Menu, AnOptionBeforeItsDayExistsSaysWhatToRunFirst) {
       {"option 3 with a day and no stations", "3", {{"BASECURR.DAT", std::string(currents_test::narrows_day)}},
        {enter_station}},
       {"option 6 on a fresh folder", "6", {{"CURRSTAT.DAT", station}}, {print_secondary}},
+      {"option 6 on a secondary day whose base day is gone", "6", {{"SECCURR.DAT", secondary_day}}, {enter_day}},
       {"option 8 on a fresh folder", "8", {}, {enter_station}},
   };
   for (const Case& c : cases) {
@@ -213,7 +216,7 @@ TEST(Menu, AnOptionBeforeItsDayExistsSaysWhatToRunFirst) {
     currents_test::expect_screen(result.waits.at(2), lines);
     EXPECT_EQ(result.waits.at(3)[3], at(35, "DO YOU WANT TO:")) << show_rows(result.waits.at(3));
     EXPECT_EQ(currents_test::printout_between(result), std::vector<std::string>{});
-    EXPECT_FALSE(scratch.exists("SECCURR.DAT"));
+    EXPECT_FALSE(scratch.exists("SECCURR.DAT"));  // the exit deletes it
     for (const auto& [name, contents] : c.files) {
       if (name == "CURRSTAT.DAT") {
         EXPECT_EQ(scratch.read_file(name), contents);
