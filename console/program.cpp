@@ -14,6 +14,7 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
   int status = 0;
   std::string last_words;
   std::string cause;
+  std::string refused;
   auto report = [&](std::string_view message, const std::string& address) {
     last_words = fatal_report_line(message, module, address);
     status = fatal_error_status;
@@ -35,6 +36,9 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
       status = end.status;
       printer.finish();
     }
+  } catch (const StartRefused& refusal) {
+    status = fatal_error_status;
+    refused = refusal.message;
   } catch (const FatalError& error) {
     cause = error.cause();
     report(error.what(), error.address());
@@ -65,6 +69,7 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
   // With the terminal given back, the reason behind a report, and what a printer command
   // said on its error output, stay readable in the shell.
   std::string after_words;
+  if (!refused.empty()) after_words += std::string(module) + ": " + refused + "\n";
   if (!cause.empty()) after_words += std::string(module) + ": " + cause + "\n";
   std::string said = printer.sink().error_output();
   if (!said.empty() && said.back() != '\n') said += '\n';

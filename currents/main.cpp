@@ -33,6 +33,11 @@ constexpr console::ProgramAbout about{
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto status = console::answer_arguments(argc, argv, about)) return *status;
+  std::optional<console::ImportRequest> import;
+  if (const auto status = console::answer_arguments(argc, argv, about, &import)) return *status;
+  if (import)
+    return console::run_main(currents::module_name, [&](console::Console& screen, console::Printer& printer) {
+      currents::run_setdrift_importing(screen, printer, *import);
+    });
   return console::run_main(currents::module_name, currents::run_setdrift);
 }
