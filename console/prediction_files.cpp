@@ -209,60 +209,159 @@ std::variant<PredictionFile, Refusal> read_tide_text(const std::vector<std::stri
 
 // ---- The data service's current predictions ----
 
-// A number of the JSON as the file writes it, given as a number or as a text; "" for
-// anything else. 2.54 -> "2.54"; "210" -> "210"; -0.0 -> "-0.0".
-std::string number_of(const nlohmann::json& value) {
-  if (value.is_number()) return value.dump();
-  if (value.is_string() && plain_number(trimmed(value.get_ref<const std::string&>())))
-    return std::string(trimmed(value.get_ref<const std::string&>()));
-  return {};
+// The JSON read as it streams past, without building a tree of it: a year of a station's
+// currents is some 350 KB, and only the units and the list's flat fields are wanted.
+class CurrentJsonReader {
+ public:
+  using json = nlohmann::json;
+
+  // One event's fields as written: numbers in their own text, texts as they are.
+  struct Fields {
+    std::string type, time, velocity, flood_direction, ebb_direction, bin;
+    bool object = true;
+  };
+
+  bool seen_current_predictions = false, seen_list = false, seen_tide_predictions = false, seen_error = false;
+  std::string units, error_message;
+  std::vector<Fields> events;
+  std::size_t error_byte = 0;
+
+  bool null() { return scalar({}); }
+  bool boolean(bool value) { return scalar(value ? "true" : "false"); }
+  bool number_integer(json::number_integer_t value) { return scalar(std::to_string(value)); }
+  bool number_unsigned(json::number_unsigned_t value) { return scalar(std::to_string(value)); }
+  bool number_float(json::number_float_t, const std::string& text) { return scalar(text); }
+  bool string(std::string& value) { return scalar(std::move(value)); }
+  bool binary(json::binary_t&) { return scalar({}); }
+  bool key(std::string& name) {
+    frames_.back().key = name;  // the parser gives keys only inside an object
+    if (frames_.size() == 1) {
+      seen_current_predictions = seen_current_predictions || name == "current_predictions";
+      seen_tide_predictions = seen_tide_predictions || name == "predictions";
+      seen_error = seen_error || name == "error";
+    }
+    if (in_predictions(2) && name == "cp") seen_list = true;
+    return true;
+  }
+  bool start_object(std::size_t) {
+    if (in_list()) events.emplace_back();
+    frames_.push_back({false, {}});
+    return true;
+  }
+  bool end_object() {
+    frames_.pop_back();
+    return true;
+  }
+  bool start_array(std::size_t) {
+    if (in_list()) events.emplace_back().object = false;
+    frames_.push_back({true, {}});
+    return true;
+  }
+  bool end_array() {
+    frames_.pop_back();
+    return true;
+  }
+  bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+    error_byte = position;
+    return false;
+  }
+
+ private:
+  struct Frame {
+    bool array;
+    std::string key;
+  };
+
+  // True at `depth` inside the root's "current_predictions" object.
+  bool in_predictions(std::size_t depth) const {
+    return frames_.size() == depth && depth >= 2 && frames_[0].key == "current_predictions" && !frames_[1].array;
+  }
+  // True directly inside the list of events.
+  bool in_list() const { return frames_.size() == 3 && in_predictions_at_depth_2() && frames_[2].array; }
+  bool in_predictions_at_depth_2() const {
+    return frames_[0].key == "current_predictions" && !frames_[1].array && frames_[1].key == "cp";
+  }
+
+  bool scalar(std::string value) {
+    const std::size_t depth = frames_.size();
+    if (depth == 2 && frames_[0].key == "current_predictions" && !frames_[1].array && frames_[1].key == "units")
+      units = std::move(value);
+    else if (depth == 2 && frames_[0].key == "error" && !frames_[1].array && frames_[1].key == "message")
+      error_message = std::move(value);
+    else if (in_list())
+      events.emplace_back().object = false;
+    else if (depth == 4 && in_predictions_at_depth_2() && frames_[2].array && !frames_[3].array)
+      field(frames_[3].key, std::move(value));
+    return true;
+  }
+
+  void field(const std::string& name, std::string value) {
+    Fields& event = events.back();
+    if (name == "Type") event.type = std::move(value);
+    else if (name == "Time") event.time = std::move(value);
+    else if (name == "Velocity_Major") event.velocity = std::move(value);
+    else if (name == "meanFloodDir") event.flood_direction = std::move(value);
+    else if (name == "meanEbbDir") event.ebb_direction = std::move(value);
+    else if (name == "Bin") event.bin = std::move(value);
+  }
+
+  std::vector<Frame> frames_;  // the root object first
+};
+
+// A number as the file writes it, given as a number or as a text: "2.54" -> "2.54";
+// " 210 " -> "210"; "north" -> "".
+std::string number_text_of(std::string_view written) {
+  const std::string_view text = trimmed(written);
+  return plain_number(text) ? std::string(text) : std::string();
 }
 
-std::string text_of(const nlohmann::json& value) {
-  if (value.is_string()) return value.get<std::string>();
-  if (value.is_number()) return value.dump();
-  return {};
-}
+std::variant<PredictionFile, Refusal> read_current_json(std::string_view text, std::string_view file_name) {
+  CurrentJsonReader reader;
+  if (!nlohmann::json::sax_parse(text, &reader)) {
+    const std::size_t offset = std::min(reader.error_byte, text.size());
+    const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
+    return refusal(file_name, "line " + std::to_string(line), "does not read as JSON");
+  }
+  if (reader.seen_error)
+    return refusal(file_name, "", "is the data service's answer to a failed request: \"" + reader.error_message + "\"");
+  if (!reader.seen_current_predictions && reader.seen_tide_predictions)
+    return refusal(file_name, "",
+                   "is the data service's tide JSON, which says neither its units nor its time zone: download the "
+                   "tide text file of the station");
+  if (!reader.seen_current_predictions) return refusal(file_name, "", "is JSON, but not the data service's current predictions");
+  if (!reader.seen_list) return refusal(file_name, "", "holds no list of current predictions (\"cp\")");
 
-std::variant<PredictionFile, Refusal> read_current_json(const nlohmann::json& root, std::string_view file_name) {
   PredictionFile file;
   file.tides = false;
-  const nlohmann::json& predictions = root["current_predictions"];
-  if (!predictions.is_object() || !predictions.contains("cp") || !predictions["cp"].is_array())
-    return refusal(file_name, "", "holds no list of current predictions (\"cp\")");
-  const std::string units = upper(predictions.contains("units") ? text_of(predictions["units"]) : "");
+  const std::string units = upper(reader.units);
   if (units == "FEET, KNOTS") file.unit = ValueUnit::knots;
   else if (units == "METERS, CM/S") file.unit = ValueUnit::centimetres_per_second;
-  else return refusal(file_name, "", "velocities in units not known here: \"" + units + "\"");
+  else return refusal(file_name, "", "velocities in units not known here: \"" + reader.units + "\"");
 
+  file.rows.reserve(reader.events.size());
   std::size_t number = 0;
-  for (const nlohmann::json& event : predictions["cp"]) {
+  for (CurrentJsonReader::Fields& event : reader.events) {
     const std::string where = "prediction " + std::to_string(++number);
-    if (!event.is_object()) return refusal(file_name, where, "is not an object of Type, Time and Velocity_Major");
-    auto field = [&](const char* name) -> const nlohmann::json& {
-      static const nlohmann::json none;
-      return event.contains(name) ? event[name] : none;
-    };
+    if (!event.object) return refusal(file_name, where, "is not an object of Type, Time and Velocity_Major");
     PredictionRow row;
     row.where = where;
-    const std::string type = upper(text_of(field("Type")));
+    const std::string type = upper(event.type);
     if (type == "SLACK") row.kind = EventKind::slack;
     else if (type == "FLOOD") row.kind = EventKind::flood;
     else if (type == "EBB") row.kind = EventKind::ebb;
-    else return refusal(file_name, where, "a Type that is not slack, flood or ebb: \"" + text_of(field("Type")) + "\"");
-    const std::string time = text_of(field("Time"));
-    const auto date = time.size() == 16 && time[10] == ' ' ? read_date(std::string_view(time).substr(0, 10), '-')
-                                                           : std::nullopt;
-    row.minutes = date ? clock_minutes(std::string_view(time).substr(11), "") : -1;
+    else return refusal(file_name, where, "a Type that is not slack, flood or ebb: \"" + event.type + "\"");
+    const std::string_view time = event.time;
+    const auto date = time.size() == 16 && time[10] == ' ' ? read_date(time.substr(0, 10), '-') : std::nullopt;
+    row.minutes = date ? clock_minutes(time.substr(11), "") : -1;
     if (!date || row.minutes < 0)
-      return refusal(file_name, where, "a Time that does not read as YYYY-MM-DD HH:MM: \"" + time + "\"");
+      return refusal(file_name, where, "a Time that does not read as YYYY-MM-DD HH:MM: \"" + event.time + "\"");
     row.date = *date;
-    row.value = number_of(field("Velocity_Major"));
-    row.flood_direction = number_of(field("meanFloodDir"));
-    row.ebb_direction = number_of(field("meanEbbDir"));
+    row.value = number_text_of(event.velocity);
+    row.flood_direction = number_text_of(event.flood_direction);
+    row.ebb_direction = number_text_of(event.ebb_direction);
     if (row.value.empty() || row.flood_direction.empty() || row.ebb_direction.empty())
       return refusal(file_name, where, "a Velocity_Major, meanFloodDir or meanEbbDir that is not a number");
-    row.bin = text_of(field("Bin"));
+    row.bin = std::move(event.bin);
     file.rows.push_back(std::move(row));
   }
   if (file.rows.empty()) return refusal(file_name, "", "holds no current predictions");
@@ -273,27 +372,7 @@ std::variant<PredictionFile, Refusal> read_current_json(const nlohmann::json& ro
 
 std::variant<PredictionFile, Refusal> read_prediction_file(std::string_view text, std::string_view file_name) {
   const std::string_view content = trimmed(text);
-  if (!content.empty() && content.front() == '{') {
-    nlohmann::json root;
-    try {
-      root = nlohmann::json::parse(content);
-    } catch (const nlohmann::json::parse_error& error) {
-      const std::size_t offset = std::min<std::size_t>(error.byte, text.size());
-      const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + offset, '\n'));
-      return refusal(file_name, "line " + std::to_string(line), "does not read as JSON");
-    }
-    if (root.is_object() && root.contains("error")) {
-      const nlohmann::json& error = root["error"];
-      const std::string message = error.is_object() && error.contains("message") ? text_of(error["message"]) : "";
-      return refusal(file_name, "", "is the data service's answer to a failed request: \"" + message + "\"");
-    }
-    if (root.is_object() && root.contains("current_predictions")) return read_current_json(root, file_name);
-    if (root.is_object() && root.contains("predictions"))
-      return refusal(file_name, "",
-                     "is the data service's tide JSON, which says neither its units nor its time zone: download "
-                     "the tide text file of the station");
-    return refusal(file_name, "", "is JSON, but not the data service's current predictions");
-  }
+  if (!content.empty() && content.front() == '{') return read_current_json(text, file_name);
 
   std::vector<std::string_view> lines;
   for (std::size_t at = 0; at <= text.size();) {
