@@ -271,21 +271,22 @@ IMPORTS = {
 }
 
 
-def import_of_a_year(binary, program, times):
+def import_of_a_year(binary, program, times, timer=None):
     """--import of a hand-made year of rows against the same import from a file of the day
     alone (the day and the next date): the milliseconds the year adds and the ratio of the two
-    runs, medians of runs taken in turns."""
+    runs, medians of runs taken in turns; and, with the timer, the median milliseconds of the
+    import itself of each file in one process, which a busy machine disturbs less."""
     make, flags, keys = IMPORTS[program]
     folder = tempfile.mkdtemp(prefix="tidetables-bench-")
     year, day = make((2025, 365)), make((2025, 162))
     # The file of the day: the rows of the 10th and the 11th of June only.
     if program == "skylevel":
-        head, _, body = year.partition(b"High/Low\n")
-        day = head + b"High/Low\n" + b"".join(line + b"\n" for line in body.split(b"\n")
+        head, _, body = year.partition(b"Pred(cm) High/Low\n")
+        day = head + b"Pred(cm) High/Low\n" + b"".join(line + b"\n" for line in body.split(b"\n")
                                               if line.startswith((b"2025/06/10", b"2025/06/11")))
     else:
         events = [e for e in year.split(b"\n") if b'"2025-06-10 ' in e or b'"2025-06-11 ' in e]
-        day = b'{"current_predictions":{"units":"feet, knots","cp":[' + b"\n".join(
+        day = b'{"current_predictions":{"units":"feet, knots","cp":[' + b",\n".join(
             e.rstrip(b",").replace(b"]}}", b"") for e in events) + b"]}}\n"
     for name, data in (("year", year), ("day", day)):
         with open(os.path.join(folder, name), "wb") as f:
@@ -299,13 +300,21 @@ def import_of_a_year(binary, program, times):
             seconds[name].append(spawn_and_wait([binary, "--import", name, "--date", "2025-06-10"] + flags,
                                                 keys_file.name, folder))
     os.unlink(keys_file.name)
-    check = subprocess.run([binary, "--import", "year", "--date", "2025-06-10"] + flags, cwd=folder, input=keys,
-                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    checks = [subprocess.run([binary, "--import", name, "--date", "2025-06-10"] + flags, cwd=folder, input=keys,
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE) for name in ("year", "day")]
+    in_process = {}
+    if timer:
+        kind = "tides" if program == "skylevel" else "currents"
+        for name in ("year", "day"):
+            timed = subprocess.run([timer, kind, os.path.join(folder, name), "2025-06-10", "101"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            in_process[name] = float(timed.stdout) if timed.returncode == 0 else float("nan")
     rows = year.count(b"\n") - (16 if program == "skylevel" else 0)
     shutil.rmtree(folder)
-    imported = check.returncode == 0 and b"JUN 10, 2025" in check.stdout
+    imported = all(check.returncode == 0 and b"JUN 10, 2025" in check.stdout for check in checks)
+    said = " ".join(check.stderr.decode().strip() for check in checks)
     year_seconds, day_seconds = statistics.median(seconds["year"]), statistics.median(seconds["day"])
-    return rows, len(year), year_seconds, day_seconds, imported, check.stderr.decode().strip()
+    return rows, len(year), year_seconds, day_seconds, imported, said, in_process
 
 
 def main():
@@ -364,12 +373,14 @@ def main():
         failures += rate < 100 or not found
         failures += peak_ratio > 1.25
     for program, binary in programs.items():
-        rows, size, year, day, imported, said = import_of_a_year(binary, program,
-                                                                 int(os.environ.get("BENCH_IMPORT_RUNS", "51")))
+        rows, size, year, day, imported, said, in_process = import_of_a_year(
+            binary, program, int(os.environ.get("BENCH_IMPORT_RUNS", "51")), os.path.join(build, "bench", "import_year"))
         added = (year - day) * 1000
         print(f"{program}: --import of a hand-made year of {rows} rows ({size / 1000:.0f} KB), its day found: "
               f"{year * 1000:.2f} ms against {day * 1000:.2f} ms from a file of that day alone (medians), "
               f"{added:.2f} ms more = {year / day:.2f} x (target 10 ms){'' if imported else ', NOT IMPORTED: ' + said}")
+        print(f"{program}: the import itself in one process: {in_process['year']:.2f} ms for the year, "
+              f"{in_process['day']:.3f} ms for the day = {in_process['year'] / in_process['day']:.0f} x (medians of 101)")
         failures += added > 10 or not imported
     print("all targets met" if failures == 0 else f"{failures} targets missed")
     return 0
