@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,23 @@ TEST(ImportTideDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
     EXPECT_EQ(result.printout, "");
     EXPECT_EQ(scratch.read_file("BASESTAT.DAT"), old_day);
   }
+}
+
+// The day file is replaced by a rename of a whole temporary file: where that cannot be done,
+// the run ends with the reason and leaves no temporary file behind.
+TEST(ImportTideDay, ADayFileThatCannotBeReplacedIsNamedWithTheReason) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("kelp-harbor.txt", daily(june_rows));
+  std::filesystem::create_directory("BASESTAT.DAT");
+  std::filesystem::create_directory("BASESTAT.DAT/kept");
+  const auto result = run_import(request_for("kelp-harbor.txt"), to_menu);
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.after_words.substr(0, 39), "skylevel: BASESTAT.DAT: cannot be writt");
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.path()))
+    names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"BASESTAT.DAT", "kelp-harbor.txt"}));
 }
 
 }  // namespace
