@@ -15,8 +15,9 @@ namespace console {
 
 namespace {
 
-// A year of a station's high and low waters is about 60 KB, of its currents about 1 MB.
-constexpr std::size_t largest_file = 64u << 20;
+// A year of a station's high and low waters is some 60 KB, of its currents some 350 KB. The
+// rows read take several times the file's size, so a file far larger is refused unread.
+constexpr std::size_t largest_file = 8u << 20;
 // The summary's rows on the first screen: both programs leave rows 1 and 2 empty there.
 constexpr std::size_t summary_rows = 2;
 
@@ -46,7 +47,7 @@ std::string read_import_file(const std::string& name) {
     text.append(piece, static_cast<std::size_t>(got));
     if (text.size() > largest_file) {
       ::close(fd);
-      throw StartRefused{name + ": is larger than 64 MiB, more than a year of predictions"};
+      throw StartRefused{name + ": is larger than 8 MiB, far more than a year of a station's predictions"};
     }
   }
   ::close(fd);

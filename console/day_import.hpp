@@ -11,7 +11,7 @@
 namespace console {
 
 // The whole text of the file named with --import. A file that cannot be read, or one too
-// large to be a year of predictions (more than 64 MiB), throws StartRefused naming it.
+// large to be a year of predictions (more than 8 MiB), throws StartRefused naming it.
 std::string read_import_file(const std::string& name);
 
 // Replaces `day_file` in the current folder with the one record line: written whole to a

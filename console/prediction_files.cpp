@@ -371,6 +371,8 @@ std::variant<PredictionFile, Refusal> read_current_json(std::string_view text, s
 }  // namespace
 
 std::variant<PredictionFile, Refusal> read_prediction_file(std::string_view text, std::string_view file_name) {
+  // A file saved by an editor may begin with the UTF-8 byte order mark.
+  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
   const std::string_view content = trimmed(text);
   if (!content.empty() && content.front() == '{') return read_current_json(text, file_name);
 

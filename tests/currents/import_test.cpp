@@ -91,8 +91,8 @@ TEST(ImportCurrentDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        "\"JAN 4, 2025\",\"N\",\"RACE PASSAGE\",190,\"\",580,\"\",990,\"\",0,\"NIL\",380,\"F\",2.1,775,2.6,1185,\"\","
        "1.7,0,\"NIL\",0,210,40\r\n",
        "RACE PASSAGE JAN 4, 2025 daylight saving N: 3 slacks, 3 maxima from race.json"},
-      {"a metric file: cm/s made knots to two decimals",
-       current_file({{"slack", "2025-01-04 03:10", "0"}, {"flood", "2025-01-04 06:20", "108"},
+      {"a metric file: cm/s made knots to two decimals; the byte order mark an editor may add",
+       "\xEF\xBB\xBF" + current_file({{"slack", "2025-01-04 03:10", "0"}, {"flood", "2025-01-04 06:20", "108"},
                      {"slack", "2025-01-04 09:40", "0"}, {"ebb", "2025-01-04 12:55", "-134"},
                      {"slack", "2025-01-04 16:30", "0"}, {"flood", "2025-01-04 19:45", "87.5"}},
                     "meters, cm/s"),
