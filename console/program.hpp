@@ -25,8 +25,9 @@ struct StartRefused {
 };
 
 // Runs `body` with the screen and the printer. It returns 0 when the body returns or ends the
-// program through ProgramEnd; after StartRefused, 1; after a fatal error it shows the report (naming `module`, the
-// program's eight-character name) and returns 1; after Ctrl+C, 130; after a signal, 128 + it.
+// program through ProgramEnd; after StartRefused, 1; after a fatal error it shows the report
+// (naming `module`, the program's eight-character name) and returns 1; after Ctrl+C, 130;
+// after a signal, 128 + it.
 // The printer is finished and the terminal closed in every case.
 int run_program(std::string_view module, Console& screen, Printer& printer, const std::function<void()>& body);
 
