@@ -12,7 +12,10 @@
 - A station file whose first line runs to 200 MB, as a runaway copy may leave it: the peak
   memory of the look-up of the station after it, and of --stations, against the same runs on a
   file of that station alone (a line past the longest is passed over, not kept).
+- --import of a hand-made year of predictions against a file of the one day: the milliseconds
+  that reading the year and finding its day adds.
 """
+import calendar
 import os
 import pty
 import select
@@ -241,6 +244,102 @@ def long_line_peaks(binary, program):
     for folder in folders.values():
         shutil.rmtree(folder)
     return peaks
+def tide_year_file(days):
+    """A hand-made annual tide file of 2025 on the AM/PM clock: four alternating high and low
+    waters a day, 6 h 12 min apart, from the last days of 2024 on, as the service writes it."""
+    header = ("NOAA/NOS/CO-OPS\nDisclaimer: These data are based upon the latest information available as of the "
+              "date of your request, and may differ from the published tide tables.\nAnnual Tide Predictions\n"
+              "StationName: Kelp Harbor \nState: WA \nStationid: 9440000\nPrediction Type: Harmonic\n"
+              "From: 20241230 00:00 - 20260101 23:59\nUnits: Feet and Centimeters\nTime Zone: LST_LDT\n"
+              "Datum: MLLW\nInterval Type: High/Low\n\nDate  Day Time Pred(Ft) Pred(cm) High/Low\n")
+    rows = []
+    start = calendar.timegm((2024, 12, 30, 0, 41, 0))
+    minute = 0
+    while True:
+        t = time.gmtime(start + minute * 60)
+        if (t.tm_year, t.tm_yday) > days:
+            break
+        high = len(rows) % 2 == 0
+        feet = 8.4 - (len(rows) % 7) * 0.1 if high else -0.5 + (len(rows) % 5) * 0.3
+        hour = t.tm_hour % 12 or 12
+        rows.append("%04d/%02d/%02d %s %02d:%02d %s %.2f %d %s" % (
+            t.tm_year, t.tm_mon, t.tm_mday, time.strftime("%a", t), hour, t.tm_min, "AM" if t.tm_hour < 12 else "PM",
+            feet, round(feet * 30.48), "H" if high else "L"))
+        minute += 372
+    return (header + "\n".join(rows) + "\n").encode()
+
+
+def current_year_file(days):
+    """A hand-made year of the data service's current predictions (MAX_SLACK) for 2025: slack,
+    flood, slack, ebb, 3 h 6 min apart, from the last days of 2024 on."""
+    events = []
+    start = calendar.timegm((2024, 12, 30, 0, 17, 0))
+    minute = 0
+    kinds = (("slack", 0.0), ("flood", 2.54), ("slack", 0.01), ("ebb", -2.72))
+    while True:
+        t = time.gmtime(start + minute * 60)
+        if (t.tm_year, t.tm_yday) > days:
+            break
+        kind, velocity = kinds[len(events) % 4]
+        events.append('{"Type":"%s","meanFloodDir":210,"Bin":"1","meanEbbDir":40,"Time":"%04d-%02d-%02d %02d:%02d",'
+                      '"Depth":"12","Velocity_Major":%s}' % (kind, t.tm_year, t.tm_mon, t.tm_mday, t.tm_hour, t.tm_min,
+                                                             velocity))
+        minute += 186
+    return ('{"current_predictions":{"units":"feet, knots","cp":[' + ",\n".join(events) + "]}}\n").encode()
+
+
+IMPORTS = {
+    # program: (the file of a year, the file of the day, its flags, the keys from the start to the exit)
+    "skylevel": (tide_year_file, [], b"N\r 7\rY"),
+    "setdrift": (current_year_file, ["--station", "RACE PASSAGE", "--time-zone", "lst_ldt", "--daylight-saving", "Y"],
+                 b" 7\rY\r"),
+}
+
+
+def import_of_a_year(binary, program, times, timer=None):
+    """--import of a hand-made year of rows against the same import from a file of the day
+    alone (the day and the next date): the milliseconds the year adds and the ratio of the two
+    runs, medians of runs taken in turns; and, with the timer, the median milliseconds of the
+    import itself of each file in one process, which a busy machine disturbs less."""
+    make, flags, keys = IMPORTS[program]
+    folder = tempfile.mkdtemp(prefix="tidetables-bench-")
+    year, day = make((2025, 365)), make((2025, 162))
+    # The file of the day: the rows of the 10th and the 11th of June only.
+    if program == "skylevel":
+        head, _, body = year.partition(b"Pred(cm) High/Low\n")
+        day = head + b"Pred(cm) High/Low\n" + b"".join(line + b"\n" for line in body.split(b"\n")
+                                              if line.startswith((b"2025/06/10", b"2025/06/11")))
+    else:
+        events = [e for e in year.split(b"\n") if b'"2025-06-10 ' in e or b'"2025-06-11 ' in e]
+        day = b'{"current_predictions":{"units":"feet, knots","cp":[' + b",\n".join(
+            e.rstrip(b",").replace(b"]}}", b"") for e in events) + b"]}}\n"
+    for name, data in (("year", year), ("day", day)):
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+    keys_file = tempfile.NamedTemporaryFile(delete=False)
+    keys_file.write(keys)
+    keys_file.close()
+    seconds = {"year": [], "day": []}
+    for _ in range(times):
+        for name in seconds:
+            seconds[name].append(spawn_and_wait([binary, "--import", name, "--date", "2025-06-10"] + flags,
+                                                keys_file.name, folder))
+    os.unlink(keys_file.name)
+    checks = [subprocess.run([binary, "--import", name, "--date", "2025-06-10"] + flags, cwd=folder, input=keys,
+                             stdout=subprocess.PIPE, stderr=subprocess.PIPE) for name in ("year", "day")]
+    in_process = {}
+    if timer:
+        kind = "tides" if program == "skylevel" else "currents"
+        for name in ("year", "day"):
+            timed = subprocess.run([timer, kind, os.path.join(folder, name), "2025-06-10", "101"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            in_process[name] = float(timed.stdout) if timed.returncode == 0 else float("nan")
+    rows = year.count(b"\n") - (16 if program == "skylevel" else 0)
+    shutil.rmtree(folder)
+    imported = all(check.returncode == 0 and b"JUN 10, 2025" in check.stdout for check in checks)
+    said = " ".join(check.stderr.decode().strip() for check in checks)
+    year_seconds, day_seconds = statistics.median(seconds["year"]), statistics.median(seconds["day"])
+    return rows, len(year), year_seconds, day_seconds, imported, said, in_process
 
 
 def main():
@@ -306,6 +405,16 @@ def main():
               f"{peaks['long'][0]} KiB against {peaks['small'][0]} KiB = {look_up_ratio:.2f} x, of --stations "
               f"{peaks['long'][1]} KiB against {peaks['small'][1]} KiB = {listing_ratio:.2f} x (target 1.25)")
         failures += max(look_up_ratio, listing_ratio) > 1.25
+    for program, binary in programs.items():
+        rows, size, year, day, imported, said, in_process = import_of_a_year(
+            binary, program, int(os.environ.get("BENCH_IMPORT_RUNS", "51")), os.path.join(build, "bench", "import_year"))
+        added = (year - day) * 1000
+        print(f"{program}: --import of a hand-made year of {rows} rows ({size / 1000:.0f} KB), its day found: "
+              f"{year * 1000:.2f} ms against {day * 1000:.2f} ms from a file of that day alone (medians), "
+              f"{added:.2f} ms more = {year / day:.2f} x (target 10 ms){'' if imported else ', NOT IMPORTED: ' + said}")
+        print(f"{program}: the import itself in one process: {in_process['year']:.2f} ms for the year, "
+              f"{in_process['day']:.3f} ms for the day = {in_process['year'] / in_process['day']:.0f} x (medians of 101)")
+        failures += added > 10 or not imported
     print("all targets met" if failures == 0 else f"{failures} targets missed")
     return 0
 

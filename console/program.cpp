@@ -14,6 +14,7 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
   int status = 0;
   std::string last_words;
   std::string cause;
+  std::string refused;
   auto report = [&](std::string_view message, const std::string& address) {
     status = fatal_error_status;
     try {
@@ -35,6 +36,9 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
       status = end.status;
       printer.finish();
     }
+  } catch (const StartRefused& refusal) {
+    status = fatal_error_status;
+    refused = refusal.message;
   } catch (const FatalError& error) {
     cause = error.cause();
     report(error.what(), error.address());
@@ -70,9 +74,14 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
   // said on its error output, stay readable in the shell.
   try {
     std::string after_words;
-    if (!cause.empty()) after_words += std::string(module) + ": " + cause + "\n";
+    if (!refused.empty()) after_words += std::string(module) + ": " + refused + "
+";
+    if (!cause.empty()) after_words += std::string(module) + ": " + cause + "
+";
     std::string said = printer.sink().error_output();
-    if (!said.empty() && said.back() != '\n') said += '\n';
+    if (!said.empty() && said.back() != '
+') said += '
+';
     after_words += said;
     if (!after_words.empty()) (void)!::write(STDERR_FILENO, after_words.data(), after_words.size());
   } catch (...) {

@@ -4,7 +4,9 @@
 
 #include <array>
 
+#include "console/day_import.hpp"
 #include "console/number_text.hpp"
+#include "currents/import_current_day.hpp"
 #include "currents/options.hpp"
 
 namespace currents {
@@ -81,10 +83,12 @@ constexpr std::array<MenuOption, 8> menu_options{{
 constexpr int menu_column = 25;
 constexpr console::PlacedLine menu_question{32, "Enter a number"};
 
-void start_up(CurrentsState& state) {
+// `summary` is what an import brought in, shown above the banner; "" when nothing was.
+void start_up(CurrentsState& state, std::string_view summary) {
   console::print_at(state.printer, printer_notice);
   state.screen.clear_screen();
   console::print_lines(state.screen, banner);
+  if (!summary.empty()) console::show_import_summary(state.screen, summary);
   state.screen.wait_for_key();
   console::print_lines(state.printer, printer_header);
 }
@@ -108,13 +112,27 @@ std::size_t choose_option(CurrentsState& state) {
   return static_cast<std::size_t>(console::round_half_even(state.menu_choice));
 }
 
-}  // namespace
-
-void run_setdrift(console::Console& screen, console::Printer& printer) {
+// The run, with the day of a file of predictions imported first when `import` is given: the
+// day is in BASECURR.DAT and in the state, as option 1 leaves it.
+void run(console::Console& screen, console::Printer& printer, const console::ImportRequest* import) {
   CurrentsState state(screen, printer);
   state.reset();
-  start_up(state);
+  std::string summary;
+  if (import) {
+    ImportedCurrentDay imported = import_current_day_file(*import);
+    state.base_day = imported.day;
+    summary = imported.summary;
+  }
+  start_up(state, summary);
   for (;;) menu_options[choose_option(state) - 1].run(state);
+}
+
+}  // namespace
+
+void run_setdrift(console::Console& screen, console::Printer& printer) { run(screen, printer, nullptr); }
+
+void run_setdrift_importing(console::Console& screen, console::Printer& printer, const console::ImportRequest& import) {
+  run(screen, printer, &import);
 }
 
 }  // namespace currents

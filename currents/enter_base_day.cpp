@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "console/overflow.hpp"
 #include "console/record_file.hpp"
 #include "currents/options.hpp"
+#include "currents/typed_times.hpp"
 
 namespace currents {
 
@@ -77,11 +77,6 @@ constexpr std::string_view slacks_confirmation = "ARE THESE DATA CORRECT? (Y/N)"
 constexpr std::string_view maxima_confirmation = "Are these data correct? (Y/N)";
 constexpr std::string_view directions_confirmation = "Are these directions correct? (Y/N)";
 // clang-format on
-
-// The first slack is absent only for a negative hour, since an hour of 0 is a slack just
-// after midnight; the later slacks and maxima 3 and 4 are absent for an hour below 1.
-constexpr float first_slack_absent_below = 0;
-constexpr float later_event_absent_below = 1;
 
 class BaseDayEntry {
  public:
@@ -175,24 +170,13 @@ class BaseDayEntry {
 
   std::vector<float> ask_clock_time() { return screen_.ask_numbers("", 2); }
 
-  // hour x 60 + minute, plus the daylight-saving hour: 23,30 with "Y" -> 1470. An hour too
-  // large for the minutes to be held (1E+38) ends the run with "Overflow" at once.
   float entered_minutes(const std::vector<float>& hour_minute) const {
-    float minutes = console::finite_or_overflow(hour_minute[0] * 60 + hour_minute[1]);
-    if (day_.dst_answer == "Y") minutes += 60;
-    return minutes;
+    return typed_minutes(hour_minute[0], hour_minute[1], day_.dst_answer);
   }
 
-  // An hour below the threshold marks the event absent: time 0 (no daylight-saving hour
-  // survives) and "NIL". -1,0 -> absent; 0,25 -> 25 for the first slack, absent for the others.
   void enter_event_time(float& time, std::string& mark, float absent_below) {
     const std::vector<float> hour_minute = ask_clock_time();
-    time = entered_minutes(hour_minute);
-    mark.clear();
-    if (hour_minute[0] < absent_below) {
-      time = 0;
-      mark = no_event;
-    }
+    set_typed_event(time, mark, hour_minute[0], hour_minute[1], day_.dst_answer, absent_below);
   }
 
   console::Console& screen_;

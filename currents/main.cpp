@@ -11,6 +11,8 @@ constexpr console::ProgramAbout about{
     "setdrift - tidal currents for the navigator, from the printed current tables\n"
     "\n"
     "usage: setdrift [--help | --version | --stations]\n"
+    "       setdrift --import FILE [--date YYYY-MM-DD] [--station NAME]\n"
+    "                [--daylight-saving Y|N] [--time-zone lst|lst_ldt]\n"
     "\n"
     "Started without arguments, setdrift asks for one day of a reference (BASE)\n"
     "current station as the tables give it, prints that day, corrects it for the\n"
@@ -27,12 +29,26 @@ constexpr console::ProgramAbout about{
     "\n"
     "--stations lists CURRSTAT.DAT of the current directory, one station a line, and\n"
     "names on standard error each line that is not a whole station (status 1).\n"
+    "\n"
+    "--import FILE takes the day from the current predictions (MAX_SLACK, in JSON)\n"
+    "of the national ocean service's data service, so that no figure is typed: the\n"
+    "day of --date, or the one day the file holds whole, goes to BASECURR.DAT as\n"
+    "option 1 would write it, and the program starts as usual. The file names no\n"
+    "station and no time zone: say --station and --time-zone (lst or lst_ldt, as\n"
+    "asked for), and --daylight-saving Y or N for a date in the daylight-saving\n"
+    "period. A file that does not fit is refused with the reason (status 1), and\n"
+    "BASECURR.DAT is left as it was.\n"
     "See setdrift(1).\n",
     currents::list_stations};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto status = console::answer_arguments(argc, argv, about)) return *status;
+  std::optional<console::ImportRequest> import;
+  if (const auto status = console::answer_arguments(argc, argv, about, &import)) return *status;
+  if (import)
+    return console::run_main(currents::module_name, [&](console::Console& screen, console::Printer& printer) {
+      currents::run_setdrift_importing(screen, printer, *import);
+    });
   return console::run_main(currents::module_name, currents::run_setdrift);
 }

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "console/line_device.hpp"
-#include "console/overflow.hpp"
 #include "console/record_file.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
+#include "tides/typed_stands.hpp"
 
 namespace tides {
 
@@ -33,22 +33,6 @@ constexpr std::array<console::PlacedLine, 2> fourth_stand_question{{
 }};
 constexpr console::PlacedLine fourth_height_question{10, "Enter HEIGHT of 4th stand (ft. or '0')"};
 // clang-format on
-
-// Minutes of the day on the local clock: with daylight saving the hour is added here, once.
-//   (3, 10, no DST) -> 190; (23, 15, DST) -> 1455; (23, 30, DST) -> 1470 (nothing wraps).
-// Hours too many for the minutes to be held (1E+38) end the run with "Overflow" at once.
-float clock_minutes(float hours, float minutes, bool daylight_saving) {
-  return console::finite_or_overflow(daylight_saving ? (hours + 1) * 60 + minutes : hours * 60 + minutes);
-}
-
-// A third or fourth stand typed as -1,00 with height 0 does not occur on the date: all three
-// of hours below 0, minutes below 1 and height below 1 mark it "NIL". Its time keeps the
-// typed value without the daylight-saving hour.
-void set_optional_stand(TideBaseDay& day, std::size_t n, const std::vector<float>& time, bool daylight_saving) {
-  const bool absent = time[0] < 0 && time[1] < 1 && day.stand_height[n] < 1;
-  day.stand_mark[n] = absent ? no_stand : " ";
-  day.stand_time[n] = clock_minutes(time[0], time[1], daylight_saving && !absent);
-}
 
 void ask_date_and_daylight_saving(console::Console& screen, TideBaseDay& day) {
   do {

@@ -13,6 +13,8 @@ constexpr console::ProgramAbout about{
     "with sunrise and sunset\n"
     "\n"
     "usage: skylevel [--help | --version | --stations]\n"
+    "       skylevel --import FILE [--date YYYY-MM-DD] [--station NAME]\n"
+    "                [--daylight-saving Y|N]\n"
     "\n"
     "Started without arguments, skylevel first offers its sunrise and sunset\n"
     "calculator (the function keys F1 to F10 carry its commands), then asks for one\n"
@@ -30,12 +32,25 @@ constexpr console::ProgramAbout about{
     "\n"
     "--stations lists TIDESTAT.DAT of the current directory, one station a line, and\n"
     "names on standard error each line that is not a whole station (status 1).\n"
+    "\n"
+    "--import FILE takes the day from a tide text file of high and low waters\n"
+    "(daily or annual) of the national ocean service, so that no figure is typed:\n"
+    "the day of --date, or the one day the file holds whole, goes to BASESTAT.DAT\n"
+    "as option 1 would write it, and the program starts as usual. --station names\n"
+    "the station instead of the file, --daylight-saving Y or N overrides the rules\n"
+    "of the file's State. A file that does not fit is refused with the reason\n"
+    "(status 1), and BASESTAT.DAT is left as it was.\n"
     "See skylevel(1).\n",
     tides::list_stations};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const auto status = console::answer_arguments(argc, argv, about)) return *status;
+  std::optional<console::ImportRequest> import;
+  if (const auto status = console::answer_arguments(argc, argv, about, &import)) return *status;
+  if (import)
+    return console::run_main(tides::module_name, [&](console::Console& screen, console::Printer& printer) {
+      tides::run_skylevel_importing(screen, printer, *import);
+    });
   return console::run_main(tides::module_name, tides::run_skylevel);
 }

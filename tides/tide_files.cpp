@@ -60,11 +60,15 @@ void read_stands(console::RecordFields& file, TideStands& stands) {
 
 }  // namespace
 
-void write_tide_day(console::RecordFile& file, const TideBaseDay& day) {
+console::RecordLine tide_day_record(const TideBaseDay& day) {
   console::RecordLine line;
   line.text(day.date_text).text(day.dst_answer).text(day.station_name);
   add_stands(line, day);
-  file.write(line);
+  return line;
+}
+
+void write_tide_day(console::RecordFile& file, const TideBaseDay& day) {
+  file.write(tide_day_record(day));
   file.close();
 }
 

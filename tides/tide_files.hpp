@@ -15,6 +15,9 @@ inline constexpr const char* base_day_file = "BASESTAT.DAT";
 inline constexpr const char* station_file = "TIDESTAT.DAT";
 inline constexpr const char* secondary_day_file = "SECSTAT.DAT";
 
+// The 13-field line of BASESTAT.DAT: date, DST answer, station, four times and heights in
+// turn, stand_mark[3], stand_mark[4].
+console::RecordLine tide_day_record(const TideBaseDay& day);
 // Writes the day as one record line of 13 fields to the open BASESTAT.DAT and closes it:
 // date, DST answer, station, four times and heights in turn, stand_mark[3], stand_mark[4].
 void write_tide_day(console::RecordFile& file, const TideBaseDay& day);

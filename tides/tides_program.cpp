@@ -3,11 +3,14 @@
 #include "tides/tides_program.hpp"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
+#include "console/day_import.hpp"
 #include "console/line_device.hpp"
 #include "console/number_text.hpp"
 #include "sun/sun_calculator.hpp"
+#include "tides/import_tide_day.hpp"
 #include "tides/options.hpp"
 #include "tides/tides_state.hpp"
 
@@ -91,9 +94,11 @@ constexpr std::array<MenuOption, 7> menu_options{{
 constexpr int menu_column = 25;
 constexpr PlacedLine menu_question{32, " Enter a number."};
 
-void ask_start_question(TidesState& state, const SunCalculator& sun_calculator) {
+// `summary` is what an import brought in, shown above the question; "" when nothing was.
+void ask_start_question(TidesState& state, const SunCalculator& sun_calculator, std::string_view summary) {
   console::Console& screen = state.screen;
   screen.clear_screen();
+  if (!summary.empty()) console::show_import_summary(screen, summary);
   screen.end_line();
   screen.end_line();
   console::print_at(screen, start_question);
@@ -130,16 +135,25 @@ std::size_t choose_option(TidesState& state) {
 
 }  // namespace
 
-void run_skylevel_with(console::Console& screen, console::Printer& printer, const SunCalculator& sun_calculator) {
+void run_skylevel_with(console::Console& screen, console::Printer& printer, const SunCalculator& sun_calculator,
+                       const console::ImportRequest* import) {
   TidesState state(screen, printer);
-  ask_start_question(state, sun_calculator);
+  std::optional<ImportedTideDay> imported;
+  if (import) imported = import_tide_day_file(*import);
+  ask_start_question(state, sun_calculator, imported ? imported->summary : std::string());
   state.reset();
+  // The imported day stays in the state as option 1 leaves the day it took.
+  if (imported) state.base_day = imported->day;
   start_up(state);
   for (;;) menu_options[choose_option(state) - 1].run(state);
 }
 
 void run_skylevel(console::Console& screen, console::Printer& printer) {
   run_skylevel_with(screen, printer, sun::sun_calculator);
+}
+
+void run_skylevel_importing(console::Console& screen, console::Printer& printer, const console::ImportRequest& import) {
+  run_skylevel_with(screen, printer, sun::sun_calculator, &import);
 }
 
 }  // namespace tides

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "console/arguments.hpp"
 #include "console/dialogue.hpp"
 #include "console/printer.hpp"
 
@@ -16,7 +17,14 @@ using SunCalculator = std::function<void(console::Console&, console::Printer&)>;
 // Runs skylevel from its start question to its exit option, with the sun calculator.
 void run_skylevel(console::Console& screen, console::Printer& printer);
 
-// The same run with the given calculator in its place, as the tests run it.
-void run_skylevel_with(console::Console& screen, console::Printer& printer, const SunCalculator& sun_calculator);
+// The same run with the day imported from a file of published predictions before the start
+// question: BASESTAT.DAT written, its summary shown above the question. A file that is refused
+// ends the run at once (console::StartRefused), BASESTAT.DAT as it was.
+void run_skylevel_importing(console::Console& screen, console::Printer& printer, const console::ImportRequest& import);
+
+// The run with the given calculator in its place, as the tests run it, importing when
+// `import` is given.
+void run_skylevel_with(console::Console& screen, console::Printer& printer, const SunCalculator& sun_calculator,
+                       const console::ImportRequest* import = nullptr);
 
 }  // namespace tides

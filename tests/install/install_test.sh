@@ -64,6 +64,21 @@ done
 grep -q "Be courteous; be careful of your wake!!" "$work/setdrift/PRINTOUT.TXT" || fail "setdrift's farewell line is not on the paper"
 grep -q "Y'all BE CAREFUL out there!" "$work/skylevel/PRINTOUT.TXT" || fail "skylevel's farewell line is not on the paper"
 
+echo "== a day imported from published predictions"
+mkdir -p "$work/import"
+printf 'NOAA/NOS/CO-OPS\nDaily Tide Predictions\nStationName: Kelp Harbor\nState: WA\nUnits: Feet\nTime Zone: LST\nDatum: MLLW\n\nDate Day Time Pred High/Low\n2025/01/04 Sat 06:35 -0.13 L\n2025/01/04 Sat 12:10 9.12 H\n' >"$work/import/kelp.txt"
+(cd "$work/import" && printf '%s' "$start_and_exit_skylevel" | "$stage/bin/skylevel" --import kelp.txt >screen.txt 2>&1) ||
+  fail "skylevel --import kelp.txt did not exit 0: $(tail -3 "$work/import/screen.txt")"
+grep -q "^KELP HARBOR JAN 4, 2025 daylight saving N: 2 stands from kelp.txt$" "$work/import/screen.txt" ||
+  fail "skylevel --import did not show what it imported"
+set +e
+(cd "$work/import" && "$stage/bin/setdrift" --import kelp.txt </dev/null >/dev/null 2>"$work/stderr")
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "setdrift --import of a tide file exited $status, expected 1"
+grep -qx "setdrift: kelp.txt: holds tide predictions, which skylevel --import reads" "$work/stderr" ||
+  fail "setdrift --import of a tide file said: $(cat "$work/stderr")"
+
 echo "== printing through lp"
 mkdir -p "$work/bin" "$work/lp"
 cat >"$work/bin/lp" <<'LP'

@@ -1,0 +1,187 @@
+// The rules under the import of published predictions: dates, the United States'
+// daylight-saving periods and States, the values as typed, and the import's arguments.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console/arguments.hpp"
+#include "console/daylight_saving.hpp"
+#include "console/tables_day.hpp"
+
+namespace {
+
+using console::CivilDate;
+
+TEST(ImportDates, DayNumbersWeekdaysAndTheTwoWaysOfWritingADate) {
+  struct Case {
+    CivilDate date;
+    long day;
+    int weekday;
+    const char* tables_text;
+    const char* file_text;
+  };
+  const Case cases[] = {
+      {{1970, 1, 1}, 0, 4, "JAN 1, 1970", "1970/01/01"},
+      {{2025, 6, 10}, 20249, 2, "JUN 10, 2025", "2025/06/10"},
+      {{2024, 2, 29}, 19782, 4, "FEB 29, 2024", "2024/02/29"},
+      {{1966, 12, 31}, -1097, 6, "DEC 31, 1966", "1966/12/31"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file_text);
+    EXPECT_EQ(console::day_number(c.date), c.day);
+    EXPECT_EQ(console::date_of_day(c.day), c.date);
+    EXPECT_EQ(console::weekday(c.date), c.weekday);
+    EXPECT_EQ(console::tables_date_text(c.date), c.tables_text);
+    EXPECT_EQ(console::file_date_text(c.date), c.file_text);
+    EXPECT_EQ(console::read_date(c.file_text, '/'), c.date);
+  }
+  EXPECT_EQ(console::add_days({2025, 12, 31}, 1), (CivilDate{2026, 1, 1}));
+  for (const char* wrong : {"2025-6-10", "2025-02-29", "2025-13-01", "2025-06-00", "2025/06/10", "", "2025-06-1x"}) {
+    SCOPED_TRACE(wrong);
+    EXPECT_EQ(console::read_date(wrong, '-'), std::nullopt);
+  }
+}
+
+TEST(ImportDaylightSaving, TheChangeoverSundaysOfEachRule) {
+  struct Case {
+    int year;
+    std::optional<console::DaylightPeriod> period;
+  };
+  const Case cases[] = {
+      {2025, console::DaylightPeriod{{2025, 3, 9}, {2025, 11, 2}}},
+      {2007, console::DaylightPeriod{{2007, 3, 11}, {2007, 11, 4}}},
+      {2006, console::DaylightPeriod{{2006, 4, 2}, {2006, 10, 29}}},
+      {1987, console::DaylightPeriod{{1987, 4, 5}, {1987, 10, 25}}},
+      {1986, console::DaylightPeriod{{1986, 4, 27}, {1986, 10, 26}}},
+      {1967, console::DaylightPeriod{{1967, 4, 30}, {1967, 10, 29}}},
+      {1975, std::nullopt},
+      {1974, std::nullopt},
+      {1966, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.year);
+    const auto period = console::daylight_period(c.year);
+    ASSERT_EQ(period.has_value(), c.period.has_value());
+    if (!period) continue;
+    EXPECT_EQ(period->begins, c.period->begins);
+    EXPECT_EQ(period->ends, c.period->ends);
+  }
+}
+
+TEST(ImportDaylightSaving, TheAnswerOfADateAndAState) {
+  struct Case {
+    CivilDate date;
+    const char* state;
+    std::optional<std::string> answer;
+  };
+  const Case cases[] = {
+      {{2025, 6, 10}, "WA", "Y"},
+      {{2025, 3, 9}, "WA", "Y"},   // the spring Sunday
+      {{2025, 3, 8}, "WA", "N"},
+      {{2025, 11, 2}, "WA", "N"},  // the autumn Sunday
+      {{2025, 11, 1}, "WA", "Y"},
+      {{2025, 6, 10}, "HI", "N"},
+      {{2025, 6, 10}, "AZ", "N"},
+      {{2025, 6, 10}, "PR", "N"},
+      {{1974, 6, 10}, "GU", "N"},  // standard time all year needs no rule
+      {{2025, 6, 10}, "", std::nullopt},
+      {{2025, 1, 4}, "", "N"},
+      {{1974, 6, 10}, "WA", std::nullopt},
+      {{1960, 1, 4}, "WA", std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(console::file_date_text(c.date) + " " + c.state);
+    EXPECT_EQ(console::daylight_saving_answer(c.date, c.state), c.answer);
+  }
+  for (const char* state : {"HI", "AZ", "PR", "VI", "GU", "AS", "MP"}) EXPECT_TRUE(console::keeps_standard_time(state));
+  EXPECT_FALSE(console::keeps_standard_time("WA"));
+}
+
+// Feet and knots as the file writes them; metres, centimetres and cm/s to two decimals; a
+// velocity as its size.
+TEST(ImportValues, AsANavigatorTypesThem) {
+  struct Case {
+    console::EventKind kind;
+    const char* written;
+    console::ValueUnit unit;
+    const char* typed;
+  };
+  using console::EventKind;
+  using console::ValueUnit;
+  const Case cases[] = {
+      {EventKind::low, "-1.02", ValueUnit::feet, "-1.02"},
+      {EventKind::high, "2.39", ValueUnit::metres, "7.84"},
+      {EventKind::low, "-0.31", ValueUnit::metres, "-1.02"},
+      {EventKind::low, "-0.001", ValueUnit::metres, "0.00"},
+      {EventKind::low, "-4", ValueUnit::centimetres, "-0.13"},
+      {EventKind::ebb, "-2.72", ValueUnit::knots, "2.72"},
+      {EventKind::flood, "2.54", ValueUnit::knots, "2.54"},
+      {EventKind::ebb, "-134", ValueUnit::centimetres_per_second, "2.60"},
+      {EventKind::flood, "51.4444", ValueUnit::centimetres_per_second, "1.00"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.written);
+    console::PredictionRow row;
+    row.kind = c.kind;
+    row.value = c.written;
+    EXPECT_EQ(console::typed_value(row, c.unit), c.typed);
+  }
+}
+
+TEST(ImportArguments, TheFlagsOfAnImportAndTheirUsageMessages) {
+  const console::ProgramAbout about{"skylevel", "3.0", "help\n"};
+  struct Case {
+    std::vector<const char*> arguments;
+    std::optional<int> status;
+    std::string error;  // the start of the usage line
+    console::ImportRequest request;
+  };
+  const Case cases[] = {
+      {{"--import", "kelp.txt"}, std::nullopt, "", {"kelp.txt", "", "", "", ""}},
+      {{"--time-zone", "LST_LDT", "--station", "Race Passage", "--import", "race.json", "--date", "2025-06-10",
+        "--daylight-saving", "Y"},
+       std::nullopt,
+       "",
+       {"race.json", "2025-06-10", "Race Passage", "Y", "lst_ldt"}},
+      {{"--import"}, 2, "skylevel: --import needs a value; usage: skylevel [--help", {}},
+      {{"--date", "2025-06-10"}, 2, "skylevel: the flags name no file: --import FILE; usage:", {}},
+      {{"--import", "a", "--import", "b"}, 2, "skylevel: --import is given twice; usage:", {}},
+      {{"--import", "a", "--date", "10/06/2025"},
+       2,
+       "skylevel: --date takes a date written YYYY-MM-DD, not \"10/06/2025\"; usage:",
+       {}},
+      {{"--import", "a", "--daylight-saving", "y"}, 2, "skylevel: --daylight-saving takes Y or N, not \"y\"; usage:", {}},
+      {{"--import", "a", "--time-zone", "est"}, 2, "skylevel: --time-zone takes lst or lst_ldt, not \"est\"; usage:", {}},
+      {{"--import", "a", "--station", " "}, 2, "skylevel: --station needs a name; usage:", {}},
+      {{"--import", "a", "--days", "2"}, 2, "skylevel: unknown argument \"--days\"; usage:", {}},
+      {{"--import", "a", "extra"}, 2, "skylevel: unknown argument \"extra\"; usage:", {}},
+      {{"--help", "--import"}, 2, "skylevel: unknown argument \"--import\"; usage:", {}},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"skylevel"};
+    argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+    SCOPED_TRACE(c.arguments.front());
+    std::optional<console::ImportRequest> import;
+    ::testing::internal::CaptureStderr();
+    const std::optional<int> status = console::answer_arguments(static_cast<int>(argv.size()), argv.data(), about, &import);
+    const std::string error = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, c.status);
+    EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), c.error.empty() ? 0 : 1);
+    if (c.status) {
+      EXPECT_FALSE(import.has_value());
+      continue;
+    }
+    ASSERT_TRUE(import.has_value());
+    EXPECT_EQ(import->file, c.request.file);
+    EXPECT_EQ(import->date, c.request.date);
+    EXPECT_EQ(import->station, c.request.station);
+    EXPECT_EQ(import->daylight_saving, c.request.daylight_saving);
+    EXPECT_EQ(import->time_zone, c.request.time_zone);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+// The base day from a tide text file of published predictions (skylevel --import FILE),
+// stored as option 1 stores the same day typed from the tide table.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "console/arguments.hpp"
+#include "console/prediction_files.hpp"
+#include "tides/tide_records.hpp"
+
+namespace tides {
+
+struct ImportedTideDay {
+  TideBaseDay day;
+  // "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from kelp-harbor.txt"
+  std::string summary;
+};
+
+// The day of the tables in the file's text, as option 1 would have stored it: the high and
+// low waters of the standard-time day in time order as stands 1 to 4, an absent third or
+// fourth stand as -1,00 with height 0. Refused, besides the refusals of the file and of the
+// day (console::find_tables_day): a current file, more than four stands, two highs or two
+// lows in a row, fewer than two stands.
+std::variant<ImportedTideDay, console::Refusal> import_tide_day(std::string_view text,
+                                                                const console::ImportRequest& request);
+
+// Reads the file, checks it, writes BASESTAT.DAT (through a temporary file and a rename) and
+// returns the day and its summary. A refusal throws console::StartRefused with its message,
+// BASESTAT.DAT as it was.
+ImportedTideDay import_tide_day_file(const console::ImportRequest& request);
+
+}  // namespace tides
