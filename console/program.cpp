@@ -74,14 +74,10 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
   // said on its error output, stay readable in the shell.
   try {
     std::string after_words;
-    if (!refused.empty()) after_words += std::string(module) + ": " + refused + "
-";
-    if (!cause.empty()) after_words += std::string(module) + ": " + cause + "
-";
+    if (!refused.empty()) after_words += std::string(module) + ": " + refused + "\n";
+    if (!cause.empty()) after_words += std::string(module) + ": " + cause + "\n";
     std::string said = printer.sink().error_output();
-    if (!said.empty() && said.back() != '
-') said += '
-';
+    if (!said.empty() && said.back() != '\n') said += '\n';
     after_words += said;
     if (!after_words.empty()) (void)!::write(STDERR_FILENO, after_words.data(), after_words.size());
   } catch (...) {
