@@ -62,7 +62,10 @@ void replace_day_file(const std::string& day_file, const RecordLine& record) {
     ::unlink(temporary.c_str());
     throw StartRefused{day_file + ": cannot be written: " + reason(error_number)};
   };
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  // The temporary name is one anybody can guess: whatever stands there (a link planted to
+  // another file, one left by a run that died) is taken away, and the file is made afresh.
+  ::unlink(temporary.c_str());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) fail(errno, -1);
   std::size_t written = 0;
   while (written < bytes.size()) {

@@ -1,6 +1,8 @@
 // setdrift --import: the base day from the data service's current predictions (JSON), stored
 // and printed exactly as the same day typed through option 1, and every refusal.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -233,3 +235,25 @@ TEST(ImportCurrentDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
 }
 
 }  // namespace
+
+// The day is written under a temporary name and renamed over BASECURR.DAT: a link planted at
+// that name is taken away, not written through, and the secondary day of the old day is gone,
+// so option 6 asks for a secondary station first.
+TEST(ImportCurrentDay, ANewDayWritesNoOtherFileAndEndsTheOldSecondaryDay) {
+  test_support::ScratchDirectory scratch;
+  ASSERT_EQ(::mkdir("elsewhere", 0755), 0);
+  scratch.write_file("elsewhere/precious.txt", "keep me\n");
+  const std::string planted = ".BASECURR.DAT.import-" + std::to_string(::getpid());
+  ASSERT_EQ(::symlink("elsewhere/precious.txt", planted.c_str()), 0);
+  scratch.write_file("SECCURR.DAT",
+                     "\"GULL PASSAGE\",\"F\",360,\"\",615,\"\",975,\"\",1385,\"\",360,2.4,860,2.5,1270,\"\",1.8,40,"
+                     "\"NIL\",0,95,280\r\n");
+  scratch.write_file("race.json", current_file(january_events));
+  const auto imported = run_import(request_for("race.json", "lst", ""), start + "6\r " + currents_test::quit);
+  ASSERT_FALSE(imported.ran_out);
+  EXPECT_EQ(imported.status, 0);
+  EXPECT_EQ(scratch.read_file("elsewhere/precious.txt"), "keep me\n");
+  EXPECT_FALSE(scratch.exists(planted));
+  EXPECT_EQ(imported.waits.at(2).at(2), currents_test::at(15, "Print a SECONDARY station with option 3 first."))
+      << test_support::show_rows(imported.waits.at(2));
+}
