@@ -3,6 +3,7 @@
 # (crossbuild-essential-armhf) and the armhf libraries installed beside the machine's own
 # (dpkg --add-architecture armhf; libncurses-dev:armhf).
 #   cmake -S . -B build/armhf --toolchain packaging/cross/armhf.cmake
+# Its programs run on the PC under qemu-arm-static (scripts/test runs the package's so).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR armv7l)
 set(CMAKE_CXX_COMPILER arm-linux-gnueabihf-g++)

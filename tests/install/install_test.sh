@@ -111,16 +111,17 @@ check_station_lists "$stage/bin"
 echo "== the Debian package"
 if command -v dpkg-deb >/dev/null; then
   command -v lintian >/dev/null || fail "lintian is not installed (scripts/setup installs it)"
-  # The package is made from a build that loads the system's shared libraries; it is kept
-  # beside the tested build so that the next run only rebuilds what changed.
-  # A cross build's package is made with the same toolchain.
+  # The package is made from a build that loads the system's shared libraries, with the
+  # tested build's cross toolchain if it has one; it is kept beside the tested build so that
+  # the next run only rebuilds what changed.
   package_build="$build/debian-package"
   cached() { sed -n "s/^$1:[A-Z]*=//p" "$2/CMakeCache.txt" 2>/dev/null; }
   toolchain=$(cached CMAKE_TOOLCHAIN_FILE "$build")
   cross=()
   [ -z "$toolchain" ] || cross=(--toolchain "$toolchain")
   # A build folder keeps the compiler it was first made with.
-  [ "$(cached CMAKE_CXX_COMPILER "$package_build")" = "$(cached CMAKE_CXX_COMPILER "$build")" ] || rm -rf "$package_build"
+  [ "$(cached CMAKE_CXX_COMPILER "$package_build")" = "$(cached CMAKE_CXX_COMPILER "$build")" ] ||
+    rm -rf "$package_build"
   cmake -S "$source" -B "$package_build" -G Ninja "${cross[@]}" -DCMAKE_BUILD_TYPE=Release -DTIDES_TESTS=OFF \
     -DTIDES_STATIC_RUNTIME=OFF -DTIDES_SANITIZE=OFF -DTIDES_FUZZ=OFF -DTIDES_BENCH=OFF >/dev/null
   cmake --build "$package_build" -j 4 >/dev/null || fail "the build for the package failed"
