@@ -8,14 +8,18 @@ Under a locale with a decimal comma, whole days give the same screens, paper and
 under the C locale.
 
 usage: batch_runs_test.py SETDRIFT SKYLEVEL printer|input|locale
+
+The programs of a cross build run under the emulator that TIDES_EMULATOR names.
 """
 import os
 import random
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
 
+EMULATOR = shlex.split(os.environ.get("TIDES_EMULATOR", ""))
 CURRENT_SEED = b'"OLD REACH","+",5,"+",5,"+",5,"+",5,1,0,1,0,10,190\r\n'
 TIDE_SEED = b'"OLD HARBOUR","+",5,"+",1,"-",5,"+",.5\r\n'
 CURRENT_STATION = "4\rGULL PASSAGE\r-\r0,25\r+\r1,10\r-\r0,15\r+\r0,40\r1.2\rN\r1.5\rY\r2.5\r95\r280\r0\r"
@@ -51,7 +55,7 @@ def run(path, name, keys, environment=None, files=None):
         for file_name, contents in (files or {}).items():
             with open(os.path.join(directory, file_name), "wb") as f:
                 f.write(contents)
-        done = subprocess.run([path], cwd=directory, input=keys, capture_output=True, timeout=60,
+        done = subprocess.run(EMULATOR + [path], cwd=directory, input=keys, capture_output=True, timeout=60,
                               env=dict(os.environ, **(environment or {})))
         kept = {}
         for file_name in os.listdir(directory):
@@ -172,7 +176,8 @@ def bad_input(paths):
         program = PROGRAMS[name]
         with tempfile.TemporaryDirectory(prefix="batch-") as directory, open("/dev/full", "wb") as full:
             keys = (program["start"] + program["station"] + program["quit"] + " ").encode()
-            done = subprocess.run([path], cwd=directory, input=keys, stdout=full, stderr=subprocess.PIPE, timeout=60)
+            done = subprocess.run(EMULATOR + [path], cwd=directory, input=keys, stdout=full, stderr=subprocess.PIPE,
+                                  timeout=60)
             with open(os.path.join(directory, program["file"]), "rb") as f:
                 stations = f.read()
         if done.returncode != 0 or stations.count(b"\r\n") != 1:
