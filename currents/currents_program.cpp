@@ -80,6 +80,8 @@ constexpr std::array<MenuOption, 8> menu_options{{
 }};
 // clang-format on
 
+// The highest number the menu takes, its last line's.
+constexpr float last_option = static_cast<float>(menu_options.size());
 constexpr int menu_column = 25;
 constexpr console::PlacedLine menu_question{32, "Enter a number"};
 
@@ -93,12 +95,12 @@ void start_up(CurrentsState& state, std::string_view summary) {
   console::print_lines(state.printer, printer_header);
 }
 
-// Shows the menu and asks until the answer lies in 1 to 8; each wrong answer asks again
-// below the last, without drawing the menu again. 7.5 -> option 8; 2.5 and 1.5 -> option 2.
+// Shows the menu and asks until the answer lies in 1 to the last option (8); each wrong
+// answer asks again below the last, without drawing the menu again. The range is tested
+// before rounding: 8.4 is asked again; 7.5 -> option 8; 2.5 and 1.5 -> option 2.
 std::size_t choose_option(CurrentsState& state) {
   console::Console& screen = state.screen;
   screen.clear_screen();
-  state.degrees_per_radian = degrees_per_radian_value;
   console::print_lines(screen, menu_heading);
   for (std::size_t n = 0; n < menu_options.size(); ++n) {
     console::print_at(screen, menu_column, menu_options[n].line);
@@ -108,7 +110,7 @@ std::size_t choose_option(CurrentsState& state) {
     screen.end_line();
     console::print_at(screen, menu_question);
     state.menu_choice = screen.ask_number("");
-  } while (state.menu_choice < 1 || state.menu_choice > 8);
+  } while (state.menu_choice < 1 || state.menu_choice > last_option);
   return static_cast<std::size_t>(console::round_half_even(state.menu_choice));
 }
 

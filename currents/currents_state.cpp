@@ -7,7 +7,6 @@ void CurrentsState::reset() {
   base_day = {};
   station_correction = {};
   secondary_day = {};
-  degrees_per_radian = degrees_per_radian_value;
   menu_choice = 0;
   set_and_drift = {};
 }

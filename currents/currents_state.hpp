@@ -9,9 +9,6 @@
 
 namespace currents {
 
-// 57.295776 held as a float is 57.2957763671875; the drift figures depend on it.
-inline constexpr float degrees_per_radian_value = 57.295776f;
-
 struct CurrentsState {
   CurrentsState(console::Console& screen_in, console::Printer& printer_in) : screen(screen_in), printer(printer_in) {}
 
@@ -23,7 +20,6 @@ struct CurrentsState {
   CurrentBaseDay base_day;
   CurrentStationCorrection station_correction;
   SecondaryCurrentDay secondary_day;
-  float degrees_per_radian = degrees_per_radian_value;
   float menu_choice = 0;
   SetAndDrift set_and_drift;
 };

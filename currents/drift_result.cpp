@@ -108,7 +108,7 @@ void answer_one_time(CurrentsState& state, const DriftStation& station) {
 
   const Bracket& bracket = *found;
   values.set_degrees = station.set_rule(t, bracket, values.set_degrees);
-  const std::optional<float> drift_knots = drift_at(t, bracket, state.degrees_per_radian);
+  const std::optional<float> drift_knots = drift_at(t, bracket);
 
   console::print_at(screen, 30, station.station_name);
   if (!drift_knots) {

@@ -79,7 +79,7 @@ std::optional<Bracket> find_bracket(const CurrentEvents& day, float t) {
   return first_holding(day, slack_first_list, t);
 }
 
-std::optional<float> drift_at(float t, const Bracket& bracket, float degrees_per_radian) {
+std::optional<float> drift_at(float t, const Bracket& bracket) {
   using console::finite_or_overflow;
   // Times far apart (a slack at -3E+38 minutes, a maximum at 3E+38) can have a difference or
   // a ratio past the largest single; the angle would then be NaN and so would the drift.

@@ -14,6 +14,9 @@ namespace currents {
 inline constexpr float slack_spacing = 360;
 // A drift below this is shown as "Current is less than 0.25 kn.".
 inline constexpr float least_drift_shown = 0.25f;
+// Turns the cosine rule's degrees into radians. 57.295776 held as a float is
+// 57.2957763671875 (57.29578 would be another float): the drift figures depend on it.
+inline constexpr float degrees_per_radian = 57.295776f;
 
 // The working values of set and drift, alive for the whole run.
 struct SetAndDrift {
@@ -53,11 +56,12 @@ struct Bracket {
 std::optional<Bracket> find_bracket(const CurrentEvents& day, float t);
 
 // The drift in knots at t in the bracket, by the cosine rule (0 at the slack, the maximum's
-// velocity at the maximum): ratio |t - slack| / |max - slack|, angle (90 - 90 ratio) in
-// radians, drift cos(angle) x knots. Nothing when the slack and the maximum have the same
-// time: the ratio would divide by zero and the drift would be NaN or infinite. A difference,
-// ratio or drift past the largest single ends the run with "Overflow".
-std::optional<float> drift_at(float t, const Bracket& bracket, float degrees_per_radian);
+// velocity at the maximum): ratio |t - slack| / |max - slack|, angle (90 - 90 ratio) turned
+// into radians by `degrees_per_radian`, drift cos(angle) x knots. Nothing when the slack and
+// the maximum have the same time: the ratio would divide by zero and the drift would be NaN
+// or infinite. A difference, ratio or drift past the largest single ends the run with
+// "Overflow".
+std::optional<float> drift_at(float t, const Bracket& bracket);
 
 // The set at the base station: for each maximum whose time equals the bracket's maximum, in
 // order 1 to 4, the flood or ebb direction by its sense; the last such maximum decides.

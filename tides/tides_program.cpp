@@ -91,6 +91,8 @@ constexpr std::array<MenuOption, 7> menu_options{{
 }};
 // clang-format on
 
+// The highest number the menu takes, its last line's.
+constexpr float last_option = static_cast<float>(menu_options.size());
 constexpr int menu_column = 25;
 constexpr PlacedLine menu_question{32, " Enter a number."};
 
@@ -115,9 +117,9 @@ void start_up(TidesState& state) {
   console::print_lines(state.printer, printer_header);
 }
 
-// Shows the menu and asks until the answer lies in 1 to 7, each wrong answer below the last,
-// then rounds it, a half to the even neighbour: 0.9 and 7.4 are asked again; 1.5 and 2.5
-// give 2; 6.6 gives 7.
+// Shows the menu and asks until the answer lies in 1 to the last option (7), each wrong
+// answer below the last, then rounds it, a half to the even neighbour: 0.9 and 7.4 are asked
+// again; 1.5 and 2.5 give 2; 6.6 gives 7.
 std::size_t choose_option(TidesState& state) {
   console::Console& screen = state.screen;
   screen.clear_screen();
@@ -129,7 +131,7 @@ std::size_t choose_option(TidesState& state) {
   do {
     console::print_at(screen, menu_question);
     state.menu_choice = screen.ask_number("");
-  } while (state.menu_choice < 1 || state.menu_choice > 7);
+  } while (state.menu_choice < 1 || state.menu_choice > last_option);
   return static_cast<std::size_t>(console::round_half_even(state.menu_choice));
 }
 

@@ -172,7 +172,7 @@ TEST(DriftAt, AQuarterCosineFromTheSlackToTheMaximum) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const std::optional<float> drift =
-        currents::drift_at(c.t, {1, 1, c.slack, c.max, c.knots}, currents::degrees_per_radian_value);
+        currents::drift_at(c.t, {1, 1, c.slack, c.max, c.knots});
     ASSERT_TRUE(drift.has_value());
     EXPECT_NEAR(*drift, c.drift, 1e-6f);
     if (c.shown != nullptr) EXPECT_EQ(console::format_using("#.## kn.", {*drift}), c.shown);
@@ -181,8 +181,8 @@ TEST(DriftAt, AQuarterCosineFromTheSlackToTheMaximum) {
 
 TEST(DriftAt, HasNoFigureWhenTheSlackAndMaximumShareATime) {
   const currents::Bracket same_time{1, 1, 600, 600, 2};
-  EXPECT_FALSE(currents::drift_at(600, same_time, currents::degrees_per_radian_value).has_value());
-  EXPECT_FALSE(currents::drift_at(900, same_time, currents::degrees_per_radian_value).has_value());
+  EXPECT_FALSE(currents::drift_at(600, same_time).has_value());
+  EXPECT_FALSE(currents::drift_at(900, same_time).has_value());
 }
 
 TEST(DriftAt, DifferencesAndRatiosPastTheLargestSingleEndTheRunWithOverflow) {
@@ -198,7 +198,7 @@ TEST(DriftAt, DifferencesAndRatiosPastTheLargestSingleEndTheRunWithOverflow) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_EQ(test_support::fatal_message([&] { currents::drift_at(c.t, c.bracket, currents::degrees_per_radian_value); }),
+    EXPECT_EQ(test_support::fatal_message([&] { currents::drift_at(c.t, c.bracket); }),
               "Overflow");
   }
 }
