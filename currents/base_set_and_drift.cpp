@@ -3,8 +3,8 @@
 #include <array>
 
 #include "console/first_steps.hpp"
-#include "currents/drift_result.hpp"
 #include "currents/options.hpp"
+#include "currents/set_and_drift_dialogue.hpp"
 
 namespace currents {
 
@@ -18,10 +18,18 @@ constexpr std::array<console::PlacedLine, 3> time_question{{
 }};
 // clang-format on
 
-// The fields of DriftForm in order: date above the name, time question, columns before the day,
-// after the day, its key, set, less than (text after the time), question for another.
-constexpr DriftForm base_form{true, time_question, 15, 15, 20, 20, 20, 0,
-                               "Do you want another for this BASE on ", " (Y/N) ?"};
+constexpr DriftForm base_form{
+    .date_above_name = true,
+    .time_question = time_question,
+    .before_day_column = 15,
+    .after_day_column = 15,
+    .after_day_key_column = 20,
+    .set_column = 20,
+    .less_than_column = 20,
+    .less_than_text_column = 0,  // the text one blank behind the time
+    .another_question = "Do you want another for this BASE on ",
+    .another_question_after_date = " (Y/N) ?",
+};
 
 }  // namespace
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "console/first_steps.hpp"
-#include "currents/drift_result.hpp"
 #include "currents/options.hpp"
+#include "currents/set_and_drift_dialogue.hpp"
 
 namespace currents {
 
@@ -18,9 +18,18 @@ constexpr std::array<console::PlacedLine, 2> time_question{{
 }};
 // clang-format on
 
-// The fields of DriftForm in order, as in base_set_and_drift.cpp.
-constexpr DriftForm secondary_form{false, time_question, 20, 10, 15, 22, 15, 25,
-                                    "Do you want another for the secondary station? (Y/N) ", ""};  // one trailing blank
+constexpr DriftForm secondary_form{
+    .date_above_name = false,
+    .time_question = time_question,
+    .before_day_column = 20,
+    .after_day_column = 10,
+    .after_day_key_column = 15,
+    .set_column = 22,
+    .less_than_column = 15,
+    .less_than_text_column = 25,
+    .another_question = "Do you want another for the secondary station? (Y/N) ",  // one trailing blank
+    .another_question_after_date = "",  // the question names no date
+};
 
 }  // namespace
 

@@ -79,6 +79,24 @@ std::optional<Bracket> find_bracket(const CurrentEvents& day, float t) {
   return first_holding(day, slack_first_list, t);
 }
 
+namespace {
+
+bool before_first_event(const CurrentEvents& day, float t) {
+  return !day.slack_absent(1) && t < day.slack_time[1] && t < day.max_time[1];
+}
+bool after_last_event(const CurrentEvents& day, float t) {
+  return !day.slack_absent(4) && !day.max_absent(4) && t > day.slack_time[4] && t > day.max_time[4];
+}
+
+}  // namespace
+
+PlaceInDay place_in_day(const CurrentEvents& day, float t, const std::optional<Bracket>& bracket) {
+  if (before_first_event(day, t)) return PlaceInDay::before;
+  if (after_last_event(day, t)) return PlaceInDay::after;
+  if (bracket && !day.max_absent(bracket->max_number)) return PlaceInDay::within;
+  return t < day.slack_time[1] && t < day.max_time[1] ? PlaceInDay::before : PlaceInDay::after;
+}
+
 std::optional<float> drift_at(float t, const Bracket& bracket) {
   using console::finite_or_overflow;
   // Times far apart (a slack at -3E+38 minutes, a maximum at 3E+38) can have a difference or

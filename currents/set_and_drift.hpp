@@ -55,6 +55,17 @@ struct Bracket {
 // current's (the angle runs past the bracket and the drift falls, turns and grows again).
 std::optional<Bracket> find_bracket(const CurrentEvents& day, float t);
 
+enum class PlaceInDay { before, within, after };
+
+// Before the day's first slack and first maximum (slack 1 present), after its fourth ones
+// (both present), or within the day. A time that no slack and maximum of the day bracket lies
+// before or after the day as well, also where an absent first or fourth event lets it past
+// those two tests: it gets the same message rather than a drift the day cannot give. So does
+// a time whose bracket is an absent maximum (at 0000, of the velocity typed for it): the
+// current there belongs to a maximum of the day before or after, not to a drift of 0.
+// `bracket` is find_bracket's for the same day and time.
+PlaceInDay place_in_day(const CurrentEvents& day, float t, const std::optional<Bracket>& bracket);
+
 // The drift in knots at t in the bracket, by the cosine rule (0 at the slack, the maximum's
 // velocity at the maximum): ratio |t - slack| / |max - slack|, angle (90 - 90 ratio) turned
 // into radians by `degrees_per_radian`, drift cos(angle) x knots. Nothing when the slack and

@@ -1,6 +1,6 @@
-// The answer of the set-and-drift options to one typed time, at the base station or at a
-// secondary station: the question, the messages for a time outside the day, and the set and
-// drift on the screen and the printer.
+// The dialogue that options 5 and 6 share: the time question, the messages for a time
+// outside the day, the set and drift on the screen and the printer, and the question for
+// another time; each option gives its own columns, texts and set rule.
 #pragma once
 
 #include <functional>
@@ -14,7 +14,8 @@
 namespace currents {
 
 // Where the two options place their lines, the one thing besides the day that tells them
-// apart on the screen.
+// apart on the screen. Written with the field names, so that two columns swapped read wrong:
+//   {.date_above_name = true, .time_question = ..., .before_day_column = 15, ...}
 struct DriftForm {
   bool date_above_name;                          // the date on a row of its own above the name
   std::span<const console::PlacedLine> time_question;
