@@ -2,7 +2,7 @@
 // (date first) and on the printer (name first).
 #include "console/first_steps.hpp"
 #include "console/number_text.hpp"
-#include "currents/day_table.hpp"
+#include "currents/current_day_table.hpp"
 #include "currents/options.hpp"
 
 namespace currents {

@@ -7,7 +7,7 @@
 #include "console/first_steps.hpp"
 #include "console/number_text.hpp"
 #include "currents/current_corrections.hpp"
-#include "currents/day_table.hpp"
+#include "currents/current_day_table.hpp"
 #include "currents/options.hpp"
 
 namespace currents {

@@ -7,8 +7,8 @@
 #include "console/line_device.hpp"
 #include "console/record_file.hpp"
 #include "tides/options.hpp"
-#include "tides/stand_rows.hpp"
 #include "tides/tide_corrections.hpp"
+#include "tides/tide_day_table.hpp"
 #include "tides/tide_files.hpp"
 
 namespace tides {

@@ -2,7 +2,7 @@
 #include "console/first_steps.hpp"
 #include "console/line_device.hpp"
 #include "tides/options.hpp"
-#include "tides/stand_rows.hpp"
+#include "tides/tide_day_table.hpp"
 #include "tides/tide_files.hpp"
 
 namespace tides {

@@ -1,5 +1,5 @@
-// The table of a day's slacks and maxima, shown on the screen and printed row by row, for the
-// base station and for a secondary station.
+// The table of a current day, base or secondary: the heading and the rows of its slacks and
+// maxima, shown on the screen and printed row by row.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
 // A stand's row of a printed table.
-#include "tides/stand_rows.hpp"
+#include "tides/tide_day_table.hpp"
 
 #include "console/format_using.hpp"
 #include "console/number_text.hpp"

@@ -1,4 +1,5 @@
-// The rows of a day's table of stands, as the base and secondary printouts show them.
+// The table of a tide day, base or secondary: the rows of its stands, as the two printouts
+// show them.
 #pragma once
 
 #include "console/line_device.hpp"

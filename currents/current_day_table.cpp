@@ -1,5 +1,5 @@
 // Rows of the day's table at the columns of the screen and of the printer.
-#include "currents/day_table.hpp"
+#include "currents/current_day_table.hpp"
 
 #include <optional>
 
@@ -17,8 +17,8 @@ struct TableColumns {
   int velocity;
 };
 
-constexpr TableColumns screen_columns{35, 41, 48, 54};
-constexpr TableColumns printer_columns{31, 38, 45, 51};
+constexpr TableColumns screen_columns{.slack = 35, .max_time = 41, .direction = 48, .velocity = 54};
+constexpr TableColumns printer_columns{.slack = 31, .max_time = 38, .direction = 45, .velocity = 51};
 
 // Flood for a maximum of the flood sense, ebb for the other; none for a sense that is
 // neither "F" nor "E".
