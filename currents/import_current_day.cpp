@@ -1,7 +1,9 @@
 // The tables' day of a current predictions file turned into the slacks and maxima of option 1.
 #include "currents/import_current_day.hpp"
 
+#include <optional>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "console/answer_split.hpp"
@@ -30,31 +32,32 @@ const char* ordinal(std::size_t n) {
   return n < 6 ? words[n] : "further";
 }
 
-}  // namespace
-
-std::variant<ImportedCurrentDay, console::Refusal> import_current_day(std::string_view text,
-                                                                      const console::ImportRequest& request) {
-  auto file = console::read_prediction_file(text, request.file);
-  if (auto* refusal = std::get_if<console::Refusal>(&file)) return *refusal;
-  const console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
-  if (predictions.tides)
-    return console::Refusal{request.file + ": holds tide predictions, which skylevel --import reads"};
-
-  // One depth only: the slacks and maxima of several bins would mix in one day.
+// One depth only: the slacks and maxima of several bins would mix in one day.
+std::optional<console::Refusal> several_depths(const console::PredictionFile& predictions,
+                                               const console::ImportRequest& request) {
   std::set<std::string> bins;
   for (const console::PredictionRow& row : predictions.rows) bins.insert(row.bin);
-  if (bins.size() > 1) {
-    std::string names;
-    for (const std::string& bin : bins) names += (names.empty() ? "" : ", ") + (bin.empty() ? "(none)" : bin);
-    return console::Refusal{request.file + ": holds the predictions of several depths (bins " + names +
-                            "): download those of one bin"};
-  }
+  if (bins.size() <= 1) return std::nullopt;
+  std::string names;
+  for (const std::string& bin : bins) names += (names.empty() ? "" : ", ") + (bin.empty() ? "(none)" : bin);
+  return console::Refusal{request.file + ": holds the predictions of several depths (bins " + names +
+                          "): download those of one bin"};
+}
 
-  auto found = console::find_tables_day(predictions, request);
-  if (auto* refusal = std::get_if<console::Refusal>(&found)) return *refusal;
-  const console::TablesDay& tables = std::get<console::TablesDay>(found);
+// The day's events in time order, parted into its slacks and its maxima.
+struct SlacksAndMaxima {
+  std::vector<const console::DayEvent*> slacks;
+  std::vector<const console::DayEvent*> maxima;
+};
 
-  std::vector<const console::DayEvent*> slacks, maxima;
+// The events parted, refused at the first that the day's record cannot hold: a fifth slack,
+// a later slack before 0100, two floods or two ebbs in a row, a fifth maximum; then a day
+// of fewer than two maxima.
+std::variant<SlacksAndMaxima, console::Refusal> part_events(const console::TablesDay& tables,
+                                                            const console::ImportRequest& request) {
+  SlacksAndMaxima parted;
+  std::vector<const console::DayEvent*>& slacks = parted.slacks;
+  std::vector<const console::DayEvent*>& maxima = parted.maxima;
   for (const console::DayEvent& event : tables.events) {
     if (event.row->kind == console::EventKind::slack) {
       if (slacks.size() == most_events)
@@ -82,17 +85,27 @@ std::variant<ImportedCurrentDay, console::Refusal> import_current_day(std::strin
     return console::Refusal{request.file + ": " + std::to_string(maxima.size()) + " maxim" +
                             (maxima.size() == 1 ? "um" : "a") + " in the tables' day of " + tables.date_text +
                             "; the day needs two at least"};
+  return parted;
+}
+
+// The day holds one flood and one ebb direction: the first event's.
+std::optional<console::Refusal> directions_change(const console::TablesDay& tables,
+                                                  const console::ImportRequest& request) {
   for (const console::DayEvent& event : tables.events)
     if (event.row->flood_direction != tables.events.front().row->flood_direction ||
         event.row->ebb_direction != tables.events.front().row->ebb_direction)
       return refused(request, *event.row,
                      "flood and ebb directions other than those of " + tables.events.front().row->where +
                          " in the same day");
+  return std::nullopt;
+}
 
-  // The day as option 1 stores it when it is typed from the tables: hours and minutes of
-  // standard time, -1,0 for an event that does not occur, 0 knots for an absent maximum.
-  ImportedCurrentDay imported;
-  CurrentBaseDay& day = imported.day;
+// The day as option 1 stores it when it is typed from the tables: hours and minutes of
+// standard time, -1,0 for an event that does not occur, 0 knots for an absent maximum.
+CurrentBaseDay typed_day(const console::TablesDay& tables, const SlacksAndMaxima& events, console::ValueUnit unit) {
+  const std::vector<const console::DayEvent*>& slacks = events.slacks;
+  const std::vector<const console::DayEvent*>& maxima = events.maxima;
+  CurrentBaseDay day;
   day.date_text = tables.date_text;
   day.dst_answer = tables.dst_answer;
   day.station_name = tables.station_name;
@@ -107,7 +120,7 @@ std::variant<ImportedCurrentDay, console::Refusal> import_current_day(std::strin
     if (n <= maxima.size()) {
       hour = static_cast<float>(maxima[n - 1]->hours);
       minute = static_cast<float>(maxima[n - 1]->minutes);
-      knots = typed_number(console::typed_value(*maxima[n - 1]->row, predictions.unit));
+      knots = typed_number(console::typed_value(*maxima[n - 1]->row, unit));
     }
     day.max_knots[n] = knots;
     if (n <= 2) day.max_time[n] = typed_minutes(hour, minute, day.dst_answer);
@@ -116,11 +129,43 @@ std::variant<ImportedCurrentDay, console::Refusal> import_current_day(std::strin
   day.first_max_sense = maxima.front()->row->kind == console::EventKind::flood ? "F" : "E";
   day.flood_direction = typed_number(maxima.front()->row->flood_direction);
   day.ebb_direction = typed_number(maxima.front()->row->ebb_direction);
+  return day;
+}
 
-  imported.summary = day.station_name + " " + day.date_text + " daylight saving " + day.dst_answer + ": " +
-                     std::to_string(slacks.size()) + (slacks.size() == 1 ? " slack, " : " slacks, ") +
-                     std::to_string(maxima.size()) + " maxima from " + request.file;
-  for (const std::string& note : tables.notes) imported.summary += "; " + note;
+// "RACE PASSAGE JUN 10, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json", then the
+// tables' notes, each after "; ".
+std::string import_summary(const CurrentBaseDay& day, const console::TablesDay& tables, const SlacksAndMaxima& events,
+                           const console::ImportRequest& request) {
+  std::string summary = day.station_name + " " + day.date_text + " daylight saving " + day.dst_answer + ": " +
+                        std::to_string(events.slacks.size()) + (events.slacks.size() == 1 ? " slack, " : " slacks, ") +
+                        std::to_string(events.maxima.size()) + " maxima from " + request.file;
+  for (const std::string& note : tables.notes) summary += "; " + note;
+  return summary;
+}
+
+}  // namespace
+
+std::variant<ImportedCurrentDay, console::Refusal> import_current_day(std::string_view text,
+                                                                      const console::ImportRequest& request) {
+  auto file = console::read_prediction_file(text, request.file);
+  if (auto* refusal = std::get_if<console::Refusal>(&file)) return *refusal;
+  const console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
+  if (predictions.tides)
+    return console::Refusal{request.file + ": holds tide predictions, which skylevel --import reads"};
+  if (auto refusal = several_depths(predictions, request)) return *refusal;
+
+  auto found = console::find_tables_day(predictions, request);
+  if (auto* refusal = std::get_if<console::Refusal>(&found)) return *refusal;
+  const console::TablesDay& tables = std::get<console::TablesDay>(found);
+
+  auto parted = part_events(tables, request);
+  if (auto* refusal = std::get_if<console::Refusal>(&parted)) return *refusal;
+  const SlacksAndMaxima& events = std::get<SlacksAndMaxima>(parted);
+  if (auto refusal = directions_change(tables, request)) return *refusal;
+
+  ImportedCurrentDay imported;
+  imported.day = typed_day(tables, events, predictions.unit);
+  imported.summary = import_summary(imported.day, tables, events, request);
   return imported;
 }
 
