@@ -1,4 +1,5 @@
-// The rules behind set and drift: working times for absent slacks and the bracket of a time.
+// The rules behind set and drift: working times for absent slacks, the bracket of a time and
+// its place in the day, the set and the drift.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -6,7 +7,6 @@
 #include <optional>
 
 #include "console/format_using.hpp"
-#include "currents/currents_state.hpp"
 #include "currents/set_and_drift.hpp"
 #include "support/session.hpp"
 
@@ -110,6 +110,40 @@ TEST(FindBracket, FirstHoldingEntryOfTheDaysListOrNone) {
     EXPECT_EQ(bracket.slack_time, day.slack_time[c.slack]);
     EXPECT_EQ(bracket.max_time, day.max_time[c.maximum]);
     EXPECT_EQ(bracket.max_knots, day.max_knots[c.maximum]);
+  }
+}
+
+TEST(PlaceInDay, TheDayBeforeOrTheNextDayWhereTheDaysEventsGiveNoDrift) {
+  using currents::PlaceInDay;
+  struct Case {
+    const char* what;
+    std::array<float, 4> slacks;  // before fill_absent_slacks
+    std::array<float, 4> maxima;
+    float t;
+    PlaceInDay place;
+  };
+  const std::array<float, 4> slacks{120, 480, 840, 1200};
+  const std::array<float, 4> maxima{300, 660, 1020, 1380};
+  const Case cases[] = {
+      {"within: between slack 2 and maximum 2", slacks, maxima, 500, PlaceInDay::within},
+      {"on the first slack: within", slacks, maxima, 120, PlaceInDay::within},
+      {"on the fourth maximum: within", slacks, maxima, 1380, PlaceInDay::within},
+      {"before slack 1 and maximum 1", slacks, maxima, 60, PlaceInDay::before},
+      {"after slack 4 and maximum 4", slacks, maxima, 1400, PlaceInDay::after},
+      {"slack 1 absent, before its working time: still the day before", {absent, 480, 840, 1200}, maxima, 60,
+       PlaceInDay::before},
+      {"slack 1 absent, between its working time and maximum 1", {absent, 480, 840, 1200}, maxima, 200,
+       PlaceInDay::within},
+      {"slack 4 absent, past its working time and maximum 4: still the next day", {120, 480, 840, absent}, maxima,
+       1400, PlaceInDay::after},
+      {"maximum 4 absent, past slack 4: the next day", slacks, {300, 660, 1020, absent}, 1300, PlaceInDay::after},
+      {"bracketed by an absent maximum 3: the next day", slacks, {300, 660, absent, absent}, 900, PlaceInDay::after},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CurrentEvents day = day_of(c.slacks, c.maxima);
+    currents::fill_absent_slacks(day);
+    EXPECT_EQ(currents::place_in_day(day, c.t, currents::find_bracket(day, c.t)), c.place);
   }
 }
 
