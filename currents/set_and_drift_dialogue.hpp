@@ -14,7 +14,8 @@
 namespace currents {
 
 // Where the two options place their lines, the one thing besides the day that tells them
-// apart on the screen. Written with the field names, so that two columns swapped read wrong:
+// apart on the screen. Written with the field names, each column beside the field it is for
+// (a column put under the wrong name shows in the line that names it):
 //   {.date_above_name = true, .time_question = ..., .before_day_column = 15, ...}
 struct DriftForm {
   bool date_above_name;                          // the date on a row of its own above the name
@@ -43,12 +44,9 @@ struct DriftStation {
 };
 
 // Asks one time after another and answers each, as long as the answer to the question for
-// another is "Y"; the screen is cleared before each further time. A time before the day's
-// first slack and first maximum, or after its fourth slack and fourth maximum, gets the
-// message that the tables of the day before or after hold its currents. An absent first
-// slack or an absent fourth slack or maximum lets times through to the brackets; one that no
-// slack and maximum bracket, or that only an absent maximum brackets, gets the message all
-// the same (earlier than slack 1 and maximum 1: the day before; otherwise the next day).
+// another is "Y"; the screen is cleared before each further time. A time that place_in_day
+// puts before or after the day gets the message that the tables of the day before or of the
+// next day hold its currents, in place of a set and drift.
 void answer_times(CurrentsState& state, const DriftStation& station);
 
 }  // namespace currents
