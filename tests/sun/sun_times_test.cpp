@@ -6,7 +6,7 @@
 #include "console/printer.hpp"
 #include "sun/sun_printout.hpp"
 #include "sun/sun_settings.hpp"
-#include "sun/sun_times.hpp"
+#include "sun/sun_calculation.hpp"
 
 namespace {
 
