@@ -49,19 +49,19 @@ ClockTime split_hours(float time) {
   return clock;
 }
 
-SunCalculation calculate_sun_times(const SunSettings& settings) {
+SunCalculation calculate_sun_times(const PlaceAndDate& place) {
   using Outcome = SunCalculation::Outcome;
-  const std::optional<int> month = month_index(settings.month);
+  const std::optional<int> month = month_index(place.month);
   if (!month) return {Outcome::month_out_of_range};
 
   // Nothing limits the typed degrees and minutes: a sum past the largest float would carry
   // Inf and NaN into the times, so it ends the run with "Overflow" as any other overflow does.
   using console::finite_or_overflow;
-  const float weeks = finite_or_overflow(month_start_days[*month] + settings.day_of_month) / 7;
-  const float latitude = finite_or_overflow(settings.lat_degrees + settings.lat_minutes / 60);
+  const float weeks = finite_or_overflow(month_start_days[*month] + place.day_of_month) / 7;
+  const float latitude = finite_or_overflow(place.lat_degrees + place.lat_minutes / 60);
   // Degrees, and hours; positive when the place lies west of the zone's meridian.
   const float degrees_from_meridian =
-      finite_or_overflow(settings.lon_minutes / 60 - settings.zone_meridian + settings.lon_degrees);
+      finite_or_overflow(place.lon_minutes / 60 - place.zone_meridian + place.lon_degrees);
   if (std::fabs(degrees_from_meridian) > widest_zone_offset_degrees) return {Outcome::zone_and_longitude_disagree};
   const float longitude_correction = degrees_from_meridian / 15;
   const float theta = radians_per_week * weeks;

@@ -29,12 +29,12 @@ struct SunCalculation {
   float sunset_after_noon = 0;  // hours after noon
 };
 
-// Sunrise and sunset at the place and date of `settings`, every step in single precision.
+// Sunrise and sunset at the place and date, every step in single precision.
 // The year has 52 weeks and no leap day; the sun's centre is taken on the horizon, with a
 // fixed 0.04 hour taken off the sunrise and added to the sunset.
 // A latitude or longitude whose sum overflows a float throws FatalError "Overflow". A
 // longitude more than 45 degrees from the zone's meridian gives no times.
 // Tesk, WA (48:37.3 N, 122:50.2 W, zone 120) on June 21 -> sunrise 4.21.., sunset 8.21..
-SunCalculation calculate_sun_times(const SunSettings& settings);
+SunCalculation calculate_sun_times(const PlaceAndDate& place);
 
 }  // namespace sun

@@ -29,19 +29,19 @@ bool long_result_row_shown(const SunSettings& settings) {
 
 void sun_times(console::Console& screen, SunSettings& settings) {
   using Outcome = SunCalculation::Outcome;
-  const SunCalculation calculation = calculate_sun_times(settings);
+  const SunCalculation calculation = calculate_sun_times(settings.place_and_date);
   const bool clear_result_row = long_result_row_shown(settings);
-  settings.last_calculation = LastCalculation{place_and_date(settings), calculation.outcome};
+  settings.last_calculation = LastCalculation{settings.place_and_date, calculation.outcome};
 
   screen.move_cursor(rule_row, 1);
   screen.print(std::string(rule_length, upper_half_block));
   screen.end_line();
   // "Tesk, WA  21 June": the day is a number item, its sign blank before and a blank after.
   screen.move_cursor(place_row, 1);
-  screen.print(settings.location_name);
+  screen.print(settings.place_and_date.location_name);
   screen.print(" ");
-  screen.print(settings.day_of_month);
-  screen.print(month_name(settings.month));
+  screen.print(settings.place_and_date.day_of_month);
+  screen.print(month_name(settings.place_and_date.month));
   screen.end_line();
   if (clear_result_row) screen.clear_to_row_end();
 
@@ -51,7 +51,7 @@ void sun_times(console::Console& screen, SunSettings& settings) {
     return;
   }
   if (calculation.outcome == Outcome::month_out_of_range) {
-    screen.print("MONTH OUT OF RANGE");
+    screen.print(month_out_of_range_text);
     screen.end_line();
     return;
   }
@@ -72,7 +72,7 @@ void sun_times(console::Console& screen, SunSettings& settings) {
   settings.sunset_hours = sunset.hours;
   settings.sunset_minutes = sunset.minutes;
   screen.print("   Sunset: ");
-  screen.print(console::pad2(settings.sunset_hours + 12));
+  screen.print(console::pad2(sunset_clock_hours(settings)));
   screen.print(console::pad2(settings.sunset_minutes));
   screen.end_line();
 }
