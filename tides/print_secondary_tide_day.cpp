@@ -7,6 +7,7 @@
 #include "console/line_device.hpp"
 #include "console/record_file.hpp"
 #include "tides/options.hpp"
+#include "tides/stand_columns.hpp"
 #include "tides/stand_rows.hpp"
 #include "tides/tide_corrections.hpp"
 #include "tides/tide_files.hpp"
@@ -53,8 +54,8 @@ void show_and_print(TidesState& state, const SecondaryTideDay& day) {
   console::print_placed_items(printer, paper_heading);
 
   for (std::size_t n = 1; n <= 4; ++n) {
-    print_stand_row(printer, day, n, 35, 43);
-    print_stand_row(screen, day, n, 30, 38);
+    print_stand_row(printer, day, n, paper_stand_columns.time, paper_stand_columns.height);
+    print_stand_row(screen, day, n, screen_stand_columns.time, screen_stand_columns.height);
   }
 }
 
