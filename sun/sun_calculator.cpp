@@ -67,7 +67,7 @@ void show_panel_line(console::Console& screen, int row, std::string_view label, 
 
 // Rows 8 to 15: the heading in black on white, the values in the normal colours. The labels'
 // blanks fix the value columns, so that the two colons stand in column 40.
-void show_present_values(console::Console& screen, const SunSettings& settings) {
+void show_present_values(console::Console& screen, const PlaceAndDate& place) {
   screen.move_cursor(8, 25);
   screen.set_colours(black, white);
   screen.print(" Present values ");
@@ -75,27 +75,27 @@ void show_present_values(console::Console& screen, const SunSettings& settings) 
   screen.set_colours(white, black);
   screen.end_line();
 
-  show_panel_line(screen, 10, "Location name: ", settings.location_name);
+  show_panel_line(screen, 10, "Location name: ", place.location_name);
   show_panel_line(screen, 11, "North Latitude:                      ",
-                  console::format_using("##:##.#", {settings.lat_degrees, settings.lat_minutes}));
+                  console::format_using("##:##.#", {place.lat_degrees, place.lat_minutes}));
   show_panel_line(screen, 12, "West Longitude:                     ",
-                  console::format_using("###:##.#", {settings.lon_degrees, settings.lon_minutes}));
+                  console::format_using("###:##.#", {place.lon_degrees, place.lon_minutes}));
   show_panel_line(screen, 13, "Time Zone description              ",
-                  console::number_item(settings.zone_meridian * zone_hours_per_degree));
-  show_panel_line(screen, 14, "Month:                             ", console::format_using("##", {settings.month}));
+                  console::number_item(place.zone_meridian * zone_hours_per_degree));
+  show_panel_line(screen, 14, "Month:                             ", console::format_using("##", {place.month}));
   show_panel_line(screen, 15, "Day:                               ",
-                  console::format_using("##", {settings.day_of_month}));
+                  console::format_using("##", {place.day_of_month}));
 }
 
 // The calculator's screen from scratch: cleared without the labels, the command words on the
 // function keys, the labels on row 25 again, and the panel.
-void set_up_screen(console::Console& screen, const SunSettings& settings) {
+void set_up_screen(console::Console& screen, const PlaceAndDate& place) {
   screen.show_key_labels(false);
   screen.clear_screen();
   screen.end_line();
   load_function_keys(screen, command_keys);
   screen.show_key_labels(true);
-  show_present_values(screen, settings);
+  show_present_values(screen, place);
 }
 
 // Row 5 in light green, a beep, "Select function" (no "? "), another beep, row 5 blank again
@@ -112,19 +112,19 @@ std::string select_function(console::Console& screen) {
 }
 
 // NLAT: degrees and minutes, which need a comma between them whatever the prompt suggests.
-void ask_latitude(console::Console& screen, SunSettings& settings) {
+void ask_latitude(console::Console& screen, PlaceAndDate& place) {
   const std::vector<float> answer = screen.ask_numbers("NORTH LATITUDE (deg min)", 2);
-  settings.lat_degrees = answer[0];
-  settings.lat_minutes = answer[1];
-  show_present_values(screen, settings);
+  place.lat_degrees = answer[0];
+  place.lat_minutes = answer[1];
+  show_present_values(screen, place);
 }
 
 // WLON: degrees and minutes.
-void ask_longitude(console::Console& screen, SunSettings& settings) {
+void ask_longitude(console::Console& screen, PlaceAndDate& place) {
   const std::vector<float> answer = screen.ask_numbers("WEST LONGITUDE (deg,min)", 2);
-  settings.lon_degrees = answer[0];
-  settings.lon_minutes = answer[1];
-  show_present_values(screen, settings);
+  place.lon_degrees = answer[0];
+  place.lon_minutes = answer[1];
+  show_present_values(screen, place);
 }
 
 // The meridian of a zone letter, upper case only; nothing for any other answer.
@@ -139,28 +139,28 @@ std::optional<float> zone_meridian_of(std::string_view zone) {
 // ZONE: the zone letter and daylight saving time. An unknown letter keeps the meridian as it
 // was, yet a "Y" still takes 15 off it, so each such answer moves the clock an hour on. An
 // empty zone answer asks both questions again, after any "Y" has taken its 15 off.
-void ask_zone(console::Console& screen, SunSettings& settings) {
+void ask_zone(console::Console& screen, PlaceAndDate& place) {
   std::string zone;
   do {
     zone = screen.ask_text("TIME ZONE (E, C, M, P)");
     const std::string saving = screen.ask_text("Is Daylight Saving Time in effect (Y/N)");
-    if (const std::optional<float> meridian = zone_meridian_of(zone)) settings.zone_meridian = *meridian;
-    if (saving == "Y" || saving == "y") settings.zone_meridian = settings.zone_meridian - 15;
+    if (const std::optional<float> meridian = zone_meridian_of(zone)) place.zone_meridian = *meridian;
+    if (saving == "Y" || saving == "y") place.zone_meridian = place.zone_meridian - 15;
   } while (zone.empty());
   // The rows of an earlier CALC go with the old zone.
   screen.clear_screen();
-  show_present_values(screen, settings);
+  show_present_values(screen, place);
 }
 
 // MONTH: taken as typed; the month tables are only read through month_index.
-void ask_month(console::Console& screen, SunSettings& settings) {
-  settings.month = screen.ask_number("MONTH (1-12) ", console::QuestionMark::none);
-  show_present_values(screen, settings);
+void ask_month(console::Console& screen, PlaceAndDate& place) {
+  place.month = screen.ask_number("MONTH (1-12) ", console::QuestionMark::none);
+  show_present_values(screen, place);
 }
 
-void ask_day(console::Console& screen, SunSettings& settings) {
-  settings.day_of_month = screen.ask_number("DAY OF MONTH (1-31) ", console::QuestionMark::none);
-  show_present_values(screen, settings);
+void ask_day(console::Console& screen, PlaceAndDate& place) {
+  place.day_of_month = screen.ask_number("DAY OF MONTH (1-31) ", console::QuestionMark::none);
+  show_present_values(screen, place);
 }
 
 // PRTDA with no sun times for the place and date that stand now: the tone, and on the row
@@ -173,7 +173,7 @@ void say_no_sun_times(console::Console& screen, const SunSettings& settings) {
   screen.move_cursor(result_row, 1);
   const std::optional<SunOutcome> outcome = outcome_for_present_values(settings);
   if (outcome == SunOutcome::month_out_of_range) {
-    screen.print("MONTH OUT OF RANGE");
+    screen.print(month_out_of_range_text);
   } else if (outcome == SunOutcome::zone_and_longitude_disagree) {
     screen.print(zone_and_longitude_disagree_text);
   } else {
@@ -183,9 +183,9 @@ void say_no_sun_times(console::Console& screen, const SunSettings& settings) {
 }
 
 // LOC: the whole line as typed, commas and blanks included.
-void ask_location(console::Console& screen, SunSettings& settings) {
-  settings.location_name = screen.ask_line("LOCATION (city,state)");
-  show_present_values(screen, settings);
+void ask_location(console::Console& screen, PlaceAndDate& place) {
+  place.location_name = screen.ask_line("LOCATION (city,state)");
+  show_present_values(screen, place);
 }
 
 // END: the function keys as they were before the calculator, and a clear screen.
@@ -198,7 +198,7 @@ void end_calculator(console::Console& screen) {
 // for the values that stand, the tone and a word on CALC's result row in place of the line.
 void print_and_set_up_again(console::Console& screen, console::Printer& printer, const SunSettings& settings) {
   const bool printed = print_sun_line(printer, settings);
-  set_up_screen(screen, settings);
+  set_up_screen(screen, settings.place_and_date);
   if (!printed) say_no_sun_times(screen, settings);
 }
 
@@ -211,13 +211,13 @@ struct Command {
 
 // clang-format off
 constexpr std::array<Command, 9> commands{{
-    {"NLAT",  [](console::Console& s, console::Printer&, SunSettings& v) { ask_latitude(s, v); }},
-    {"WLON",  [](console::Console& s, console::Printer&, SunSettings& v) { ask_longitude(s, v); }},
-    {"ZONE",  [](console::Console& s, console::Printer&, SunSettings& v) { ask_zone(s, v); }},
-    {"MONTH", [](console::Console& s, console::Printer&, SunSettings& v) { ask_month(s, v); }},
-    {"DAY",   [](console::Console& s, console::Printer&, SunSettings& v) { ask_day(s, v); }},
+    {"NLAT",  [](console::Console& s, console::Printer&, SunSettings& v) { ask_latitude(s, v.place_and_date); }},
+    {"WLON",  [](console::Console& s, console::Printer&, SunSettings& v) { ask_longitude(s, v.place_and_date); }},
+    {"ZONE",  [](console::Console& s, console::Printer&, SunSettings& v) { ask_zone(s, v.place_and_date); }},
+    {"MONTH", [](console::Console& s, console::Printer&, SunSettings& v) { ask_month(s, v.place_and_date); }},
+    {"DAY",   [](console::Console& s, console::Printer&, SunSettings& v) { ask_day(s, v.place_and_date); }},
     {"CALC",  [](console::Console& s, console::Printer&, SunSettings& v) { sun_times(s, v); }},
-    {"LOC",   [](console::Console& s, console::Printer&, SunSettings& v) { ask_location(s, v); }},
+    {"LOC",   [](console::Console& s, console::Printer&, SunSettings& v) { ask_location(s, v.place_and_date); }},
     {"PRTDA", [](console::Console& s, console::Printer& p, SunSettings& v) { print_and_set_up_again(s, p, v); }},
     {"END",   [](console::Console& s, console::Printer&, SunSettings&) { end_calculator(s); }, true},
 }};
@@ -233,7 +233,7 @@ const Command* command_for(std::string_view word) {
 
 void sun_calculator(console::Console& screen, console::Printer& printer) {
   SunSettings settings;
-  set_up_screen(screen, settings);
+  set_up_screen(screen, settings.place_and_date);
   for (;;) {
     const Command* command = command_for(select_function(screen));
     if (command == nullptr) {

@@ -13,10 +13,11 @@ bool print_sun_line(console::Printer& printer, const SunSettings& settings) {
     return false;
 
   printer.print_tab(15);
-  printer.print(settings.location_name);
+  const PlaceAndDate& place = settings.place_and_date;
+  printer.print(place.location_name);
   printer.print(", ");
-  printer.print(settings.day_of_month);
-  printer.print(month_name(settings.month));
+  printer.print(place.day_of_month);
+  printer.print(month_name(place.month));
   printer.print("--");
   if (*outcome == SunOutcome::no_sunrise_or_sunset) {
     printer.print("  NO SUNRISE OR SUNSET");
@@ -28,7 +29,7 @@ bool print_sun_line(console::Printer& printer, const SunSettings& settings) {
   if (sunrise_on_day_before(settings)) printer.print(day_before_note);
 
   printer.print("  Sunset: ");
-  printer.print(console::pad2(settings.sunset_hours + 12));
+  printer.print(console::pad2(sunset_clock_hours(settings)));
   printer.print(console::pad2(settings.sunset_minutes));
   printer.end_line();
   return true;

@@ -12,13 +12,8 @@ std::optional<int> month_index(float month) {
   return static_cast<int>(rounded);
 }
 
-PlaceAndDate place_and_date(const SunSettings& settings) {
-  return {settings.location_name, settings.lat_degrees,   settings.lat_minutes, settings.lon_degrees,
-          settings.lon_minutes,   settings.zone_meridian, settings.month,       settings.day_of_month};
-}
-
 std::optional<SunOutcome> outcome_for_present_values(const SunSettings& settings) {
-  if (!settings.last_calculation || settings.last_calculation->worked_on != place_and_date(settings))
+  if (!settings.last_calculation || settings.last_calculation->worked_on != settings.place_and_date)
     return std::nullopt;
   return settings.last_calculation->outcome;
 }
@@ -29,6 +24,8 @@ std::string sunrise_clock_text(const SunSettings& settings) {
   const float hours = sunrise_on_day_before(settings) ? settings.sunrise_hours + 24 : settings.sunrise_hours;
   return console::pad2(hours) + console::pad2(settings.sunrise_minutes);
 }
+
+float sunset_clock_hours(const SunSettings& settings) { return settings.sunset_hours + 12; }
 
 std::string_view month_name(float month) {
   const std::optional<int> index = month_index(month);

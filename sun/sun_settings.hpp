@@ -23,16 +23,21 @@ enum class SunOutcome {
 // agree: the two commands whose values to check.
 inline constexpr std::string_view zone_and_longitude_disagree_text =
     "ZONE AND LONGITUDE DO NOT AGREE: CHECK ZONE AND WLON";
+// What CALC shows, and PRTDA says in place of a line, for a month outside the tables.
+inline constexpr std::string_view month_out_of_range_text = "MONTH OUT OF RANGE";
 // Follows a sunrise that falls before midnight, on the day before, on the screen and paper.
 inline constexpr std::string_view day_before_note = " (day before)";
 
-// The values that sunrise and sunset are worked out from, and the place printed beside them.
+// The values that sunrise and sunset are worked out from, and the place printed beside them:
+// the present values of the panel.
 struct PlaceAndDate {
   std::string location_name;
-  float lat_degrees = 0;
+  float lat_degrees = 0;  // north latitude, whole degrees as typed
   float lat_minutes = 0;
-  float lon_degrees = 0;
+  float lon_degrees = 0;  // west longitude, whole degrees as typed
   float lon_minutes = 0;
+  // Degrees west of the standard meridian of the clock time: 75, 90, 105, 120 for E, C, M, P,
+  // 15 less while daylight saving time is in effect.
   float zone_meridian = 0;
   float month = 0;
   float day_of_month = 0;
@@ -48,16 +53,14 @@ struct LastCalculation {
 // One place and one date, with the sunrise and sunset of the last CALC. The member
 // initialisers are the values the calculator starts with: Tesk, WA in zone P, no date yet.
 struct SunSettings {
-  std::string location_name = "Tesk, WA";
-  float lat_degrees = 48;    // north latitude, whole degrees as typed
-  float lat_minutes = 37.3f;
-  float lon_degrees = 122;   // west longitude, whole degrees as typed
-  float lon_minutes = 50.2f;
-  // Degrees west of the standard meridian of the clock time: 75, 90, 105, 120 for E, C, M, P,
-  // 15 less while daylight saving time is in effect.
-  float zone_meridian = 120;
-  float month = 0;
-  float day_of_month = 0;
+  PlaceAndDate place_and_date{.location_name = "Tesk, WA",
+                              .lat_degrees = 48,
+                              .lat_minutes = 37.3f,
+                              .lon_degrees = 122,
+                              .lon_minutes = 50.2f,
+                              .zone_meridian = 120,
+                              .month = 0,
+                              .day_of_month = 0};
   float sunrise_hours = 0;
   float sunrise_minutes = 0;
   float sunset_hours = 0;  // counted from noon; 12 is added when shown
@@ -66,9 +69,6 @@ struct SunSettings {
   // date that stand now only while they equal what it worked on and it found times.
   std::optional<LastCalculation> last_calculation;
 };
-
-// The place, the latitude, the longitude, the zone, the month and the day that stand now.
-PlaceAndDate place_and_date(const SunSettings& settings);
 
 // What the last CALC came to when it worked on the place and date that stand now; nothing
 // before the first CALC, and nothing once any of them has changed since (a new month, day,
@@ -82,6 +82,11 @@ bool sunrise_on_day_before(const SunSettings& settings);
 // The stored sunrise as a clock shows it, four digits, one before midnight as the time of the
 // day before: {4, 13} -> "0413"; {-1, 30} -> "2330"; {-2, 5} -> "2205".
 std::string sunrise_clock_text(const SunSettings& settings);
+
+// The stored sunset's hours as a clock shows them: the hours after noon with 12 added.
+// 8 -> 20; 0 (no CALC yet) -> 12; 12 -> 24 (after midnight, not wrapped). The hours and the
+// minutes are printed as two items, so a long line breaks between them.
+float sunset_clock_hours(const SunSettings& settings);
 
 // The months 0 to 12 of the tables; 0 is no month at all (the start value).
 inline constexpr int months_in_tables = 13;

@@ -1,24 +1,15 @@
-// The sunrise and sunset calculation and the three rows CALC shows.
+// CALC on the screen: the rule, the place and date, and the times or the word why none.
 #include "sun/sun_times.hpp"
 
-#include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
 
-#include "console/fatal_error.hpp"
 #include "console/number_text.hpp"
-#include "console/overflow.hpp"
+#include "sun/sun_calculation.hpp"
 
 namespace sun {
 namespace {
-
-// The angle of the year in radians per week: one turn in 52 weeks.
-constexpr float radians_per_week = 0.1208304f;
-constexpr float degrees_per_radian = 57.29578f;
-// Taken off the sunrise and added to the sunset, in hours.
-constexpr float horizon_allowance = 0.04f;
-// A zone is 15 degrees wide about its meridian. A place three zones' width and more from the
-// meridian of its clock has the wrong zone or a longitude typed wrongly.
-constexpr float widest_zone_offset_degrees = 45;
 
 // PC character 223, the upper half block: the rule above the results.
 constexpr char upper_half_block = '\xDF';
@@ -26,25 +17,6 @@ constexpr int rule_length = 79;
 
 constexpr int rule_row = 16;
 constexpr int place_row = 17;
-
-// The sun's declination in degrees, positive north, at the year angle `theta`.
-float declination_at(float theta) {
-  return 0.456f - 22.915f * std::cos(theta) - 0.43f * std::cos(2 * theta) - 0.156f * std::cos(3 * theta) +
-         3.83f * std::sin(theta) + 0.06f * std::sin(2 * theta) - 0.082f * std::sin(3 * theta);
-}
-
-// The equation of time in minutes, apparent minus mean solar time, at the year angle `theta`.
-float equation_of_time_at(float theta) {
-  return 0.51f * std::cos(theta) - 3.197f * std::cos(2 * theta) - 0.106f * std::cos(3 * theta) -
-         0.15f * std::cos(4 * theta) - 7.317f * std::sin(theta) - 9.471f * std::sin(2 * theta) -
-         0.391f * std::sin(3 * theta) - 0.242f * std::sin(4 * theta) + 0.008f;
-}
-
-// The arc sine of `value` in degrees, taken as an arc tangent; |value| < 1 is checked first.
-float arc_sine_degrees(float value) {
-  const float root = std::sqrt(1 - value * value);
-  return std::atan(value / root) * degrees_per_radian;
-}
 
 // True when the result row that the last CALC wrote is longer than a plain result
 // ("Sunrise: 0413   Sunset: 2013"), which covers the shorter words whole but not these.
@@ -55,87 +27,34 @@ bool long_result_row_shown(const SunSettings& settings) {
          (outcome == SunOutcome::times && sunrise_on_day_before(settings));
 }
 
-}  // namespace
-
-ClockTime split_hours(float time) {
-  ClockTime clock;
-  clock.hours = std::floor(time);
-  clock.minutes = std::floor(((time - clock.hours) * 600 + 5) / 10);
-  if (clock.minutes > 59) {
-    clock.hours = clock.hours + 1;
-    clock.minutes = 0;
-  }
-  return clock;
-}
-
-SunCalculation calculate_sun_times(const SunSettings& settings) {
-  using Outcome = SunCalculation::Outcome;
-  const std::optional<int> month = month_index(settings.month);
-  if (!month) return {Outcome::month_out_of_range};
-
-  // Nothing limits the typed degrees and minutes: a sum past the largest float would carry
-  // Inf and NaN into the times, so it ends the run with "Overflow" as any other overflow does.
-  using console::finite_or_overflow;
-  const float weeks = finite_or_overflow(month_start_days[*month] + settings.day_of_month) / 7;
-  const float latitude = finite_or_overflow(settings.lat_degrees + settings.lat_minutes / 60);
-  // Degrees, and hours; positive when the place lies west of the zone's meridian.
-  const float degrees_from_meridian =
-      finite_or_overflow(settings.lon_minutes / 60 - settings.zone_meridian + settings.lon_degrees);
-  if (std::fabs(degrees_from_meridian) > widest_zone_offset_degrees) return {Outcome::zone_and_longitude_disagree};
-  const float longitude_correction = degrees_from_meridian / 15;
-  const float theta = radians_per_week * weeks;
-  const float declination = declination_at(theta);
-  const float equation_of_time = equation_of_time_at(theta);
-
-  const float x = std::sin(declination / degrees_per_radian) / std::cos(latitude / degrees_per_radian);
-  // |x| >= 1: the sun circles above the horizon, or below it, the whole day.
-  if (std::fabs(x) >= 1) return {Outcome::no_sunrise_or_sunset};
-  const float a = 90 - arc_sine_degrees(x);
-  const float y = std::sin(a / degrees_per_radian) / std::cos(declination / degrees_per_radian);
-  float half_day = std::fabs(y) >= 1 ? 6 : arc_sine_degrees(y) / 15;
-  if (declination < 0) half_day = 12 - half_day;
-
-  SunCalculation result;
-  result.sunrise = finite_or_overflow(longitude_correction - equation_of_time / 60 - horizon_allowance + half_day);
-  result.sunset_after_noon =
-      finite_or_overflow(longitude_correction - equation_of_time / 60 + (12 - half_day) + horizon_allowance);
-  return result;
-}
-
-void sun_times(console::Console& screen, SunSettings& settings) {
-  using Outcome = SunCalculation::Outcome;
-  const SunCalculation calculation = calculate_sun_times(settings);
-  const bool clear_result_row = long_result_row_shown(settings);
-  settings.last_calculation = LastCalculation{place_and_date(settings), calculation.outcome};
-
+// Rows 16 and 17: the rule of upper half blocks, then "Tesk, WA  21 June": the day is a
+// number item, its sign blank before and a blank after; month 0 has an empty name.
+void show_rule_and_place(console::Console& screen, const PlaceAndDate& place) {
   screen.move_cursor(rule_row, 1);
   screen.print(std::string(rule_length, upper_half_block));
   screen.end_line();
-  // "Tesk, WA  21 June": the day is a number item, its sign blank before and a blank after.
   screen.move_cursor(place_row, 1);
-  screen.print(settings.location_name);
+  screen.print(place.location_name);
   screen.print(" ");
-  screen.print(settings.day_of_month);
-  screen.print(month_name(settings.month));
+  screen.print(place.day_of_month);
+  screen.print(month_name(place.month));
   screen.end_line();
-  if (clear_result_row) screen.clear_to_row_end();
+}
 
-  if (calculation.outcome == Outcome::zone_and_longitude_disagree) {
-    screen.print(zone_and_longitude_disagree_text);
-    screen.end_line();
-    return;
+// The word that row 18 shows for a CALC that found no times; nothing when it found them.
+std::optional<std::string_view> no_times_word(SunOutcome outcome) {
+  switch (outcome) {
+    case SunOutcome::zone_and_longitude_disagree: return zone_and_longitude_disagree_text;
+    case SunOutcome::month_out_of_range: return month_out_of_range_text;
+    case SunOutcome::no_sunrise_or_sunset: return "NO SUNRISE OR SUNSET";
+    case SunOutcome::times: break;
   }
-  if (calculation.outcome == Outcome::month_out_of_range) {
-    screen.print("MONTH OUT OF RANGE");
-    screen.end_line();
-    return;
-  }
-  if (calculation.outcome == Outcome::no_sunrise_or_sunset) {
-    screen.print("NO SUNRISE OR SUNSET");
-    screen.end_line();
-    return;
-  }
+  return std::nullopt;
+}
 
+// Row 18 with the times found, each stored in `settings` before it is shown:
+// "Sunrise: 0413   Sunset: 2013"; "Sunrise: 2328 (day before)   Sunset: 2035".
+void store_and_show_times(console::Console& screen, SunSettings& settings, const SunCalculation& calculation) {
   const ClockTime sunrise = split_hours(calculation.sunrise);
   settings.sunrise_hours = sunrise.hours;
   settings.sunrise_minutes = sunrise.minutes;
@@ -147,9 +66,26 @@ void sun_times(console::Console& screen, SunSettings& settings) {
   settings.sunset_hours = sunset.hours;
   settings.sunset_minutes = sunset.minutes;
   screen.print("   Sunset: ");
-  screen.print(console::pad2(settings.sunset_hours + 12));
+  screen.print(console::pad2(sunset_clock_hours(settings)));
   screen.print(console::pad2(settings.sunset_minutes));
   screen.end_line();
+}
+
+}  // namespace
+
+void sun_times(console::Console& screen, SunSettings& settings) {
+  const SunCalculation calculation = calculate_sun_times(settings.place_and_date);
+  const bool clear_result_row = long_result_row_shown(settings);
+  settings.last_calculation = LastCalculation{settings.place_and_date, calculation.outcome};
+
+  show_rule_and_place(screen, settings.place_and_date);
+  if (clear_result_row) screen.clear_to_row_end();
+  if (const std::optional<std::string_view> word = no_times_word(calculation.outcome)) {
+    screen.print(*word);
+    screen.end_line();
+    return;
+  }
+  store_and_show_times(screen, settings, calculation);
 }
 
 }  // namespace sun

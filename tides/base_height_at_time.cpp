@@ -2,10 +2,11 @@
 // times as the user asks.
 #include "console/first_steps.hpp"
 #include "console/line_device.hpp"
-#include "tides/height_lines.hpp"
+#include "tides/height_answer.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
 #include "tides/tide_height.hpp"
+#include "tides/time_question.hpp"
 
 namespace tides {
 

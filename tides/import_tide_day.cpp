@@ -1,6 +1,7 @@
 // The tables' day of a tide file turned into the stands of option 1.
 #include "tides/import_tide_day.hpp"
 
+#include <optional>
 #include <vector>
 
 #include "console/answer_split.hpp"
@@ -26,19 +27,10 @@ std::string stand_word(console::EventKind kind) { return kind == console::EventK
 // The answer's text as typed, read as option 1 reads it: "-1.02" -> -1.02.
 float typed_number(const std::string& text) { return console::read_number(text, 0).value; }
 
-}  // namespace
-
-std::variant<ImportedTideDay, console::Refusal> import_tide_day(std::string_view text,
-                                                                const console::ImportRequest& request) {
-  auto file = console::read_prediction_file(text, request.file);
-  if (auto* refusal = std::get_if<console::Refusal>(&file)) return *refusal;
-  const console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
-  if (!predictions.tides)
-    return console::Refusal{request.file + ": holds current predictions, which setdrift --import reads"};
-  auto found = console::find_tables_day(predictions, request);
-  if (auto* refusal = std::get_if<console::Refusal>(&found)) return *refusal;
-  const console::TablesDay& tables = std::get<console::TablesDay>(found);
-
+// The refusal of a tables' day whose stands the day's record cannot hold: two highs or two
+// lows in a row, more than four stands, fewer than two. Nothing for a day it can hold.
+std::optional<console::Refusal> refusal_of_stands(const console::TablesDay& tables,
+                                                  const console::ImportRequest& request) {
   const std::vector<console::DayEvent>& stands = tables.events;
   for (std::size_t n = 1; n < stands.size(); ++n)
     if (stands[n].row->kind == stands[n - 1].row->kind)
@@ -52,11 +44,14 @@ std::variant<ImportedTideDay, console::Refusal> import_tide_day(std::string_view
     return console::Refusal{request.file + ": " + std::to_string(stands.size()) + " stand" +
                             (stands.empty() ? "s" : "") + " in the tables' day of " + tables.date_text +
                             "; the day needs two at least"};
+  return std::nullopt;
+}
 
-  // The day as option 1 stores it when the stands are typed from the table: hours and minutes
-  // of standard time, the height in feet, -1,00 and 0 for a stand that does not occur.
-  ImportedTideDay imported;
-  TideBaseDay& day = imported.day;
+// The day as option 1 stores it when the stands are typed from the table: hours and minutes
+// of standard time, the height in feet, -1,00 and 0 for a stand that does not occur.
+TideBaseDay typed_day(const console::TablesDay& tables, const console::PredictionFile& predictions) {
+  const std::vector<console::DayEvent>& stands = tables.events;
+  TideBaseDay day;
   day.date_text = tables.date_text;
   day.dst_answer = tables.dst_answer;
   day.station_name = tables.station_name;
@@ -72,9 +67,28 @@ std::variant<ImportedTideDay, console::Refusal> import_tide_day(std::string_view
     if (n <= 2) day.stand_time[n] = clock_minutes(time[0], time[1], daylight_saving);
     else set_optional_stand(day, n, time, daylight_saving);
   }
+  return day;
+}
 
+}  // namespace
+
+std::variant<ImportedTideDay, console::Refusal> import_tide_day(std::string_view text,
+                                                                const console::ImportRequest& request) {
+  auto file = console::read_prediction_file(text, request.file);
+  if (auto* refusal = std::get_if<console::Refusal>(&file)) return *refusal;
+  const console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
+  if (!predictions.tides)
+    return console::Refusal{request.file + ": holds current predictions, which setdrift --import reads"};
+  auto found = console::find_tables_day(predictions, request);
+  if (auto* refusal = std::get_if<console::Refusal>(&found)) return *refusal;
+  const console::TablesDay& tables = std::get<console::TablesDay>(found);
+  if (std::optional<console::Refusal> refusal = refusal_of_stands(tables, request)) return *refusal;
+
+  ImportedTideDay imported;
+  imported.day = typed_day(tables, predictions);
+  const TideBaseDay& day = imported.day;
   imported.summary = day.station_name + " " + day.date_text + " daylight saving " + day.dst_answer + ": " +
-                     std::to_string(stands.size()) + " stands from " + request.file;
+                     std::to_string(tables.events.size()) + " stands from " + request.file;
   for (const std::string& note : tables.notes) imported.summary += "; " + note;
   return imported;
 }

@@ -1,5 +1,6 @@
 // Menu option 3: a named secondary station's day, worked out from its corrections in
 // TIDESTAT.DAT and the base day in BASESTAT.DAT, shown, printed and kept in SECSTAT.DAT.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "console/line_device.hpp"
 #include "console/record_file.hpp"
 #include "tides/options.hpp"
+#include "tides/stand_columns.hpp"
 #include "tides/tide_corrections.hpp"
 #include "tides/tide_day_table.hpp"
 #include "tides/tide_files.hpp"
@@ -53,17 +55,15 @@ void show_and_print(TidesState& state, const SecondaryTideDay& day) {
   console::print_placed_items(printer, paper_heading);
 
   for (std::size_t n = 1; n <= 4; ++n) {
-    print_stand_row(printer, day, n, 35, 43);
-    print_stand_row(screen, day, n, 30, 38);
+    print_stand_row(printer, day, n, paper_stand_columns.time, paper_stand_columns.height);
+    print_stand_row(screen, day, n, screen_stand_columns.time, screen_stand_columns.height);
   }
 }
 
-}  // namespace
-
-void print_secondary_tide_day(TidesState& state) {
-  console::Console& screen = state.screen;
-  // The base day and a station to correct it by, both before the name is asked. The day read
-  // here only shows that there is one: the state's day is read again once a station is found.
+// The base day and a station to correct it by, both before the name is asked: true when
+// both are on file; else the first steps are told and false. The day read here only shows
+// that there is one: the state's day is read again once a station is found.
+bool base_day_and_stations_on_file(console::Console& screen) {
   std::vector<std::string> steps;
   TideBaseDay base_day;
   if (const console::RecordSearch reading = read_tide_day(base_day); !reading) {
@@ -71,41 +71,62 @@ void print_secondary_tide_day(TidesState& state) {
     steps.emplace_back(console::first_steps::enter_base_day);
   }
   if (!console::data_file_exists(station_file)) steps.emplace_back(console::first_steps::enter_station);
-  if (!steps.empty()) {
-    console::tell_first_steps(screen, steps);
-    return;
+  if (steps.empty()) return true;
+  console::tell_first_steps(screen, steps);
+  return false;
+}
+
+// The name asked at row 5, column 20, made alike to a stored one (which never holds a double
+// quote); nothing for exactly "M", which goes back to the menu.
+std::optional<std::string> ask_station_name(console::Console& screen) {
+  screen.move_cursor(5, 20);
+  console::print_lines(screen, name_question);
+  const std::string asked = console::record_safe_text(screen.ask_text(""));
+  if (asked == "M") return std::nullopt;
+  return asked;
+}
+
+// Looks the asked name up in TIDESTAT.DAT and works the station's day out from the base day,
+// both kept in the state. False, with the word why on the cleared screen, when the name is
+// not on file, its line cannot be read or its height sign is none of "+", "-", "*".
+bool correct_for_station(TidesState& state, const std::string& asked) {
+  console::Console& screen = state.screen;
+  const TideStationSearch found = find_tide_station(asked);
+  if (!found.station) {
+    if (found.fault.empty()) {
+      console::print_at(screen, 25, "THAT ONE NOT ON FILE!");
+    } else {
+      console::tell_unreadable_station(screen, found.fault);
+    }
+    return false;
   }
+  state.station = *found.station;
+  read_tide_day(state.base_day);
+  const std::optional<SecondaryTideDay> corrected = correct_tide_day(state.base_day, state.station);
+  if (!corrected) {
+    report_unknown_height_sign(screen, state.station);
+    return false;
+  }
+  state.secondary_day = *corrected;
+  return true;
+}
+
+}  // namespace
+
+void print_secondary_tide_day(TidesState& state) {
+  console::Console& screen = state.screen;
+  if (!base_day_and_stations_on_file(screen)) return;
 
   screen.clear_screen();
   for (;;) {
-    screen.move_cursor(5, 20);
-    console::print_lines(screen, name_question);
-    // A stored name never holds a double quote; the asked one is made alike.
-    const std::string asked = console::record_safe_text(screen.ask_text(""));
-    if (asked == "M") return;
-
+    const std::optional<std::string> asked = ask_station_name(screen);
+    if (!asked) return;
     screen.clear_screen();
-    const TideStationSearch found = find_tide_station(asked);
-    if (!found.station) {
-      if (found.fault.empty()) {
-        console::print_at(screen, 25, "THAT ONE NOT ON FILE!");
-      } else {
-        console::tell_unreadable_station(screen, found.fault);
-      }
-      continue;
-    }
-    state.station = *found.station;
-    read_tide_day(state.base_day);
-    const std::optional<SecondaryTideDay> corrected = correct_tide_day(state.base_day, state.station);
-    if (!corrected) {
-      report_unknown_height_sign(screen, state.station);
-      continue;
-    }
+    // A name not found leaves its word on the screen above the question asked again.
+    if (!correct_for_station(state, *asked)) continue;
 
-    state.secondary_day = *corrected;
     show_and_print(state, state.secondary_day);
     write_secondary_tide_day(state.secondary_day);
-
     screen.end_line();
     console::print_at(screen, 25, "Press any key to continue.");
     screen.wait_for_key();

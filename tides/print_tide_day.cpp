@@ -2,6 +2,7 @@
 #include "console/first_steps.hpp"
 #include "console/line_device.hpp"
 #include "tides/options.hpp"
+#include "tides/stand_columns.hpp"
 #include "tides/tide_day_table.hpp"
 #include "tides/tide_files.hpp"
 
@@ -40,8 +41,8 @@ void print_tide_day(TidesState& state) {
   console::print_placed_items(printer, paper_heading);
 
   for (std::size_t n = 1; n <= 4; ++n) {
-    print_stand_row(screen, day, n, 30, 38);
-    print_stand_row(printer, day, n, 35, 43);
+    print_stand_row(screen, day, n, screen_stand_columns.time, screen_stand_columns.height);
+    print_stand_row(printer, day, n, paper_stand_columns.time, paper_stand_columns.height);
   }
 
   screen.end_line();

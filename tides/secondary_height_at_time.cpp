@@ -3,10 +3,11 @@
 #include "console/day_minutes.hpp"
 #include "console/first_steps.hpp"
 #include "console/line_device.hpp"
-#include "tides/height_lines.hpp"
+#include "tides/height_answer.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
 #include "tides/tide_height.hpp"
+#include "tides/time_question.hpp"
 
 namespace tides {
 

@@ -38,7 +38,7 @@ std::optional<float> tide_height_at(float time, const TideStands& day, PairWhenU
 
   const float range = finite_or_overflow(high_height - low_height);
   const float from_low_water = finite_or_overflow(std::fabs(time - low_time));
-  const float angle = finite_or_overflow(from_low_water / finite_or_overflow(interval * 57.2958f) * 180.0f);
+  const float angle = finite_or_overflow(from_low_water / finite_or_overflow(interval * degrees_per_radian) * 180.0f);
   const float mean = finite_or_overflow(high_height + low_height) / 2.0f;
   return finite_or_overflow(mean - finite_or_overflow(range * std::cos(angle)) / 2.0f);
 }

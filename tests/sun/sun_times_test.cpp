@@ -6,7 +6,7 @@
 #include "console/printer.hpp"
 #include "sun/sun_printout.hpp"
 #include "sun/sun_settings.hpp"
-#include "sun/sun_times.hpp"
+#include "sun/sun_calculation.hpp"
 
 namespace {
 
@@ -55,18 +55,18 @@ TEST(SplitHours, RoundsToTheMinuteAndCarriesSixtyIntoTheHour) {
 TEST(CalculateSunTimes, OutcomeForEveryKindOfDay) {
   using Outcome = sun::SunCalculation::Outcome;
   sun::SunSettings midsummer_at_seventy;
-  midsummer_at_seventy.lat_degrees = 70;
-  midsummer_at_seventy.lat_minutes = 0;
-  midsummer_at_seventy.month = 6;
-  midsummer_at_seventy.day_of_month = 21;
-  EXPECT_EQ(sun::calculate_sun_times(midsummer_at_seventy).outcome, Outcome::no_sunrise_or_sunset);
+  midsummer_at_seventy.place_and_date.lat_degrees = 70;
+  midsummer_at_seventy.place_and_date.lat_minutes = 0;
+  midsummer_at_seventy.place_and_date.month = 6;
+  midsummer_at_seventy.place_and_date.day_of_month = 21;
+  EXPECT_EQ(sun::calculate_sun_times(midsummer_at_seventy.place_and_date).outcome, Outcome::no_sunrise_or_sunset);
 
   sun::SunSettings thirteenth_month;
-  thirteenth_month.month = 13;
-  EXPECT_EQ(sun::calculate_sun_times(thirteenth_month).outcome, Outcome::month_out_of_range);
+  thirteenth_month.place_and_date.month = 13;
+  EXPECT_EQ(sun::calculate_sun_times(thirteenth_month.place_and_date).outcome, Outcome::month_out_of_range);
 
   // Day 0 of month 0, the start values: the first week of the year's angle is 0.
-  const sun::SunCalculation new_year = sun::calculate_sun_times(sun::SunSettings{});
+  const sun::SunCalculation new_year = sun::calculate_sun_times(sun::SunSettings{}.place_and_date);
   EXPECT_EQ(new_year.outcome, Outcome::times);
   EXPECT_EQ(sun::split_hours(new_year.sunrise).hours, 8);
   EXPECT_EQ(sun::split_hours(new_year.sunset_after_noon).hours, 4);
@@ -82,7 +82,7 @@ std::string printed(const sun::SunSettings& settings) {
 
 // The settings as a CALC that came to `outcome` leaves them, for their place and date.
 sun::SunSettings calculated(sun::SunSettings settings, sun::SunOutcome outcome = sun::SunOutcome::times) {
-  settings.last_calculation = sun::LastCalculation{sun::place_and_date(settings), outcome};
+  settings.last_calculation = sun::LastCalculation{settings.place_and_date, outcome};
   return settings;
 }
 
@@ -91,8 +91,8 @@ TEST(PrintSunLine, PlacesEachPieceAsAnItem) {
   EXPECT_EQ(printed(start), "              Tesk, WA,  0 --  Sunrise: 0000  Sunset: 1200\r\n");
 
   sun::SunSettings june;
-  june.month = 6;
-  june.day_of_month = 21;
+  june.place_and_date.month = 6;
+  june.place_and_date.day_of_month = 21;
   june.sunrise_hours = 4;
   june.sunrise_minutes = 13;
   june.sunset_hours = 8;
@@ -110,13 +110,13 @@ TEST(PrintSunLine, PlacesEachPieceAsAnItem) {
   // 60 columns besides the name with September and a two-digit day: a name of 20 characters
   // just fills the line, one of 21 sends the sunset minutes to a line of their own.
   sun::SunSettings september;
-  september.month = 9;
-  september.day_of_month = 15;
-  september.location_name = std::string(20, 'N');
+  september.place_and_date.month = 9;
+  september.place_and_date.day_of_month = 15;
+  september.place_and_date.location_name = std::string(20, 'N');
   september = calculated(september);
   EXPECT_EQ(printed(september),
             "              NNNNNNNNNNNNNNNNNNNN,  15 September--  Sunrise: 0000  Sunset: 1200\r\n");
-  september.location_name = std::string(21, 'N');
+  september.place_and_date.location_name = std::string(21, 'N');
   september = calculated(september);
   EXPECT_EQ(printed(september),
             "              NNNNNNNNNNNNNNNNNNNNN,  15 September--  Sunrise: 0000  Sunset: 12\r\n00\r\n");
@@ -125,15 +125,15 @@ TEST(PrintSunLine, PlacesEachPieceAsAnItem) {
 
 TEST(PrintSunLine, PrintsNoTimeThatTheLastCalcDidNotWorkOutForTheValuesThatStandNow) {
   sun::SunSettings june;
-  june.month = 6;
-  june.day_of_month = 21;
+  june.place_and_date.month = 6;
+  june.place_and_date.day_of_month = 21;
   june.sunrise_hours = 4;  // the times of an earlier CALC
   june.sunset_hours = 8;
   EXPECT_EQ(printed(june), "") << "no CALC yet";
   EXPECT_EQ(printed(calculated(june, sun::SunOutcome::no_sunrise_or_sunset)),
             "              Tesk, WA,  21 June--  NO SUNRISE OR SUNSET\r\n");
   sun::SunSettings out_of_range;
-  out_of_range.month = 14;
+  out_of_range.place_and_date.month = 14;
   EXPECT_EQ(printed(calculated(out_of_range, sun::SunOutcome::month_out_of_range)), "");
   EXPECT_EQ(printed(calculated(june, sun::SunOutcome::zone_and_longitude_disagree)), "");
 
@@ -142,14 +142,14 @@ TEST(PrintSunLine, PrintsNoTimeThatTheLastCalcDidNotWorkOutForTheValuesThatStand
     void (*change)(sun::SunSettings&);
   };
   const Change changes[] = {
-      {"the name", [](sun::SunSettings& s) { s.location_name = "SEATTLE"; }},
-      {"the latitude's degrees", [](sun::SunSettings& s) { s.lat_degrees = 47; }},
-      {"the latitude's minutes", [](sun::SunSettings& s) { s.lat_minutes = 37; }},
-      {"the longitude's degrees", [](sun::SunSettings& s) { s.lon_degrees = 123; }},
-      {"the longitude's minutes", [](sun::SunSettings& s) { s.lon_minutes = 50; }},
-      {"the zone", [](sun::SunSettings& s) { s.zone_meridian = 105; }},
-      {"the month", [](sun::SunSettings& s) { s.month = 7; }},
-      {"the day", [](sun::SunSettings& s) { s.day_of_month = 22; }},
+      {"the name", [](sun::SunSettings& s) { s.place_and_date.location_name = "SEATTLE"; }},
+      {"the latitude's degrees", [](sun::SunSettings& s) { s.place_and_date.lat_degrees = 47; }},
+      {"the latitude's minutes", [](sun::SunSettings& s) { s.place_and_date.lat_minutes = 37; }},
+      {"the longitude's degrees", [](sun::SunSettings& s) { s.place_and_date.lon_degrees = 123; }},
+      {"the longitude's minutes", [](sun::SunSettings& s) { s.place_and_date.lon_minutes = 50; }},
+      {"the zone", [](sun::SunSettings& s) { s.place_and_date.zone_meridian = 105; }},
+      {"the month", [](sun::SunSettings& s) { s.place_and_date.month = 7; }},
+      {"the day", [](sun::SunSettings& s) { s.place_and_date.day_of_month = 22; }},
   };
   for (const Change& c : changes) {
     SCOPED_TRACE(c.what);

@@ -1,10 +1,9 @@
-// The time question and the height line of options 5 and 6.
-#include "tides/height_lines.hpp"
+// The answer of options 5 and 6 to a time: the height line, or why there is no height.
+#include "tides/height_answer.hpp"
 
 #include "console/format_using.hpp"
 #include "console/line_device.hpp"
 #include "console/number_text.hpp"
-#include "console/overflow.hpp"
 
 namespace tides {
 
@@ -18,14 +17,6 @@ constexpr console::PlacedLine stands_at_one_time[] = {
 // clang-format on
 
 }  // namespace
-
-float ask_clock_time(console::Console& screen, const char* example_line) {
-  console::print_at(screen, 20, "For what time do you want the height of tide?");
-  console::print_at(screen, 25, example_line);
-  screen.end_line();
-  const std::vector<float> typed = screen.ask_numbers("", 2);
-  return console::finite_or_overflow(typed[0] * 60 + typed[1]);
-}
 
 void show_and_print_height(TidesState& state, std::string_view station_name, float time, float height) {
   const std::string clock = console::hhmm_text(time);

@@ -1,4 +1,5 @@
-// What options 5 and 6 share: the asked time and the line with the height.
+// What options 5 and 6 answer to a time in range: the height on the screen and the paper, or
+// the word that the day gives none there.
 #pragma once
 
 #include <string_view>
@@ -6,11 +7,6 @@
 #include "tides/tides_state.hpp"
 
 namespace tides {
-
-// Asks for the clock time after the question lines (the second of which the two options
-// word differently) and returns it in minutes of the day, hours x 60 + minutes, as typed.
-// Hours too many for the minutes to be held (1E+38) end the run with "Overflow".
-float ask_clock_time(console::Console& screen, const char* example_line);
 
 // "Ht. at 1000 = 3.5 ft." at column 25 on the screen and at column 32 on the paper; the
 // blank after "=" is the template's own, so 10.5 ft. follows the "=" directly. Four items,

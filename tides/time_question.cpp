@@ -1,0 +1,19 @@
+// The time question of options 5 and 6.
+#include "tides/time_question.hpp"
+
+#include <vector>
+
+#include "console/line_device.hpp"
+#include "console/overflow.hpp"
+
+namespace tides {
+
+float ask_clock_time(console::Console& screen, const char* example_line) {
+  console::print_at(screen, 20, "For what time do you want the height of tide?");
+  console::print_at(screen, 25, example_line);
+  screen.end_line();
+  const std::vector<float> typed = screen.ask_numbers("", 2);
+  return console::finite_or_overflow(typed[0] * 60 + typed[1]);
+}
+
+}  // namespace tides
