@@ -9,8 +9,6 @@ namespace currents {
 
 namespace {
 
-using console::last_minute_of_day;
-using console::minutes_per_day;
 using console::signed_correction;
 
 // A velocity times its factor, held to the station's own maximum when it has one. A product
@@ -48,8 +46,8 @@ SecondaryCurrentDay correct_secondary_day(const CurrentBaseDay& base, const Curr
     const float correction = before_flood_slack ? before_flood : before_ebb;
     day.slack_time[n] = console::finite_or_overflow(base.slack_time[n] + correction);
   }
-  if (day.slack_time[1] < 0) day.slack_time[1] += minutes_per_day;
-  if (day.slack_time[4] > last_minute_of_day) day.slack_time[4] -= minutes_per_day;
+  day.slack_time[1] = console::first_event_into_day(day.slack_time[1]);
+  day.slack_time[4] = console::last_event_into_day(day.slack_time[4]);
 
   for (std::size_t n = 1; n <= 4; ++n) {
     if (!flood_first && !ebb_first) {
@@ -65,7 +63,7 @@ SecondaryCurrentDay correct_secondary_day(const CurrentBaseDay& base, const Curr
                              : limited_knots(base.max_knots[n], station.ebb_factor, station.ebb_max_knots);
     day.max_time[n] = console::finite_or_overflow(base.max_time[n] + (flood ? max_flood : max_ebb));
   }
-  if (day.max_time[4] > last_minute_of_day) day.max_time[4] -= minutes_per_day;
+  day.max_time[4] = console::last_event_into_day(day.max_time[4]);
   return day;
 }
 

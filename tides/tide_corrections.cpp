@@ -47,8 +47,8 @@ std::optional<SecondaryTideDay> correct_tide_day(const TideBaseDay& base, const 
   day.stand_mark[3] = base.stand_mark[3];
   day.stand_mark[4] = base.stand_mark[4];
 
-  if (day.stand_time[1] < 0) day.stand_time[1] += console::minutes_per_day;
-  if (day.stand_time[4] > console::last_minute_of_day) day.stand_time[4] -= console::minutes_per_day;
+  day.stand_time[1] = console::first_event_into_day(day.stand_time[1]);
+  day.stand_time[4] = console::last_event_into_day(day.stand_time[4]);
   return day;
 }
 
