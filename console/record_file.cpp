@@ -58,8 +58,10 @@ bool is_line_end(int c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 RecordReader::RecordReader(std::string contents) : ended_(true), buffer_(std::move(contents)) {
-  if (const auto end_of_file = buffer_.find('\x1a'); end_of_file != std::string::npos) buffer_.resize(end_of_file);
-  end_ = buffer_.size();
+  piece_end_ = buffer_.size();
+  end_ = buffer_.find('\x1a');
+  marked_ = end_ != std::string::npos;
+  if (!marked_) end_ = buffer_.size();
 }
 
 RecordReader::RecordReader(int fd, std::string name) : fd_(fd), name_(std::move(name)) {
@@ -93,11 +95,33 @@ bool RecordReader::fill() {
     }
     // Nothing after an end-of-file mark is read, however much the file holds behind it.
     if (const void* mark = std::memchr(buffer_.data(), '\x1a', end_)) {
+      piece_end_ = end_;
       end_ = static_cast<std::size_t>(static_cast<const char*>(mark) - buffer_.data());
       ended_ = true;
+      marked_ = true;
     }
     return end_ > 0;
   }
+}
+
+bool RecordReader::text_after_end_mark() {
+  const auto is_text = [](char c) { return !is_blank(c) && !is_line_end(c) && c != '\x1a'; };
+  if (!marked_) return false;
+  for (std::size_t i = end_; i < piece_end_; ++i)
+    if (is_text(buffer_[i])) return true;
+  // The rest of the file, a piece at a time, in the buffer that has been read to its end.
+  while (fd_ >= 0) {
+    const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      throw FatalError(message_for_errno(error), cause_here(std::strerror(error)));
+    }
+    if (got == 0) break;
+    for (ssize_t i = 0; i < got; ++i)
+      if (is_text(buffer_[static_cast<std::size_t>(i)])) return true;
+  }
+  return false;
 }
 
 Cause RecordReader::cause_here(const std::string& what) const {

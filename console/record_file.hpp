@@ -68,6 +68,12 @@ class RecordReader {
   // Reads the next line, whatever it holds; false when none is left. A line ends at CR LF,
   // LF or CR alone; the last may have no line end.
   bool read_line(FileLine& line);
+  // The line being read, counted from 1: after the last line, the one the file ends on.
+  std::size_t line_number() const { return line_number_; }
+  // True when an end-of-file mark (Ctrl-Z) ended the file with more than blanks and line
+  // ends after it, which are never read as records. Asked once every line has been read: it
+  // reads the rest of the file to tell.
+  bool text_after_end_mark();
   // Reads nothing more from the file: what is already in the buffer is all that is left.
   void detach() { fd_ = -1; }
 
@@ -98,6 +104,8 @@ class RecordReader {
   int fd_ = -1;
   std::string name_;
   bool ended_ = false;  // the end of the file or a Ctrl-Z has been reached
+  bool marked_ = false;  // a Ctrl-Z has been reached; the piece in hand runs on behind it to piece_end_
+  std::size_t piece_end_ = 0;
   // How much one read takes: 64 KiB, or a file shorter than that whole (and one byte more,
   // should it have grown).
   static constexpr std::size_t piece_size = 64 * 1024;

@@ -189,73 +189,24 @@ std::vector<std::string> check_record_line(std::string_view line, std::span<cons
 
 namespace {
 
-// Gathers the file into lines (a line ends in CR LF, LF or CR alone) and checks each one.
+// Checks the lines of the file one by one, lists each station that reads whole and names
+// each line that does not.
 class StationLister {
  public:
   StationLister(const StationTable& table, std::FILE* out, std::FILE* errors)
       : table_(table), out_(out), errors_(errors) {}
 
-  void take(const char* bytes, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const char c = bytes[i];
-      if (after_mark_) {
-        if (!is_blank(c) && c != '\r' && c != '\n' && c != '\x1a') text_after_mark_ = true;
-        continue;
-      }
-      if (after_cr_ && c == '\n') {
-        after_cr_ = false;
-        continue;
-      }
-      after_cr_ = false;
-      if (c == '\r' || c == '\n') {
-        end_line();
-        after_cr_ = c == '\r';
-      } else if (c == '\x1a') {
-        mark_line_ = line_number_;
-        if (!line_.empty()) check_line();
-        after_mark_ = true;
-      } else if (line_.size() < longest_record_line) {
-        line_ += c;
-      } else {
-        too_long_ = true;  // the rest of the line is passed over, and memory stays flat
-      }
-    }
-  }
-
-  // The end of the file: a last line without its line end, or the lines after an end mark.
-  void finish() {
-    if (after_mark_) {
-      if (text_after_mark_) {
-        fault(mark_line_, "an end-of-file mark (Ctrl-Z) ends the file here; what follows it is never read");
-        ++faulty_lines_;
-      }
-    } else if (!line_.empty()) {
-      check_line();
-    }
-  }
-
-  std::size_t stations() const { return stations_; }
-  std::size_t faulty_lines() const { return faulty_lines_; }
-
- private:
-  void end_line() {
-    check_line();
-    line_.clear();
-    too_long_ = false;
-    ++line_number_;
-  }
-
-  void check_line() {
+  void check(const FileLine& line) {
     std::vector<std::string> notes;
     std::vector<std::string> faults;
-    if (too_long_) {
+    if (line.too_long) {
       faults.push_back(too_long_fault());
       values_.clear();
     } else {
-      faults = check_station_line(line_, table_.rules, values_, &notes);
+      faults = check_station_line(line.text, table_.rules, values_, &notes);
     }
-    for (const std::string& message : faults) fault(line_number_, message);
-    for (const std::string& message : notes) fault(line_number_, "note: " + message);
+    for (const std::string& message : faults) fault(line.number, message);
+    for (const std::string& message : notes) fault(line.number, "note: " + message);
     if (!faults.empty()) ++faulty_lines_;
     if (values_.empty()) return;
     write_shown(table_.row(values_), out_);
@@ -263,6 +214,16 @@ class StationLister {
     ++stations_;
   }
 
+  // An end-of-file mark on line `line_number` with more of the file behind it.
+  void text_after_end_mark(std::size_t line_number) {
+    fault(line_number, "an end-of-file mark (Ctrl-Z) ends the file here; what follows it is never read");
+    ++faulty_lines_;
+  }
+
+  std::size_t stations() const { return stations_; }
+  std::size_t faulty_lines() const { return faulty_lines_; }
+
+ private:
   void fault(std::size_t line_number, const std::string& message) {
     std::fprintf(errors_, "%.*s: %.*s line %zu: ", static_cast<int>(table_.program.size()), table_.program.data(),
                  static_cast<int>(table_.file_name.size()), table_.file_name.data(), line_number);
@@ -288,16 +249,9 @@ class StationLister {
   const StationTable& table_;
   std::FILE* out_;
   std::FILE* errors_;
-  std::string line_;
   std::vector<FieldValue> values_;
-  std::size_t line_number_ = 1;
-  std::size_t mark_line_ = 1;
   std::size_t stations_ = 0;
   std::size_t faulty_lines_ = 0;
-  bool after_cr_ = false;
-  bool too_long_ = false;  // the line in hand is longer than a record line may be
-  bool after_mark_ = false;
-  bool text_after_mark_ = false;
 };
 
 }  // namespace
@@ -324,21 +278,19 @@ int list_stations(const StationTable& table, std::FILE* out, std::FILE* errors) 
 
   std::fwrite(table.heading.data(), 1, table.heading.size(), out);
   StationLister lister(table, out, errors);
-  char buffer[64 * 1024];
-  for (;;) {
-    const ssize_t got = ::read(fd, buffer, sizeof buffer);
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) {
-      const int error = errno;
-      ::close(fd);
-      std::fflush(out);
-      return report(name + ": " + std::strerror(error));
-    }
-    if (got == 0) break;
-    lister.take(buffer, static_cast<std::size_t>(got));
+  // The lines as the look-up reads them: a line ends at CR LF, LF or CR alone, and an
+  // end-of-file mark ends the file.
+  try {
+    RecordReader reader(fd, name);
+    FileLine line;
+    while (reader.read_line(line)) lister.check(line);
+    if (reader.text_after_end_mark()) lister.text_after_end_mark(reader.line_number());
+  } catch (const FatalError& error) {
+    ::close(fd);
+    std::fflush(out);
+    return report(error.cause());
   }
   ::close(fd);
-  lister.finish();
   std::fprintf(out, "%zu station%s in %s\n", lister.stations(), lister.stations() == 1 ? "" : "s", name.c_str());
   if (std::fflush(out) != 0 || std::ferror(out)) return report(std::string("standard output: ") + std::strerror(errno));
   return lister.faulty_lines() == 0 ? 0 : 1;

@@ -370,6 +370,45 @@ TEST(RecordReader, LinesWithTheirNumbersAndALinePastTheLongest) {
   EXPECT_FALSE(file.reader().read_line(line));
 }
 
+// What follows an end-of-file mark is never read, but the listing of a station file names
+// the mark when more than blanks and line ends stand behind it, however far behind, and on
+// the line where the mark stands.
+TEST(RecordReader, TextAfterAnEndOfFileMark) {
+  test_support::ScratchDirectory scratch;
+  const std::string far_behind(100 * 1024, ' ');
+  struct Case {
+    const char* name;
+    std::string contents;
+    bool text_after;
+    std::size_t mark_line;
+  };
+  const Case cases[] = {
+      {"no mark", "\"GULL\",25\r\n", false, 2},
+      {"a mark at the very end", "\"GULL\",25\r\n\x1a", false, 2},
+      {"blanks, line ends and marks after it", "\"GULL\",25\r\n\x1a \t\r\n\x1a\n", false, 2},
+      {"a record after it", "\"GULL\",25\r\n\x1a\"LOST\",1\r\n", true, 2},
+      {"a mark inside a line", "\"GULL\",25\x1aX", true, 1},
+      {"text after a mark, far behind it", "\"GULL\",25\r\n\x1a" + far_behind + "X", true, 2},
+      {"blanks far behind it", "\"GULL\",25\r\n\x1a" + far_behind + "\r\n", false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scratch.write_file("MARKED.DAT", c.contents);
+    RecordFile file("MARKED.DAT", RecordFile::Mode::input);
+    console::FileLine line;
+    ASSERT_TRUE(file.reader().read_line(line));
+    EXPECT_EQ(line.text, "\"GULL\",25");
+    EXPECT_FALSE(file.reader().read_line(line));
+    EXPECT_EQ(file.reader().line_number(), c.mark_line);
+    EXPECT_EQ(file.reader().text_after_end_mark(), c.text_after);
+
+    RecordReader whole(c.contents);
+    ASSERT_TRUE(whole.read_line(line));
+    EXPECT_FALSE(whole.read_line(line));
+    EXPECT_EQ(whole.text_after_end_mark(), c.text_after);
+  }
+}
+
 // A fatal report from a data file names the file and the line on standard error.
 TEST(RecordFile, AReportFromAFileNamesItsLine) {
   test_support::ScratchDirectory scratch;
