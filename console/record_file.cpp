@@ -384,6 +384,12 @@ void RecordFile::close() {
     throw FatalError(message_for_errno(errno), cause_of(name_, errno));
 }
 
+void write_record_file(const std::string& name, const RecordLine& record) {
+  RecordFile file(name, RecordFile::Mode::output);
+  file.write(record);
+  file.close();
+}
+
 void delete_file_if_present(const std::string& name) {
   if (::unlink(name.c_str()) != 0 && errno != ENOENT) throw FatalError(message_for_errno(errno), cause_of(name, errno));
 }

@@ -184,6 +184,10 @@ class RecordFile {
   RecordReader reader_{""};
 };
 
+// Creates the data file `name` afresh with the one record line, which the caller makes first:
+// a value that cannot be written ends the run with "Overflow" before the old file is emptied.
+void write_record_file(const std::string& name, const RecordLine& record);
+
 // Deletes a data file; one that does not exist is passed over.
 void delete_file_if_present(const std::string& name);
 

@@ -103,11 +103,7 @@ console::StationSearch<CurrentStationCorrection> find_station_correction(std::st
 console::RecordLine secondary_day_record(const SecondaryCurrentDay& day) { return secondary_day_layout.line(day); }
 
 void write_secondary_day(const SecondaryCurrentDay& day) {
-  // The line is made first: a value that cannot be written leaves the old file as it was.
-  const console::RecordLine line = secondary_day_record(day);
-  console::RecordFile file(secondary_day_file, console::RecordFile::Mode::output);
-  file.write(line);
-  file.close();
+  console::write_record_file(secondary_day_file, secondary_day_record(day));
 }
 
 console::RecordSearch read_secondary_day(SecondaryCurrentDay& day) {

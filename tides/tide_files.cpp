@@ -76,11 +76,7 @@ TideStationSearch find_tide_station(const std::string& asked) {
 }
 
 void write_secondary_tide_day(const SecondaryTideDay& day) {
-  // The line is made first: a value that cannot be written leaves the old file as it was.
-  const console::RecordLine line = secondary_day_layout.line(day);
-  console::RecordFile file(secondary_day_file, console::RecordFile::Mode::output);
-  file.write(line);
-  file.close();
+  console::write_record_file(secondary_day_file, secondary_day_layout.line(day));
 }
 
 console::RecordSearch read_secondary_tide_day(SecondaryTideDay& day) {
