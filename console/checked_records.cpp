@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "console/record_file.hpp"
+#include "console/record_syntax.hpp"
 #include "console/station_corrections.hpp"
 
 namespace console {

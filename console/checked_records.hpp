@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "console/record_layout.hpp"
-#include "console/station_listing.hpp"
+#include "console/record_syntax.hpp"
 
 namespace console {
 

@@ -14,7 +14,7 @@
 
 #include "console/one_based.hpp"
 #include "console/record_file.hpp"
-#include "console/station_listing.hpp"
+#include "console/record_syntax.hpp"
 
 namespace console {
 

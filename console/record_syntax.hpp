@@ -42,7 +42,12 @@ WrittenField read_written_field(std::string_view line, std::size_t at, FieldSynt
 // ".86"), which gives the very same single. `end` says how much of the text it took.
 NumberReading read_record_number(std::string_view text);
 
-// What a field of a record line must hold.
+// What a field of a record line must hold, and so what is wrong with it at two levels: a fault
+// makes the line unreadable (the look-up passes it over, a day file holds no day, the listing
+// names the line and leaves it out); a note leaves it readable as it stands.
+//   unreadable: a number field that is not one number alone, a double quote left open or
+//               followed by more than blanks, too few or too many fields;
+//   noted:      a sign that is none of its field's signs, a name read as UTF-8.
 enum class FieldKind {
   text,    // any text, in double quotes or not
   name,    // a station's name: any text; one a modern editor wrote in UTF-8 reads as PC characters

@@ -96,7 +96,7 @@ console::RecordLine station_record(const CurrentStationCorrection& station) { re
 
 const console::RecordLayout<CurrentStationCorrection, 15>& station_fields() { return station_layout; }
 
-console::StationSearch<CurrentStationCorrection> find_station_correction(std::string_view wanted) {
+CurrentStationSearch find_station_correction(std::string_view wanted) {
   return console::find_station_record(station_file, station_layout, wanted);
 }
 

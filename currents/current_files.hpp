@@ -26,8 +26,10 @@ console::RecordSearch read_base_day(CurrentBaseDay& day);
 console::RecordLine station_record(const CurrentStationCorrection& station);
 // The layout of a CURRSTAT.DAT line, for the look-up and the listing alike.
 const console::RecordLayout<CurrentStationCorrection, 15>& station_fields();
-// The station of CURRSTAT.DAT that `wanted` names (console::find_station_record), or none.
-console::StationSearch<CurrentStationCorrection> find_station_correction(std::string_view wanted);
+// The station that a look-up in CURRSTAT.DAT found, or none.
+using CurrentStationSearch = console::StationSearch<CurrentStationCorrection>;
+// The station of CURRSTAT.DAT that `wanted` names (console::find_station_record).
+CurrentStationSearch find_station_correction(std::string_view wanted);
 
 // The 22-field line of SECCURR.DAT.
 console::RecordLine secondary_day_record(const SecondaryCurrentDay& day);

@@ -91,8 +91,7 @@ void print_secondary_day(CurrentsState& state) {
     }
     screen.clear_screen();
     // A stored name never holds a double quote; the wanted one is made alike.
-    const console::StationSearch<CurrentStationCorrection> found =
-        find_station_correction(console::record_safe_text(wanted));
+    const CurrentStationSearch found = find_station_correction(console::record_safe_text(wanted));
     if (found) {
       state.station_correction = *found.station;
       break;

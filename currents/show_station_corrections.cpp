@@ -58,7 +58,7 @@ void show_station_corrections(CurrentsState& state) {
       const std::string wanted = console::record_safe_text(screen.ask_text(""));
       if (wanted == "0") return;
       screen.clear_screen();
-      const console::StationSearch<CurrentStationCorrection> found = find_station_correction(wanted);
+      const CurrentStationSearch found = find_station_correction(wanted);
       if (found) {
         state.station_correction = *found.station;
         break;

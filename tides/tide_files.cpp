@@ -71,7 +71,7 @@ console::RecordLine station_record(const TideStationCorrection& station) { retur
 
 const console::RecordLayout<TideStationCorrection, 9>& station_fields() { return station_layout; }
 
-TideStationSearch find_tide_station(const std::string& asked) {
+TideStationSearch find_tide_station(std::string_view asked) {
   return console::find_station_record(station_file, station_layout, asked);
 }
 

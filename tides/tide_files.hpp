@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "console/checked_records.hpp"
 #include "console/record_file.hpp"
@@ -38,6 +39,6 @@ console::RecordSearch read_secondary_tide_day(SecondaryTideDay& day);
 // The station that a look-up in TIDESTAT.DAT found, or none.
 using TideStationSearch = console::StationSearch<TideStationCorrection>;
 // The station of TIDESTAT.DAT that `asked` names (console::find_station_record).
-TideStationSearch find_tide_station(const std::string& asked);
+TideStationSearch find_tide_station(std::string_view asked);
 
 }  // namespace tides
