@@ -80,7 +80,8 @@ class RecordField {
 template <typename Record, std::size_t N>
 class RecordLayout {
  public:
-  constexpr RecordLayout(const RecordField<Record> (&fields)[N]) : fields_(to_array(fields)), rules_(rules_of(fields)) {}
+  constexpr RecordLayout(const RecordField<Record> (&fields)[N])
+      : fields_(to_array(fields)), rules_(rules_of(fields)) {}
 
   std::span<const FieldRule> rules() const { return rules_; }
 

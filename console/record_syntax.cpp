@@ -211,11 +211,8 @@ WrittenField read_written_field(std::string_view line, std::size_t at, FieldSynt
     end = closing + 1;
   }
   const std::size_t comma = line.find(',', end);
-  const std::string_view to_comma = line.substr(end, comma == std::string_view::npos ? std::string_view::npos : comma - end);
-  if (field.quoted) {
-    field.rest = trimmed(to_comma);
-  } else {
-    field.rest = trimmed(to_comma);
+  field.rest = trimmed(line.substr(end, comma == std::string_view::npos ? std::string_view::npos : comma - end));
+  if (!field.quoted) {
     field.value = field.rest;
     if (syntax == FieldSyntax::number) field.value = field.value.substr(0, field.value.find_first_of(" \t"));
   }

@@ -17,17 +17,18 @@ using Secondary = SecondaryTideDay;
 // The nine fields of a station line, in file order. A height correction is a difference in
 // feet ("+" or "-") or a ratio ("*"); the high water's sign decides which for both.
 constexpr std::string_view adds = "it counts as +";
+// Any other sign of the high water's height leaves the station's heights unknown.
+constexpr std::string_view no_heights = "option 3 cannot work out its heights";
 constexpr console::RecordLayout<Station, 9> station_layout{{
-    {name_field("station"),                                   &Station::station_name},
-    {sign_field("sign of the high water time", "+-", adds),     &Station::high_time_sign},
-    {number_field("minutes of the high water time"),            &Station::high_time_corr},
-    {sign_field("sign of the high water height", "+-*", "option 3 cannot work out its heights"),
-                                                                &Station::high_height_sign},
-    {number_field("high water height"),                         &Station::high_height_corr},
-    {sign_field("sign of the low water time", "+-", adds),      &Station::low_time_sign},
-    {number_field("minutes of the low water time"),             &Station::low_time_corr},
-    {sign_field("sign of the low water height", "+-*", adds),   &Station::low_height_sign},
-    {number_field("low water height"),                          &Station::low_height_corr},
+    {name_field("station"),                                          &Station::station_name},
+    {sign_field("sign of the high water time", "+-", adds),          &Station::high_time_sign},
+    {number_field("minutes of the high water time"),                 &Station::high_time_corr},
+    {sign_field("sign of the high water height", "+-*", no_heights), &Station::high_height_sign},
+    {number_field("high water height"),                              &Station::high_height_corr},
+    {sign_field("sign of the low water time", "+-", adds),           &Station::low_time_sign},
+    {number_field("minutes of the low water time"),                  &Station::low_time_corr},
+    {sign_field("sign of the low water height", "+-*", adds),        &Station::low_height_sign},
+    {number_field("low water height"),                               &Station::low_height_corr},
 }};
 
 // The 13 fields of BASESTAT.DAT's line and the 11 of SECSTAT.DAT's, in file order: the four
@@ -36,19 +37,27 @@ constexpr console::RecordLayout<Base, 13> base_day_layout{{
     {text_field("date"),             &Base::date_text},
     {text_field("daylight saving"),  &Base::dst_answer},
     {text_field("station"),          &Base::station_name},
-    {number_field("stand 1 time"),   &Base::stand_time, 1}, {number_field("stand 1 height"), &Base::stand_height, 1},
-    {number_field("stand 2 time"),   &Base::stand_time, 2}, {number_field("stand 2 height"), &Base::stand_height, 2},
-    {number_field("stand 3 time"),   &Base::stand_time, 3}, {number_field("stand 3 height"), &Base::stand_height, 3},
-    {number_field("stand 4 time"),   &Base::stand_time, 4}, {number_field("stand 4 height"), &Base::stand_height, 4},
+    {number_field("stand 1 time"),   &Base::stand_time, 1},
+    {number_field("stand 1 height"), &Base::stand_height, 1},
+    {number_field("stand 2 time"),   &Base::stand_time, 2},
+    {number_field("stand 2 height"), &Base::stand_height, 2},
+    {number_field("stand 3 time"),   &Base::stand_time, 3},
+    {number_field("stand 3 height"), &Base::stand_height, 3},
+    {number_field("stand 4 time"),   &Base::stand_time, 4},
+    {number_field("stand 4 height"), &Base::stand_height, 4},
     {text_field("stand 3 mark"),     &Base::stand_mark, 3},
     {text_field("stand 4 mark"),     &Base::stand_mark, 4},
 }};
 constexpr console::RecordLayout<Secondary, 11> secondary_day_layout{{
     {text_field("station"),          &Secondary::station_name},
-    {number_field("stand 1 time"),   &Secondary::stand_time, 1}, {number_field("stand 1 height"), &Secondary::stand_height, 1},
-    {number_field("stand 2 time"),   &Secondary::stand_time, 2}, {number_field("stand 2 height"), &Secondary::stand_height, 2},
-    {number_field("stand 3 time"),   &Secondary::stand_time, 3}, {number_field("stand 3 height"), &Secondary::stand_height, 3},
-    {number_field("stand 4 time"),   &Secondary::stand_time, 4}, {number_field("stand 4 height"), &Secondary::stand_height, 4},
+    {number_field("stand 1 time"),   &Secondary::stand_time, 1},
+    {number_field("stand 1 height"), &Secondary::stand_height, 1},
+    {number_field("stand 2 time"),   &Secondary::stand_time, 2},
+    {number_field("stand 2 height"), &Secondary::stand_height, 2},
+    {number_field("stand 3 time"),   &Secondary::stand_time, 3},
+    {number_field("stand 3 height"), &Secondary::stand_height, 3},
+    {number_field("stand 4 time"),   &Secondary::stand_time, 4},
+    {number_field("stand 4 height"), &Secondary::stand_height, 4},
     {text_field("stand 3 mark"),     &Secondary::stand_mark, 3},
     {text_field("stand 4 mark"),     &Secondary::stand_mark, 4},
 }};
