@@ -1,17 +1,14 @@
-// The station file as a table, each line checked as the record reader would take it.
+// The station file as a table, each line read and checked as the look-up takes it.
 #include "console/station_listing.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <optional>
 
-#include "console/answer_split.hpp"
 #include "console/fatal_error.hpp"
 #include "console/number_text.hpp"
 #include "console/pc_characters.hpp"
