@@ -60,6 +60,7 @@ class RecordReader {
   // The values, read as the record syntax takes a field (read_written_field) from the lines
   // one after another: a line end separates values like a comma, so a line that holds fewer
   // values than are read gives the rest from the next line, and blank lines are passed over.
+  // The line whose values are being read is held whole, however long.
   //
   // True when nothing is left but blanks and line ends (which it passes over).
   bool at_end();
