@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "console/record_file.hpp"
+#include "console/record_syntax.hpp"
 #include "console/station_corrections.hpp"
 
 namespace console {
@@ -20,7 +21,7 @@ RecordSearch checked(const std::string& file_name, const FileLine& line, std::sp
   const std::vector<std::string> faults =
       line.too_long ? std::vector<std::string>{too_long_fault()} : check_record_line(line.text, rules, record, values);
   if (faults.empty()) {
-    search.fields.emplace(std::move(values));
+    search.values = std::move(values);
   } else {
     search.fault = file_name + " line " + std::to_string(line.number) + ": " + faults.front();
   }

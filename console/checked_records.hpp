@@ -10,29 +10,28 @@
 #include <utility>
 #include <vector>
 
-#include "console/station_listing.hpp"
+#include "console/record_layout.hpp"
+#include "console/record_syntax.hpp"
 
 namespace console {
 
-// The fields of a line that reads whole, taken one after another in the record's order.
-class RecordFields {
- public:
-  explicit RecordFields(std::vector<FieldValue> values) : values_(std::move(values)) {}
-  std::string read_text() { return values_.at(next_++).text; }
-  float read_number() { return values_.at(next_++).number; }
-
- private:
-  std::vector<FieldValue> values_;
-  std::size_t next_ = 0;
-};
-
 // What a day file or a station look-up gave.
 struct RecordSearch {
-  std::optional<RecordFields> fields;  // the record, when one reads whole
+  // The fields of the record in the record's order, when one reads whole.
+  std::optional<std::vector<FieldValue>> values;
   // The line that was to be used when it does not read whole, and why:
   // "CURRSTAT.DAT line 3: too few fields: 5, a station has 15"; "" otherwise.
   std::string fault;
-  explicit operator bool() const { return fields.has_value(); }
+  explicit operator bool() const { return values.has_value(); }
+};
+
+// The station that a look-up found, or none; a line that answers the name but does not read
+// whole gives none, and `fault` says why.
+template <typename Record>
+struct StationSearch {
+  std::optional<Record> station;
+  std::string fault;  // "TIDESTAT.DAT line 3: too few fields: 4, a station has 9", or ""
+  explicit operator bool() const { return station.has_value(); }
 };
 
 // True when the data file is there, to be read or to fail as it reads.
@@ -49,5 +48,24 @@ RecordSearch read_day_record(const std::string& file_name, std::span<const Field
 // whole or not. A missing file ends the run with "File not found".
 RecordSearch find_station_record(const std::string& file_name, std::span<const FieldRule> rules,
                                  std::string_view asked);
+
+// read_day_record into `day` through its layout; `day` keeps what it held when there is no day.
+template <typename Record, std::size_t N>
+RecordSearch read_day_record(const std::string& file_name, const RecordLayout<Record, N>& layout, Record& day) {
+  RecordSearch search = read_day_record(file_name, layout.rules());
+  if (search) layout.read(*search.values, day);
+  return search;
+}
+
+// find_station_record through the station file's layout.
+template <typename Record, std::size_t N>
+StationSearch<Record> find_station_record(const std::string& file_name, const RecordLayout<Record, N>& layout,
+                                          std::string_view asked) {
+  RecordSearch search = find_station_record(file_name, layout.rules(), asked);
+  StationSearch<Record> found;
+  if (search) found.station = layout.record(*search.values);
+  found.fault = std::move(search.fault);
+  return found;
+}
 
 }  // namespace console

@@ -14,6 +14,7 @@
 #include <ctime>
 
 #include "console/answer_split.hpp"
+#include "console/record_syntax.hpp"
 #include "console/fatal_error.hpp"
 #include "console/number_text.hpp"
 #include "console/signals.hpp"
@@ -58,8 +59,10 @@ bool is_line_end(int c) { return c == '\r' || c == '\n'; }
 }  // namespace
 
 RecordReader::RecordReader(std::string contents) : ended_(true), buffer_(std::move(contents)) {
-  if (const auto end_of_file = buffer_.find('\x1a'); end_of_file != std::string::npos) buffer_.resize(end_of_file);
-  end_ = buffer_.size();
+  piece_end_ = buffer_.size();
+  end_ = buffer_.find('\x1a');
+  marked_ = end_ != std::string::npos;
+  if (!marked_) end_ = buffer_.size();
 }
 
 RecordReader::RecordReader(int fd, std::string name) : fd_(fd), name_(std::move(name)) {
@@ -93,61 +96,41 @@ bool RecordReader::fill() {
     }
     // Nothing after an end-of-file mark is read, however much the file holds behind it.
     if (const void* mark = std::memchr(buffer_.data(), '\x1a', end_)) {
+      piece_end_ = end_;
       end_ = static_cast<std::size_t>(static_cast<const char*>(mark) - buffer_.data());
       ended_ = true;
+      marked_ = true;
     }
     return end_ > 0;
   }
 }
 
-Cause RecordReader::cause_here(const std::string& what) const {
-  if (name_.empty()) return {what};
-  return {name_ + " line " + std::to_string(line_number_) + ": " + what};
-}
-
-bool RecordReader::at_end() {
-  for (;;) {
-    const int c = peek();
-    if (c < 0) return true;
-    if (is_line_end(c)) {
-      count_line_end(c);
-    } else if (is_blank(c)) {
-      after_cr_ = false;
-    } else {
-      return false;
+bool RecordReader::text_after_end_mark() {
+  const auto is_text = [](char c) { return !is_blank(c) && !is_line_end(c) && c != '\x1a'; };
+  if (!marked_) return false;
+  for (std::size_t i = end_; i < piece_end_; ++i)
+    if (is_text(buffer_[i])) return true;
+  // The rest of the file, a piece at a time, in the buffer that has been read to its end.
+  while (fd_ >= 0) {
+    const ssize_t got = ::read(fd_, buffer_.data(), buffer_.size());
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error = errno;
+      throw FatalError(message_for_errno(error), cause_here(std::strerror(error)));
     }
-    ++position_;
+    if (got == 0) break;
+    for (ssize_t i = 0; i < got; ++i)
+      if (is_text(buffer_[static_cast<std::size_t>(i)])) return true;
   }
+  return false;
 }
 
-void RecordReader::skip_to_value() {
-  if (position_ >= end_ || is_blank(buffer_[position_]) || is_line_end(buffer_[position_])) {
-    if (at_end()) throw FatalError(messages::input_past_end, cause_here("the file ends before the record does"));
-  }
-  after_cr_ = false;
+Cause RecordReader::cause_here(const std::string& what, std::size_t line) const {
+  if (name_.empty()) return {what};
+  return {name_ + " line " + std::to_string(line ? line : line_number_) + ": " + what};
 }
 
-void RecordReader::pass_separator() {
-  if (position_ < end_ && buffer_[position_] == ',') {
-    ++position_;
-    return;
-  }
-  for (;;) {
-    const int c = peek();
-    if (c < 0) return;
-    if (c == ',' || is_line_end(c)) break;
-    ++position_;
-  }
-  const int separator = peek();
-  ++position_;
-  if (separator == '\r' && peek() == '\n') ++position_;
-  if (is_line_end(separator)) {
-    ++line_number_;
-    after_cr_ = false;
-  }
-}
-
-bool RecordReader::read_line(FileLine& line) {
+bool RecordReader::read_line(FileLine& line, std::size_t longest) {
   line.text.clear();
   line.too_long = false;
   // The LF of a CR LF whose CR ended the line before.
@@ -160,7 +143,7 @@ bool RecordReader::read_line(FileLine& line) {
     while (i < end_ && !is_line_end(buffer_[i])) ++i;
     // Past the longest line the characters are passed over, not kept.
     if (!line.too_long) {
-      const std::size_t room = longest_record_line - line.text.size();
+      const std::size_t room = longest - line.text.size();
       const std::size_t count = i - position_;
       line.too_long = count > room;
       line.text.append(buffer_, position_, line.too_long ? room : count);
@@ -174,108 +157,31 @@ bool RecordReader::read_line(FileLine& line) {
   return true;
 }
 
-namespace {
-
-// The value of a number written the way record lines write most of them, an optional sign,
-// digits and at most one point ("25", "-60", ".86", "2.5"), when its digits make a whole
-// number below 2^24 and it has at most ten decimals: both that whole number and the power of
-// ten are then exact singles, and one division rounds their quotient to the nearest single,
-// as the full reading does. Every other text is left to the full reading (false).
-bool plain_decimal(std::string_view text, float& value) {
-  std::size_t i = 0;
-  const bool negative = !text.empty() && text[0] == '-';
-  if (!text.empty() && (text[0] == '-' || text[0] == '+')) ++i;
-  std::uint32_t whole = 0;
-  int digits = 0;
-  int decimals = -1;  // digits after the point, once there is a point
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '.' && decimals < 0) {
-      decimals = 0;
-      continue;
-    }
-    if (c < '0' || c > '9') return false;
-    whole = whole * 10 + static_cast<std::uint32_t>(c - '0');
-    if (whole > (1u << 24) || ++digits > 9) return false;
-    if (decimals >= 0) ++decimals;
-  }
-  if (digits == 0 || decimals > 10) return false;
-  static constexpr float powers_of_ten[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
-  const float magnitude = static_cast<float>(whole) / powers_of_ten[decimals < 0 ? 0 : decimals];
-  value = negative ? -magnitude : magnitude;
-  return true;
-}
-
-}  // namespace
-
-template <typename Stop>
-void RecordReader::append_until(std::string& value, const Stop& stop) {
+bool RecordReader::at_end() {
   for (;;) {
-    std::size_t i = position_;
-    while (i < end_ && !stop(buffer_[i])) ++i;
-    value.append(buffer_, position_, i - position_);
-    position_ = i;
-    if (i < end_ || !fill()) return;
+    const std::string_view line = fields_.text;
+    while (field_at_ < line.size() && is_blank(line[field_at_])) ++field_at_;
+    if (field_at_ < line.size()) return false;
+    if (!read_line(fields_, std::string::npos)) return true;
+    field_at_ = 0;
   }
 }
 
-std::string RecordReader::read_text() {
-  skip_to_value();
-  std::string value;
-  const bool quoted = buffer_[position_] == '"';
-  if (quoted) ++position_;
-  // A text that ends inside the piece in hand is taken in one go.
-  const char* const start = buffer_.data() + position_;
-  const char* const stop = buffer_.data() + end_;
-  const char* p = start;
-  if (quoted) {
-    while (p < stop && *p != '"' && !is_line_end(*p)) ++p;
-  } else {
-    while (p < stop && *p != ',' && !is_line_end(*p)) ++p;
-  }
-  if (p < stop) {
-    value.assign(start, p);
-    position_ += static_cast<std::size_t>(p - start);
-  } else if (quoted) {
-    append_until(value, [](char c) { return c == '"' || is_line_end(c); });
-  } else {
-    append_until(value, [](char c) { return c == ',' || is_line_end(c); });
-  }
-  if (quoted) {
-    if (peek() == '"') ++position_;
-  } else {
-    while (!value.empty() && is_blank(value.back())) value.pop_back();
-  }
-  pass_separator();
-  return value;
+WrittenField RecordReader::next_field(FieldSyntax syntax) {
+  if (at_end()) throw FatalError(messages::input_past_end, cause_here("the file ends before the record does"));
+  const WrittenField field = read_written_field(fields_.text, field_at_, syntax);
+  field_at_ = field.next;  // past the end of the line when the field ends it
+  return field;
 }
+
+std::string RecordReader::read_text() { return std::string(next_field(FieldSyntax::text).value); }
 
 float RecordReader::read_number() {
-  skip_to_value();
-  const auto ends_number = [](char c) { return c == ',' || is_blank(c) || is_line_end(c); };
-  // A number that ends inside the piece in hand is read where it stands; one that runs on
-  // into the next piece is gathered first.
-  const char* const start = buffer_.data() + position_;
-  const char* const stop = buffer_.data() + end_;
-  const char* p = start;
-  while (p < stop && !ends_number(*p)) ++p;
-  std::string_view text;
-  if (p < stop) {
-    text = std::string_view(start, static_cast<std::size_t>(p - start));
-    position_ += text.size();
-  } else {
-    number_.clear();
-    append_until(number_, ends_number);
-    text = number_;
-  }
-  float value = 0;
-  if (!plain_decimal(text, value)) {
-    const NumberReading number = console::read_number(text, 0);
-    if (number.overflow) throw FatalError(messages::overflow, cause_here("'" + std::string(text) + "' is too large"));
-    value = number.value;
-  }
-  pass_separator();
-  return value;
+  const std::string_view text = next_field(FieldSyntax::number).value;
+  const NumberReading number = read_record_number(text);
+  if (number.overflow)
+    throw FatalError(messages::overflow, cause_here("'" + std::string(text) + "' is too large", fields_.number));
+  return number.value;
 }
 
 namespace {
@@ -476,6 +382,12 @@ void RecordFile::close() {
   fd_ = -1;
   if (::close(fd) != 0 && errno != EINTR && mode_ != Mode::input)
     throw FatalError(message_for_errno(errno), cause_of(name_, errno));
+}
+
+void write_record_file(const std::string& name, const RecordLine& record) {
+  RecordFile file(name, RecordFile::Mode::output);
+  file.write(record);
+  file.close();
 }
 
 void delete_file_if_present(const std::string& name) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "console/fatal_error.hpp"
+#include "console/record_syntax.hpp"
 
 namespace console {
 
@@ -56,6 +57,11 @@ class RecordReader {
   // `name` is the file's, for the cause of a read that fails.
   RecordReader(int fd, std::string name);
 
+  // The values, read as the record syntax takes a field (read_written_field) from the lines
+  // one after another: a line end separates values like a comma, so a line that holds fewer
+  // values than are read gives the rest from the next line, and blank lines are passed over.
+  // The line whose values are being read is held whole, however long.
+  //
   // True when nothing is left but blanks and line ends (which it passes over).
   bool at_end();
   // A text in double quotes runs to the closing quote (or the end of its line); any other
@@ -65,9 +71,17 @@ class RecordReader {
   // A number runs to the next blank, comma or line end and is read as an answer is;
   // one too large for a single throws FatalError "Overflow".
   float read_number();
+
   // Reads the next line, whatever it holds; false when none is left. A line ends at CR LF,
-  // LF or CR alone; the last may have no line end.
-  bool read_line(FileLine& line);
+  // LF or CR alone; the last may have no line end. Of a line longer than `longest` only the
+  // beginning is kept. Lines are read either this way or value by value, not both.
+  bool read_line(FileLine& line, std::size_t longest = longest_record_line);
+  // The line being read, counted from 1: after the last line, the one the file ends on.
+  std::size_t line_number() const { return line_number_; }
+  // True when an end-of-file mark (Ctrl-Z) ended the file with more than blanks and line
+  // ends after it, which are never read as records. Asked once every line has been read: it
+  // reads the rest of the file to tell.
+  bool text_after_end_mark();
   // Reads nothing more from the file: what is already in the buffer is all that is left.
   void detach() { fd_ = -1; }
 
@@ -78,11 +92,8 @@ class RecordReader {
     return static_cast<unsigned char>(buffer_[position_]);
   }
   bool fill();
-  // Appends the characters up to the first for which `stop` holds (left unread) or the end.
-  template <typename Stop>
-  void append_until(std::string& value, const Stop& stop);
-  void skip_to_value();
-  void pass_separator();
+  // The next field of the line in hand, or of the next line that holds one.
+  WrittenField next_field(FieldSyntax syntax);
   // Counts the line that the line end `c` ends; the LF of a CR LF ends none of its own.
   void count_line_end(int c) {
     if (c == '\n' && after_cr_) {
@@ -92,12 +103,15 @@ class RecordReader {
     ++line_number_;
     after_cr_ = c == '\r';
   }
-  // "CURRSTAT.DAT line 3: <what>", what a fatal report from the file says on standard error.
-  Cause cause_here(const std::string& what) const;
+  // "CURRSTAT.DAT line 3: <what>", what a fatal report from the file says on standard error,
+  // of `line`, or of the line being read when that is 0.
+  Cause cause_here(const std::string& what, std::size_t line = 0) const;
 
   int fd_ = -1;
   std::string name_;
   bool ended_ = false;  // the end of the file or a Ctrl-Z has been reached
+  bool marked_ = false;  // a Ctrl-Z has been reached; the piece in hand runs on behind it to piece_end_
+  std::size_t piece_end_ = 0;
   // How much one read takes: 64 KiB, or a file shorter than that whole (and one byte more,
   // should it have grown).
   static constexpr std::size_t piece_size = 64 * 1024;
@@ -105,7 +119,8 @@ class RecordReader {
   std::string buffer_;
   std::size_t position_ = 0;
   std::size_t end_ = 0;
-  std::string number_;  // a number that runs on from one piece into the next, gathered
+  FileLine fields_;                          // the line whose values are being read, whole
+  std::size_t field_at_ = std::string::npos;  // where its next value begins
   std::size_t line_number_ = 1;  // the line being read
   bool after_cr_ = false;        // the last line end passed was a CR
   bool anything_read_ = false;   // a read has given some of the file
@@ -169,6 +184,10 @@ class RecordFile {
   bool line_end_owed_ = false;
   RecordReader reader_{""};
 };
+
+// Creates the data file `name` afresh with the one record line, which the caller makes first:
+// a value that cannot be written ends the run with "Overflow" before the old file is emptied.
+void write_record_file(const std::string& name, const RecordLine& record);
 
 // Deletes a data file; one that does not exist is passed over.
 void delete_file_if_present(const std::string& name);

@@ -1,109 +1,99 @@
-// Record lines of BASECURR.DAT, CURRSTAT.DAT and SECCURR.DAT, written and read field by field.
+// Record lines of BASECURR.DAT, CURRSTAT.DAT and SECCURR.DAT, each written and read through its layout.
 #include "currents/current_files.hpp"
 
-#include <array>
-
-#include "console/overflow.hpp"
 
 namespace currents {
 
 namespace {
 
-using console::FieldKind;
+using console::name_field;
+using console::number_field;
+using console::sign_field;
+using console::text_field;
+using Station = CurrentStationCorrection;
+using Base = CurrentBaseDay;
+using Secondary = SecondaryCurrentDay;
 
+// clang-format off
 // The fifteen fields of a station line, in file order. A sign is "-" or anything else, which
 // adds; option 4 stores what was typed, and an empty sign when Enter alone was pressed.
 constexpr std::string_view adds = "it counts as +";
-constexpr std::array<console::FieldRule, 15> station_line_fields{{
-    {FieldKind::name, "station"},
-    {FieldKind::sign, "sign before flood", "+-", adds},
-    {FieldKind::number, "minutes before flood"},
-    {FieldKind::sign, "sign of maximum flood", "+-", adds},
-    {FieldKind::number, "minutes of maximum flood"},
-    {FieldKind::sign, "sign before ebb", "+-", adds},
-    {FieldKind::number, "minutes before ebb"},
-    {FieldKind::sign, "sign of maximum ebb", "+-", adds},
-    {FieldKind::number, "minutes of maximum ebb"},
-    {FieldKind::number, "flood velocity ratio"},
-    {FieldKind::number, "maximum flood knots"},
-    {FieldKind::number, "ebb velocity ratio"},
-    {FieldKind::number, "maximum ebb knots"},
-    {FieldKind::number, "flood direction"},
-    {FieldKind::number, "ebb direction"},
+constexpr console::RecordLayout<Station, 15> station_layout{{
+    {name_field("station"),                           &Station::station_name},
+    {sign_field("sign before flood", "+-", adds),     &Station::before_flood_sign},
+    {number_field("minutes before flood"),            &Station::before_flood_minutes},
+    {sign_field("sign of maximum flood", "+-", adds), &Station::max_flood_sign},
+    {number_field("minutes of maximum flood"),        &Station::max_flood_minutes},
+    {sign_field("sign before ebb", "+-", adds),       &Station::before_ebb_sign},
+    {number_field("minutes before ebb"),              &Station::before_ebb_minutes},
+    {sign_field("sign of maximum ebb", "+-", adds),   &Station::max_ebb_sign},
+    {number_field("minutes of maximum ebb"),          &Station::max_ebb_minutes},
+    {number_field("flood velocity ratio"),            &Station::flood_factor},
+    {number_field("maximum flood knots"),             &Station::flood_max_knots},
+    {number_field("ebb velocity ratio"),              &Station::ebb_factor},
+    {number_field("maximum ebb knots"),               &Station::ebb_max_knots},
+    {number_field("flood direction"),                 &Station::flood_direction},
+    {number_field("ebb direction"),                   &Station::ebb_direction},
 }};
 
-// clang-format off
-// The 24 fields of BASECURR.DAT's line and the 22 of SECCURR.DAT's, in file order.
-constexpr std::array<console::FieldRule, 24> base_day_fields{{
-    {FieldKind::text, "date"},            {FieldKind::text, "daylight saving"}, {FieldKind::text, "station"},
-    {FieldKind::number, "slack 1 time"},  {FieldKind::text, "slack 1 mark"},
-    {FieldKind::number, "slack 2 time"},  {FieldKind::text, "slack 2 mark"},
-    {FieldKind::number, "slack 3 time"},  {FieldKind::text, "slack 3 mark"},
-    {FieldKind::number, "slack 4 time"},  {FieldKind::text, "slack 4 mark"},
-    {FieldKind::number, "maximum 1 time"}, {FieldKind::text, "first maximum's sense"},
-    {FieldKind::number, "maximum 1 knots"},
-    {FieldKind::number, "maximum 2 time"}, {FieldKind::number, "maximum 2 knots"},
-    {FieldKind::number, "maximum 3 time"}, {FieldKind::text, "maximum 3 mark"}, {FieldKind::number, "maximum 3 knots"},
-    {FieldKind::number, "maximum 4 time"}, {FieldKind::text, "maximum 4 mark"}, {FieldKind::number, "maximum 4 knots"},
-    {FieldKind::number, "flood direction"}, {FieldKind::number, "ebb direction"},
+// The 24 fields of BASECURR.DAT's line and the 22 of SECCURR.DAT's, in file order: the four
+// slacks, each its time and marker, stand in the same place of both, as do maxima 2 to 4 and
+// the two directions. Maxima 1 and 2 always occur, so they have no marker.
+constexpr console::RecordLayout<Base, 24> base_day_layout{{
+    {text_field("date"),                  &Base::date_text},
+    {text_field("daylight saving"),       &Base::dst_answer},
+    {text_field("station"),               &Base::station_name},
+    {number_field("slack 1 time"),        &Base::slack_time, 1},
+    {text_field("slack 1 mark"),          &Base::slack_mark, 1},
+    {number_field("slack 2 time"),        &Base::slack_time, 2},
+    {text_field("slack 2 mark"),          &Base::slack_mark, 2},
+    {number_field("slack 3 time"),        &Base::slack_time, 3},
+    {text_field("slack 3 mark"),          &Base::slack_mark, 3},
+    {number_field("slack 4 time"),        &Base::slack_time, 4},
+    {text_field("slack 4 mark"),          &Base::slack_mark, 4},
+    {number_field("maximum 1 time"),      &Base::max_time, 1},
+    {text_field("first maximum's sense"), &Base::first_max_sense},
+    {number_field("maximum 1 knots"),     &Base::max_knots, 1},
+    {number_field("maximum 2 time"),      &Base::max_time, 2},
+    {number_field("maximum 2 knots"),     &Base::max_knots, 2},
+    {number_field("maximum 3 time"),      &Base::max_time, 3},
+    {text_field("maximum 3 mark"),        &Base::max_mark, 3},
+    {number_field("maximum 3 knots"),     &Base::max_knots, 3},
+    {number_field("maximum 4 time"),      &Base::max_time, 4},
+    {text_field("maximum 4 mark"),        &Base::max_mark, 4},
+    {number_field("maximum 4 knots"),     &Base::max_knots, 4},
+    {number_field("flood direction"),     &Base::flood_direction},
+    {number_field("ebb direction"),       &Base::ebb_direction},
 }};
-constexpr std::array<console::FieldRule, 22> secondary_day_fields{{
-    {FieldKind::text, "station"},         {FieldKind::text, "first maximum's sense"},
-    {FieldKind::number, "slack 1 time"},  {FieldKind::text, "slack 1 mark"},
-    {FieldKind::number, "slack 2 time"},  {FieldKind::text, "slack 2 mark"},
-    {FieldKind::number, "slack 3 time"},  {FieldKind::text, "slack 3 mark"},
-    {FieldKind::number, "slack 4 time"},  {FieldKind::text, "slack 4 mark"},
-    {FieldKind::number, "maximum 1 time"}, {FieldKind::number, "maximum 1 knots"},
-    {FieldKind::number, "maximum 2 time"}, {FieldKind::number, "maximum 2 knots"},
-    {FieldKind::number, "maximum 3 time"}, {FieldKind::text, "maximum 3 mark"}, {FieldKind::number, "maximum 3 knots"},
-    {FieldKind::number, "maximum 4 time"}, {FieldKind::text, "maximum 4 mark"}, {FieldKind::number, "maximum 4 knots"},
-    {FieldKind::number, "flood direction"}, {FieldKind::number, "ebb direction"},
+constexpr console::RecordLayout<Secondary, 22> secondary_day_layout{{
+    {text_field("station"),               &Secondary::station_name},
+    {text_field("first maximum's sense"), &Secondary::first_max_sense},
+    {number_field("slack 1 time"),        &Secondary::slack_time, 1},
+    {text_field("slack 1 mark"),          &Secondary::slack_mark, 1},
+    {number_field("slack 2 time"),        &Secondary::slack_time, 2},
+    {text_field("slack 2 mark"),          &Secondary::slack_mark, 2},
+    {number_field("slack 3 time"),        &Secondary::slack_time, 3},
+    {text_field("slack 3 mark"),          &Secondary::slack_mark, 3},
+    {number_field("slack 4 time"),        &Secondary::slack_time, 4},
+    {text_field("slack 4 mark"),          &Secondary::slack_mark, 4},
+    {number_field("maximum 1 time"),      &Secondary::max_time, 1},
+    {number_field("maximum 1 knots"),     &Secondary::max_knots, 1},
+    {number_field("maximum 2 time"),      &Secondary::max_time, 2},
+    {number_field("maximum 2 knots"),     &Secondary::max_knots, 2},
+    {number_field("maximum 3 time"),      &Secondary::max_time, 3},
+    {text_field("maximum 3 mark"),        &Secondary::max_mark, 3},
+    {number_field("maximum 3 knots"),     &Secondary::max_knots, 3},
+    {number_field("maximum 4 time"),      &Secondary::max_time, 4},
+    {text_field("maximum 4 mark"),        &Secondary::max_mark, 4},
+    {number_field("maximum 4 knots"),     &Secondary::max_knots, 4},
+    {number_field("flood direction"),     &Secondary::flood_direction},
+    {number_field("ebb direction"),       &Secondary::ebb_direction},
 }};
 // clang-format on
 
-// The four slacks, each its time and marker: eight fields, in the same place of the base day's
-// line and the secondary day's.
-void add_slacks(console::RecordLine& line, const CurrentEvents& day) {
-  for (std::size_t n = 1; n <= 4; ++n) line.number(day.slack_time[n]).text(day.slack_mark[n]);
-}
-
-void read_slacks(console::RecordFields& file, CurrentEvents& day) {
-  for (std::size_t n = 1; n <= 4; ++n) {
-    day.slack_time[n] = file.read_number();
-    day.slack_mark[n] = file.read_text();
-  }
-}
-
-// Maxima 2 to 4 and the two directions, the last ten fields of either day's line. Maximum 2
-// always occurs, so it has no marker.
-void add_later_maxima(console::RecordLine& line, const CurrentEvents& day) {
-  line.number(day.max_time[2]).number(day.max_knots[2]);
-  for (std::size_t n = 3; n <= 4; ++n) line.number(day.max_time[n]).text(day.max_mark[n]).number(day.max_knots[n]);
-  line.number(day.flood_direction).number(day.ebb_direction);
-}
-
-void read_later_maxima(console::RecordFields& file, CurrentEvents& day) {
-  day.max_time[2] = file.read_number();
-  day.max_knots[2] = file.read_number();
-  for (std::size_t n = 3; n <= 4; ++n) {
-    day.max_time[n] = file.read_number();
-    day.max_mark[n] = file.read_text();
-    day.max_knots[n] = file.read_number();
-  }
-  day.flood_direction = file.read_number();
-  day.ebb_direction = file.read_number();
-}
-
 }  // namespace
 
-console::RecordLine base_day_record(const CurrentBaseDay& day) {
-  console::RecordLine line;
-  line.text(day.date_text).text(day.dst_answer).text(day.station_name);
-  add_slacks(line, day);
-  line.number(day.max_time[1]).text(day.first_max_sense).number(day.max_knots[1]);
-  add_later_maxima(line, day);
-  return line;
-}
+console::RecordLine base_day_record(const CurrentBaseDay& day) { return base_day_layout.line(day); }
 
 void write_base_day(console::RecordFile& file, const CurrentBaseDay& day) {
   file.write(base_day_record(day));
@@ -111,91 +101,25 @@ void write_base_day(console::RecordFile& file, const CurrentBaseDay& day) {
 }
 
 console::RecordSearch read_base_day(CurrentBaseDay& day) {
-  console::RecordSearch search = console::read_day_record(base_day_file, base_day_fields);
-  if (!search) return search;
-  console::RecordFields& file = *search.fields;
-  day.date_text = file.read_text();
-  day.dst_answer = file.read_text();
-  day.station_name = file.read_text();
-  read_slacks(file, day);
-  day.max_time[1] = file.read_number();
-  day.first_max_sense = file.read_text();
-  day.max_knots[1] = file.read_number();
-  read_later_maxima(file, day);
-  return search;
+  return console::read_day_record(base_day_file, base_day_layout, day);
 }
 
-console::RecordLine station_record(const CurrentStationCorrection& station) {
-  console::RecordLine line;
-  line.text(station.station_name);
-  line.text(station.before_flood_sign).number(station.before_flood_minutes);
-  line.text(station.max_flood_sign).number(station.max_flood_minutes);
-  line.text(station.before_ebb_sign).number(station.before_ebb_minutes);
-  line.text(station.max_ebb_sign).number(station.max_ebb_minutes);
-  line.number(station.flood_factor).number(station.flood_max_knots);
-  line.number(station.ebb_factor).number(station.ebb_max_knots);
-  line.number(station.flood_direction).number(station.ebb_direction);
-  return line;
+console::RecordLine station_record(const CurrentStationCorrection& station) { return station_layout.line(station); }
+
+const console::RecordLayout<CurrentStationCorrection, 15>& station_fields() { return station_layout; }
+
+CurrentStationSearch find_station_correction(std::string_view wanted) {
+  return console::find_station_record(station_file, station_layout, wanted);
 }
 
-namespace {
-
-void read_station(console::RecordFields& file, CurrentStationCorrection& station) {
-  station.station_name = file.read_text();
-  station.before_flood_sign = file.read_text();
-  station.before_flood_minutes = file.read_number();
-  station.max_flood_sign = file.read_text();
-  station.max_flood_minutes = file.read_number();
-  station.before_ebb_sign = file.read_text();
-  station.before_ebb_minutes = file.read_number();
-  station.max_ebb_sign = file.read_text();
-  station.max_ebb_minutes = file.read_number();
-  station.flood_factor = file.read_number();
-  station.flood_max_knots = file.read_number();
-  station.ebb_factor = file.read_number();
-  station.ebb_max_knots = file.read_number();
-  station.flood_direction = file.read_number();
-  station.ebb_direction = file.read_number();
-}
-
-}  // namespace
-
-std::span<const console::FieldRule> station_fields() { return station_line_fields; }
-
-console::RecordSearch find_station_correction(std::string_view wanted, CurrentStationCorrection& station) {
-  console::RecordSearch search = console::find_station_record(station_file, station_line_fields, wanted);
-  if (search) read_station(*search.fields, station);
-  return search;
-}
-
-console::RecordLine secondary_day_record(const SecondaryCurrentDay& day) {
-  console::RecordLine line;
-  line.text(day.station_name).text(day.first_max_sense);
-  add_slacks(line, day);
-  line.number(day.max_time[1]).number(day.max_knots[1]);
-  add_later_maxima(line, day);
-  return line;
-}
+console::RecordLine secondary_day_record(const SecondaryCurrentDay& day) { return secondary_day_layout.line(day); }
 
 void write_secondary_day(const SecondaryCurrentDay& day) {
-  // The line is made first: a value that cannot be written leaves the old file as it was.
-  const console::RecordLine line = secondary_day_record(day);
-  console::RecordFile file(secondary_day_file, console::RecordFile::Mode::output);
-  file.write(line);
-  file.close();
+  console::write_record_file(secondary_day_file, secondary_day_record(day));
 }
 
 console::RecordSearch read_secondary_day(SecondaryCurrentDay& day) {
-  console::RecordSearch search = console::read_day_record(secondary_day_file, secondary_day_fields);
-  if (!search) return search;
-  console::RecordFields& file = *search.fields;
-  day.station_name = file.read_text();
-  day.first_max_sense = file.read_text();
-  read_slacks(file, day);
-  day.max_time[1] = file.read_number();
-  day.max_knots[1] = file.read_number();
-  read_later_maxima(file, day);
-  return search;
+  return console::read_day_record(secondary_day_file, secondary_day_layout, day);
 }
 
 }  // namespace currents

@@ -1,7 +1,6 @@
 // The data files of the currents program: BASECURR.DAT, CURRSTAT.DAT and SECCURR.DAT.
 #pragma once
 
-#include <span>
 #include <string_view>
 
 #include "console/checked_records.hpp"
@@ -25,12 +24,12 @@ console::RecordSearch read_base_day(CurrentBaseDay& day);
 
 // The 15-field line of CURRSTAT.DAT.
 console::RecordLine station_record(const CurrentStationCorrection& station);
-// The rules of a CURRSTAT.DAT line's fields, for the look-up and the listing alike.
-std::span<const console::FieldRule> station_fields();
-// Searches CURRSTAT.DAT for the station that `wanted` names (console::find_station_record)
-// and puts it in `station`; a search that finds none, or a line that does not read whole,
-// leaves `station` as it was.
-console::RecordSearch find_station_correction(std::string_view wanted, CurrentStationCorrection& station);
+// The layout of a CURRSTAT.DAT line, for the look-up and the listing alike.
+const console::RecordLayout<CurrentStationCorrection, 15>& station_fields();
+// The station that a look-up in CURRSTAT.DAT found, or none.
+using CurrentStationSearch = console::StationSearch<CurrentStationCorrection>;
+// The station of CURRSTAT.DAT that `wanted` names (console::find_station_record).
+CurrentStationSearch find_station_correction(std::string_view wanted);
 
 // The 22-field line of SECCURR.DAT.
 console::RecordLine secondary_day_record(const SecondaryCurrentDay& day);

@@ -91,9 +91,11 @@ void print_secondary_day(CurrentsState& state) {
     }
     screen.clear_screen();
     // A stored name never holds a double quote; the wanted one is made alike.
-    const console::RecordSearch found =
-        find_station_correction(console::record_safe_text(wanted), state.station_correction);
-    if (found) break;
+    const CurrentStationSearch found = find_station_correction(console::record_safe_text(wanted));
+    if (found) {
+      state.station_correction = *found.station;
+      break;
+    }
     // The name is asked again on the same screen, below the message.
     if (found.fault.empty()) {
       console::print_at(screen, 25, " THAT ONE'S NOT ON FILE!");

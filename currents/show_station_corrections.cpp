@@ -58,8 +58,11 @@ void show_station_corrections(CurrentsState& state) {
       const std::string wanted = console::record_safe_text(screen.ask_text(""));
       if (wanted == "0") return;
       screen.clear_screen();
-      const console::RecordSearch found = find_station_correction(wanted, state.station_correction);
-      if (found) break;
+      const CurrentStationSearch found = find_station_correction(wanted);
+      if (found) {
+        state.station_correction = *found.station;
+        break;
+      }
       if (found.fault.empty()) {
         console::print_at(screen, 23, "THAT ONE'S NOT ON FILE!");
       } else {

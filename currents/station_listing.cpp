@@ -1,7 +1,6 @@
 // The secondary current stations of CURRSTAT.DAT, one a line, with each correction as typed.
 #include "currents/station_listing.hpp"
 
-
 #include "console/station_listing.hpp"
 #include "currents/current_files.hpp"
 
@@ -21,24 +20,27 @@ constexpr const char* heading =
 constexpr std::size_t name_width = 17;
 
 // A station's maximum current, or "none" where the tables show none (0 knots).
-std::string maximum(const console::FieldValue& knots) {
-  return knots.number == 0 ? "none" : console::plain_number(knots.number);
-}
+std::string maximum(float knots) { return knots == 0 ? "none" : console::plain_number(knots); }
 
 // One station's row of the table, without its line end.
-std::string station_row(const std::vector<console::FieldValue>& f) {
-  std::string row = console::name_column(f[0].text, name_width);
-  for (std::size_t n = 1; n <= 7; n += 2) row += right_aligned(console::typed_time(f[n].text, f[n + 1].number), 6);
-  row += right_aligned(console::plain_number(f[9].number), 5) + right_aligned(maximum(f[10]), 4);
-  row += right_aligned(console::plain_number(f[11].number), 5) + right_aligned(maximum(f[12]), 4);
-  row += right_aligned(console::plain_number(f[13].number), 5) + right_aligned(console::plain_number(f[14].number), 5);
+std::string station_row(const std::vector<console::FieldValue>& values) {
+  const CurrentStationCorrection s = station_fields().record(values);
+  std::string row = console::name_column(s.station_name, name_width);
+  row += right_aligned(console::typed_time(s.before_flood_sign, s.before_flood_minutes), 6);
+  row += right_aligned(console::typed_time(s.max_flood_sign, s.max_flood_minutes), 6);
+  row += right_aligned(console::typed_time(s.before_ebb_sign, s.before_ebb_minutes), 6);
+  row += right_aligned(console::typed_time(s.max_ebb_sign, s.max_ebb_minutes), 6);
+  row += right_aligned(console::plain_number(s.flood_factor), 5) + right_aligned(maximum(s.flood_max_knots), 4);
+  row += right_aligned(console::plain_number(s.ebb_factor), 5) + right_aligned(maximum(s.ebb_max_knots), 4);
+  row += right_aligned(console::plain_number(s.flood_direction), 5);
+  row += right_aligned(console::plain_number(s.ebb_direction), 5);
   return row;
 }
 
 }  // namespace
 
 int list_stations(std::FILE* out, std::FILE* errors) {
-  const console::StationTable table{"setdrift", station_file, station_fields(), heading, station_row};
+  const console::StationTable table{"setdrift", station_file, station_fields().rules(), heading, station_row};
   return console::list_stations(table, out, errors);
 }
 

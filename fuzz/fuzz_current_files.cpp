@@ -21,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       }
       case 1: {
-        currents::CurrentStationCorrection station;
-        (void)currents::find_station_correction(contents.substr(0, 6), station);
+        (void)currents::find_station_correction(contents.substr(0, 6));
         break;
       }
       default: {

@@ -1,7 +1,6 @@
 // The secondary tide stations of TIDESTAT.DAT, one a line, with each correction as typed.
 #include "tides/station_listing.hpp"
 
-
 #include "console/station_listing.hpp"
 #include "tides/tide_files.hpp"
 
@@ -21,19 +20,20 @@ constexpr const char* heading =
 constexpr std::size_t name_width = 24;
 
 // One station's row of the table, without its line end.
-std::string station_row(const std::vector<console::FieldValue>& f) {
-  std::string row = console::name_column(f[0].text, name_width);
-  row += right_aligned(console::typed_time(f[1].text, f[2].number), 6);
-  row += right_aligned(f[3].text + console::plain_number(f[4].number), 8);
-  row += " " + right_aligned(console::typed_time(f[5].text, f[6].number), 8);
-  row += right_aligned(f[7].text + console::plain_number(f[8].number), 8);
+std::string station_row(const std::vector<console::FieldValue>& values) {
+  const TideStationCorrection s = station_fields().record(values);
+  std::string row = console::name_column(s.station_name, name_width);
+  row += right_aligned(console::typed_time(s.high_time_sign, s.high_time_corr), 6);
+  row += right_aligned(s.high_height_sign + console::plain_number(s.high_height_corr), 8);
+  row += " " + right_aligned(console::typed_time(s.low_time_sign, s.low_time_corr), 8);
+  row += right_aligned(s.low_height_sign + console::plain_number(s.low_height_corr), 8);
   return row;
 }
 
 }  // namespace
 
 int list_stations(std::FILE* out, std::FILE* errors) {
-  const console::StationTable table{"skylevel", station_file, station_fields(), heading, station_row};
+  const console::StationTable table{"skylevel", station_file, station_fields().rules(), heading, station_row};
   return console::list_stations(table, out, errors);
 }
 

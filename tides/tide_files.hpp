@@ -1,9 +1,8 @@
 // The data files of the tides program: BASESTAT.DAT, TIDESTAT.DAT and SECSTAT.DAT.
 #pragma once
 
-#include <optional>
-#include <span>
 #include <string>
+#include <string_view>
 
 #include "console/checked_records.hpp"
 #include "console/record_file.hpp"
@@ -28,10 +27,8 @@ console::RecordSearch read_tide_day(TideBaseDay& day);
 
 // The nine fields of a station's record line, in the order of TIDESTAT.DAT.
 console::RecordLine station_record(const TideStationCorrection& station);
-// The nine fields of a TIDESTAT.DAT line that reads whole.
-TideStationCorrection read_station(console::RecordFields& file);
-// The rules of a TIDESTAT.DAT line's fields, for the look-up and the listing alike.
-std::span<const console::FieldRule> station_fields();
+// The layout of a TIDESTAT.DAT line, for the look-up and the listing alike.
+const console::RecordLayout<TideStationCorrection, 9>& station_fields();
 
 // Creates SECSTAT.DAT afresh with the day's 11 fields: name, four times and heights in turn,
 // stand_mark[3], stand_mark[4].
@@ -39,13 +36,9 @@ void write_secondary_tide_day(const SecondaryTideDay& day);
 // Reads SECSTAT.DAT into `day`, as read_tide_day reads its file.
 console::RecordSearch read_secondary_tide_day(SecondaryTideDay& day);
 
-// The station that a look-up in TIDESTAT.DAT found, or none; a line that answers the name
-// but does not read whole gives none and says why.
-struct TideStationSearch {
-  std::optional<TideStationCorrection> station;
-  std::string fault;  // "TIDESTAT.DAT line 3: too few fields: 4, a station has 9", or ""
-};
+// The station that a look-up in TIDESTAT.DAT found, or none.
+using TideStationSearch = console::StationSearch<TideStationCorrection>;
 // The station of TIDESTAT.DAT that `asked` names (console::find_station_record).
-TideStationSearch find_tide_station(const std::string& asked);
+TideStationSearch find_tide_station(std::string_view asked);
 
 }  // namespace tides

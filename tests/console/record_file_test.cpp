@@ -15,6 +15,7 @@
 #include "console/fatal_error.hpp"
 #include "console/pc_characters.hpp"
 #include "console/record_file.hpp"
+#include "console/record_layout.hpp"
 #include "support/session.hpp"
 
 namespace {
@@ -368,6 +369,96 @@ TEST(RecordReader, LinesWithTheirNumbersAndALinePastTheLongest) {
     EXPECT_EQ(line.too_long, e.too_long);
   }
   EXPECT_FALSE(file.reader().read_line(line));
+}
+
+// What follows an end-of-file mark is never read, but the listing of a station file names
+// the mark when more than blanks and line ends stand behind it, however far behind, and on
+// the line where the mark stands.
+TEST(RecordReader, TextAfterAnEndOfFileMark) {
+  test_support::ScratchDirectory scratch;
+  const std::string far_behind(100 * 1024, ' ');
+  struct Case {
+    const char* name;
+    std::string contents;
+    bool text_after;
+    std::size_t mark_line;
+  };
+  const Case cases[] = {
+      {"no mark", "\"GULL\",25\r\n", false, 2},
+      {"a mark at the very end", "\"GULL\",25\r\n\x1a", false, 2},
+      {"blanks, line ends and marks after it", "\"GULL\",25\r\n\x1a \t\r\n\x1a\n", false, 2},
+      {"a record after it", "\"GULL\",25\r\n\x1a\"LOST\",1\r\n", true, 2},
+      {"a mark inside a line", "\"GULL\",25\x1aX", true, 1},
+      {"text after a mark, far behind it", "\"GULL\",25\r\n\x1a" + far_behind + "X", true, 2},
+      {"blanks far behind it", "\"GULL\",25\r\n\x1a" + far_behind + "\r\n", false, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scratch.write_file("MARKED.DAT", c.contents);
+    RecordFile file("MARKED.DAT", RecordFile::Mode::input);
+    console::FileLine line;
+    ASSERT_TRUE(file.reader().read_line(line));
+    EXPECT_EQ(line.text, "\"GULL\",25");
+    EXPECT_FALSE(file.reader().read_line(line));
+    EXPECT_EQ(file.reader().line_number(), c.mark_line);
+    EXPECT_EQ(file.reader().text_after_end_mark(), c.text_after);
+
+    RecordReader whole(c.contents);
+    ASSERT_TRUE(whole.read_line(line));
+    EXPECT_FALSE(whole.read_line(line));
+    EXPECT_EQ(whole.text_after_end_mark(), c.text_after);
+  }
+}
+
+// A layout writes its record's members in its own order, and a line that reads whole puts
+// each value back in the member it came from; a member the line does not hold keeps its value.
+struct Gauge {
+  std::string name;
+  std::string sign;
+  float minutes = 0;
+  console::OneBased<float, 4> time;
+  console::OneBased<std::string, 4> mark;
+};
+constexpr console::RecordLayout<Gauge, 6> gauge_layout{{
+    {console::name_field("station"), &Gauge::name},
+    {console::sign_field("sign", "+-", "it counts as +"), &Gauge::sign},
+    {console::number_field("time 3"), &Gauge::time, 3},
+    {console::text_field("mark 3"), &Gauge::mark, 3},
+    {console::number_field("minutes"), &Gauge::minutes},
+    {console::number_field("time 1"), &Gauge::time, 1},
+}};
+
+TEST(RecordLayout, WritesItsOrderAndReadsEachValueBackIntoItsMember) {
+  Gauge gauge;
+  gauge.name = "GULL";
+  gauge.sign = "-";
+  gauge.minutes = 25;
+  gauge.time[1] = 570;
+  gauge.time[3] = 1215;
+  gauge.mark[3] = "NIL";
+  const std::string line = gauge_layout.line(gauge).str();
+  EXPECT_EQ(line, "\"GULL\",\"-\",1215,\"NIL\",25,570\r\n");
+
+  const auto rules = gauge_layout.rules();
+  ASSERT_EQ(rules.size(), 6u);
+  EXPECT_EQ(rules[1].kind, console::FieldKind::sign);
+  EXPECT_EQ(rules[2].label, "time 3");
+  std::vector<console::FieldValue> values;
+  ASSERT_EQ(console::check_record_line("\"KELP\",\"+\",1500,\" \",-40,.5", rules, "a gauge", values),
+            std::vector<std::string>{});
+  Gauge read;
+  read.time[2] = 99;
+  read.mark[1] = "KEPT";
+  gauge_layout.read(values, read);
+  EXPECT_EQ(read.name, "KELP");
+  EXPECT_EQ(read.sign, "+");
+  EXPECT_EQ(read.time[3], 1500);
+  EXPECT_EQ(read.mark[3], " ");
+  EXPECT_EQ(read.minutes, -40);
+  EXPECT_EQ(read.time[1], 0.5f);
+  EXPECT_EQ(read.time[2], 99);
+  EXPECT_EQ(read.mark[1], "KEPT");
+  EXPECT_EQ(gauge_layout.record(values).time[2], 0);
 }
 
 // A fatal report from a data file names the file and the line on standard error.

@@ -65,9 +65,9 @@ TEST(CurrentStationListing, ADozenStationsAsATable) {
   for (const char* name : {"GULL PASSAGE", "KELPSIDE", "KELPAN REACH", "ADMIRALTY INLET NORTH END", "BAY", "OLD REACH",
                            "PLAIN NAME", "NARROWS", "DEEP COVE", "SOUND NORTH SHORE", "PASS", "ENTRANCE"}) {
     SCOPED_TRACE(name);
-    currents::CurrentStationCorrection station;
-    ASSERT_TRUE(currents::find_station_correction(name, station));
-    EXPECT_EQ(station.station_name, name);
+    const auto found = currents::find_station_correction(name);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found.station->station_name, name);
   }
 }
 
@@ -171,9 +171,9 @@ TEST(CurrentStationListing, ANameWrittenInUtf8ReadsAsItsPcCharacters) {
   EXPECT_TRUE(listing.out.find("\nCAF\xC3\x89 COVE          -0,25") != std::string::npos) << listing.out;
   EXPECT_EQ(listing.status, 0);
 
-  currents::CurrentStationCorrection station;
-  ASSERT_TRUE(currents::find_station_correction("CAF\x90 COVE", station));  // É in the PC set
-  EXPECT_EQ(station.station_name, "CAF\x90 COVE");
+  const auto found = currents::find_station_correction("CAF\x90 COVE");  // É in the PC set
+  ASSERT_TRUE(found);
+  EXPECT_EQ(found.station->station_name, "CAF\x90 COVE");
   const auto result =
       currents_test::run_setdrift(currents_test::start + "8\rCAF\xC3\x89 COVE\r 0\r" + currents_test::quit);
   ASSERT_FALSE(result.ran_out);
