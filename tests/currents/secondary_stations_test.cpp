@@ -159,10 +159,10 @@ TEST(ShowStationCorrections, ShowsTheStoredCorrectionsAndAsksAgain) {
   EXPECT_TRUE(currents_test::printout_between(result).empty());
 }
 
-const std::string secondary_heading_1 = at({{34, "Min.C."}, {41, "Max.C."}, {48, "Set"}, {54, "Drift"}});
-const std::string secondary_heading_2 = at({{34, "time"}, {41, "time"}, {48, "True"}, {55, "kn."}});
-const std::string printer_heading_1 = at({{31, "Min.C."}, {38, "Max.C."}, {45, "Set"}, {51, "Drift"}});
-const std::string printer_heading_2 = at({{31, "time"}, {38, "time"}, {44, "True"}, {52, "kn."}});
+const std::string secondary_heading_1 = "                                 Min.C. Max.C. Set   Drift";
+const std::string secondary_heading_2 = "                                 time   time   True   kn.";
+const std::string printer_heading_1 = "                              Min.C. Max.C. Set   Drift";
+const std::string printer_heading_2 = "                              time   time  True    kn.";
 
 // A base day of four slacks and four maxima; a maximum 4 of time 0 is absent.
 currents::CurrentBaseDay current_day(const char* sense, std::array<float, 4> slacks, std::array<float, 4> maxima,
@@ -267,16 +267,39 @@ TEST(PrintSecondaryDay, WorkedExampleOnScreenPaperAndSeccurr) {
             "\"GULL PASSAGE\",\"F\",215,\"\",615,\"\",975,\"\",1385,\"\",500,2.4,860,2.5,1270,\"\",1.8,40,\"NIL\",0,95,"
             "280\r\n");
   expect_screen(test_support::find_wait(result, 5, at(20, "Enter the NAME of 2ndary Station in CAPS.")), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
-  expect_screen(test_support::find_wait(result, 15, at(25, "When ready to continue, press any key.")),
-                {"", "", at(40, "GULL PASSAGE"), at(40, "AUG 12"), secondary_heading_1, secondary_heading_2,
-                 at(35, "0335"), at({{41, "0820"}, {48, "095"}, {54, " 2.4"}}), at(35, "1015"),
-                 at({{41, "1420"}, {48, "280"}, {54, " 2.5"}}), at(35, "1615"),
-                 at({{41, "2110"}, {48, "095"}, {54, " 1.8"}}), at(35, "2305"), "",
-                 at(25, "When ready to continue, press any key.")});
-  const std::vector<std::string> printed{"", at(36, "GULL PASSAGE"), at(36, "AUG 12"), printer_heading_1,
-                                         printer_heading_2, at(31, "0335"), at({{38, "0820"}, {45, "095"}, {51, " 2.4"}}),
-                                         at(31, "1015"), at({{38, "1420"}, {45, "280"}, {51, " 2.5"}}), at(31, "1615"),
-                                         at({{38, "2110"}, {45, "095"}, {51, " 1.8"}}), at(31, "2305")};
+  // clang-format off
+  expect_screen(test_support::find_wait(result, 15, at(25, "When ready to continue, press any key.")), {
+      "",
+      "",
+      "                                       GULL PASSAGE",
+      "                                       AUG 12",
+      secondary_heading_1,
+      secondary_heading_2,
+      "                                  0335",
+      "                                        0820   095    2.4",
+      "                                  1015",
+      "                                        1420   280    2.5",
+      "                                  1615",
+      "                                        2110   095    1.8",
+      "                                  2305",
+      "",
+      "                        When ready to continue, press any key.",
+  });
+  const std::vector<std::string> printed{
+      "",
+      "                                   GULL PASSAGE",
+      "                                   AUG 12",
+      printer_heading_1,
+      printer_heading_2,
+      "                              0335",
+      "                                     0820   095    2.4",
+      "                              1015",
+      "                                     1420   280    2.5",
+      "                              1615",
+      "                                     2110   095    1.8",
+      "                              2305",
+  };
+  // clang-format on
   std::vector<std::string> lines = result.printer_lines();
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 9, lines.end()), printed);
 }
@@ -348,65 +371,108 @@ TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoin
     std::vector<std::string> rows;  // the printer's event rows
     int pause_row = 16;  // a maximum row without its sense leaves its line open for the next row
   };
+  // clang-format off
   const Case cases[] = {
       {"slack 1 before midnight, maximum 1 negative in the file, maximum 4 past midnight, slack 2 left at 2410", "WRAP",
        "\"D\",\"N\",\"B\",10,\"\",1430,\"\",1000,\"\",1300,\"\",20,\"F\",2,700,2,1200,\"\",2,1430,\"\",2,65,245\r\n",
        "\"WRAP\",\"-\",30,\"-\",60,\"+\",20,\"+\",20,1,0,1,0,90,270\r\n",
        "\"WRAP\",\"F\",1420,\"\",1450,\"\",970,\"\",1320,\"\",-40,2,720,2,1140,\"\",2,10,\"\",2,90,270\r\n",
-       {at(31, "2340"), at({{38, "2320"}, {45, "090"}, {51, " 2.0"}}), at(31, "2410"),
-        at({{38, "1200"}, {45, "270"}, {51, " 2.0"}}), at(31, "1610"), at({{38, "1900"}, {45, "090"}, {51, " 2.0"}}),
-        at(31, "2200"), at({{38, "0010"}, {45, "270"}, {51, " 2.0"}})}},
+       {"                              2340",
+        "                                     2320   090    2.0",
+        "                              2410",
+        "                                     1200   270    2.0",
+        "                              1610",
+        "                                     1900   090    2.0",
+        "                              2200",
+        "                                     0010   270    2.0"}},
       {"signs other than \"-\" count as positive; an ebb first maximum", "SIGNS",
        "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",100,\"E\",1,400,1,700,\"\",1,1000,\"\",1,65,245\r\n",
        "\"SIGNS\",\"+\",10,\"\",20,\"x\",30,\"-\",40,2,0,3,0,90,270\r\n",
        "\"SIGNS\",\"E\",310,\"\",630,\"\",910,\"\",1230,\"\",60,3,420,2,660,\"\",3,1020,\"\",2,90,270\r\n",
-       {at({{38, "0100"}, {45, "270"}, {51, " 3.0"}}), at(31, "0510"), at({{38, "0700"}, {45, "090"}, {51, " 2.0"}}),
-        at(31, "1030"), at({{38, "1100"}, {45, "270"}, {51, " 3.0"}}), at(31, "1510"),
-        at({{38, "1700"}, {45, "090"}, {51, " 2.0"}}), at(31, "2030")}},
+       {"                                     0100   270    3.0",
+        "                              0510",
+        "                                     0700   090    2.0",
+        "                              1030",
+        "                                     1100   270    3.0",
+        "                              1510",
+        "                                     1700   090    2.0",
+        "                              2030"}},
       {"first slack and first maximum at one time: the whole table, slack first", "SAME",
        "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",300,\"F\",1,700,1,1000,\"\",1,1300,\"\",1,65,245\r\n",
        "\"SAME\",\"+\",0,\"+\",0,\"+\",0,\"+\",0,1,0,1,0,90,270\r\n",
        "\"SAME\",\"F\",300,\"\",600,\"\",900,\"\",1200,\"\",300,1,700,1,1000,\"\",1,1300,\"\",1,90,270\r\n",
-       {at(31, "0500"), at({{38, "0500"}, {45, "090"}, {51, " 1.0"}}), at(31, "1000"),
-        at({{38, "1140"}, {45, "270"}, {51, " 1.0"}}), at(31, "1500"), at({{38, "1640"}, {45, "090"}, {51, " 1.0"}}),
-        at(31, "2000"), at({{38, "2140"}, {45, "270"}, {51, " 1.0"}})}},
+       {"                              0500",
+        "                                     0500   090    1.0",
+        "                              1000",
+        "                                     1140   270    1.0",
+        "                              1500",
+        "                                     1640   090    1.0",
+        "                              2000",
+        "                                     2140   270    1.0"}},
       {"at the edges of the day: slack 1 at 0000 stays, maximum 1 at -1 shows 2359, slack 4 past 2359 comes "
        "round, maximum 4 at 2359 stays; a flood maximum of 0.5 knots holds", "EDGE",
        "\"D\",\"N\",\"B\",30,\"\",400,\"\",1000,\"\",1400,\"\",40,\"F\",2,500,2,800,\"\",.4,1389,\"\",2,65,245\r\n",
        "\"EDGE\",\"-\",30,\"-\",41,\"+\",50,\"+\",50,1,.5,1,0,90,270\r\n",
        "\"EDGE\",\"F\",0,\"\",450,\"\",970,\"\",10,\"\",-1,.5,550,2,759,\"\",.4,1439,\"\",2,90,270\r\n",
-       {at(31, "0000"), at({{38, "2359"}, {45, "090"}, {51, " 0.5"}}), at(31, "0730"),
-        at({{38, "0910"}, {45, "270"}, {51, " 2.0"}}), at(31, "1610"), at({{38, "1239"}, {45, "090"}, {51, " 0.4"}}),
-        at(31, "0010"), at({{38, "2359"}, {45, "270"}, {51, " 2.0"}})}},
+       {"                              0000",
+        "                                     2359   090    0.5",
+        "                              0730",
+        "                                     0910   270    2.0",
+        "                              1610",
+        "                                     1239   090    0.4",
+        "                              0010",
+        "                                     2359   270    2.0"}},
       {"slack 1 a minute before midnight comes round to 2359", "MINUTE",
        "\"D\",\"N\",\"B\",10,\"\",600,\"\",900,\"\",1200,\"\",300,\"F\",1,700,1,1000,\"\",1,1300,\"\",1,65,245\r\n",
        "\"MINUTE\",\"-\",11,\"+\",0,\"+\",0,\"+\",0,1,0,1,0,90,270\r\n",
        "\"MINUTE\",\"F\",1439,\"\",600,\"\",889,\"\",1200,\"\",300,1,700,1,1000,\"\",1,1300,\"\",1,90,270\r\n",
-       {at(31, "2359"), at({{38, "0500"}, {45, "090"}, {51, " 1.0"}}), at(31, "1000"),
-        at({{38, "1140"}, {45, "270"}, {51, " 1.0"}}), at(31, "1449"), at({{38, "1640"}, {45, "090"}, {51, " 1.0"}}),
-        at(31, "2000"), at({{38, "2140"}, {45, "270"}, {51, " 1.0"}})}},
+       {"                              2359",
+        "                                     0500   090    1.0",
+        "                              1000",
+        "                                     1140   270    1.0",
+        "                              1449",
+        "                                     1640   090    1.0",
+        "                              2000",
+        "                                     2140   270    1.0"}},
       {"first slack and a flood maximum at one time: slacks 1 and 3 take the before-ebb correction", "EVEN",
        "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",300,\"F\",1,700,1,1000,\"\",1,1300,\"\",1,65,245\r\n",
        "\"EVEN\",\"+\",10,\"+\",0,\"+\",30,\"+\",0,1,0,1,0,90,270\r\n",
        "\"EVEN\",\"F\",330,\"\",610,\"\",930,\"\",1210,\"\",300,1,700,1,1000,\"\",1,1300,\"\",1,90,270\r\n",
-       {at(31, "0530"), at({{38, "0500"}, {45, "090"}, {51, " 1.0"}}), at(31, "1010"),
-        at({{38, "1140"}, {45, "270"}, {51, " 1.0"}}), at(31, "1530"), at({{38, "1640"}, {45, "090"}, {51, " 1.0"}}),
-        at(31, "2010"), at({{38, "2140"}, {45, "270"}, {51, " 1.0"}})}},
+       {"                              0530",
+        "                                     0500   090    1.0",
+        "                              1010",
+        "                                     1140   270    1.0",
+        "                              1530",
+        "                                     1640   090    1.0",
+        "                              2010",
+        "                                     2140   270    1.0"}},
       {"a flood first maximum before the first slack: slacks 1 and 3 take the before-ebb correction", "FLOOD",
        "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",100,\"F\",1,400,1,700,\"\",1,1000,\"\",1,65,245\r\n",
        "\"FLOOD\",\"+\",10,\"+\",0,\"+\",30,\"+\",0,1,0,1,0,90,270\r\n",
        "\"FLOOD\",\"F\",330,\"\",610,\"\",930,\"\",1210,\"\",100,1,400,1,700,\"\",1,1000,\"\",1,90,270\r\n",
-       {at({{38, "0140"}, {45, "090"}, {51, " 1.0"}}), at(31, "0530"), at({{38, "0640"}, {45, "270"}, {51, " 1.0"}}),
-        at(31, "1010"), at({{38, "1140"}, {45, "090"}, {51, " 1.0"}}), at(31, "1530"),
-        at({{38, "1640"}, {45, "270"}, {51, " 1.0"}}), at(31, "2010")}},
+       {"                                     0140   090    1.0",
+        "                              0530",
+        "                                     0640   270    1.0",
+        "                              1010",
+        "                                     1140   090    1.0",
+        "                              1530",
+        "                                     1640   270    1.0",
+        "                              2010"}},
       {"a sense neither F nor E: maxima 1 and 3 take the ebb's time and factor, 2 and 4 the flood's, no limit", "ODD",
        "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",400,\"X\",2,700,2,1000,\"\",2,1300,\"\",2,65,245\r\n",
        "\"ODD\",\"+\",10,\"+\",20,\"+\",30,\"+\",40,2,1,3,1,90,270\r\n",
        "\"ODD\",\"X\",330,\"\",610,\"\",930,\"\",1210,\"\",440,6,720,4,1040,\"\",6,1320,\"\",4,90,270\r\n",
-       {at(31, "0530"), at(38, "0720"), at(31, "1010"), at(38, "1200"), at(31, "1530"), at(38, "1720"), at(31, "2010"),
-        at(38, "2200")},
+       {"                              0530",
+        "                                     0720",
+        "                              1010",
+        "                                     1200",
+        "                              1530",
+        "                                     1720",
+        "                              2010",
+        "                                     2200"},
        15},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test_support::ScratchDirectory scratch;
@@ -448,7 +514,7 @@ TEST(SecondarySetAndDrift, WorkedExampleAndItsLinesOnScreenAndPaper) {
   });
 
   const test_support::Rows& at_slack = test_support::find_wait(result, 4, "? 3,35");
-  EXPECT_EQ(at_slack[6], at({{15, "At 0335"}, {25, "Current is less than 0.25 kn."}})) << test_support::show_rows(at_slack);
+  EXPECT_EQ(at_slack[6], "              At 0335   Current is less than 0.25 kn.") << test_support::show_rows(at_slack);
 
   const test_support::Rows& before_day = test_support::find_wait(result, 4, "? 2,00");
   EXPECT_EQ(before_day[5], at(20, "You must use the last currents of the day before and")) << test_support::show_rows(before_day);
@@ -503,7 +569,7 @@ TEST(SecondarySetAndDrift, MessagesAndAnswersAtTheEdgesOfTheDay) {
   };
   const std::string full_day = narrows("280,\"\"", "1360,\"\"", "1180,\"\",2");
   auto less_than = [](const char* time) {
-    return at({{15, std::string("At ") + time}, {25, "Current is less than 0.25 kn."}});
+    return "              At " + std::string(time) + "   Current is less than 0.25 kn.";  // a time of four digits
   };
   struct Case {
     const char* what;
