@@ -36,6 +36,11 @@ inline std::string at(std::initializer_list<std::pair<int, std::string_view>> it
 }
 inline std::string at(int column, std::string_view text) { return at({{column, text}}); }
 
+// The screen that follows the first menu: the one of the option chosen there.
+inline const test_support::Rows& first_option_screen(const test_support::SessionResult& result) {
+  return test_support::wait_after(result, test_support::wait_number(result, 4, at(35, "DO YOU WANT TO:")));
+}
+
 // Checks a screen against the lines shown since it was last cleared, the last one being the
 // row of the cursor: all of them from row 1 when they fit, else the last 25 after scrolling.
 inline void expect_screen(const test_support::Rows& rows, const std::vector<std::string>& lines) {

@@ -45,27 +45,74 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
   EXPECT_EQ(velocities[6], "?") << test_support::show_rows(velocities);
 
   // The first station's questions as they stand at its last answer of each screen.
-  expect_screen(test_support::find_wait(result, 6, at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD")),
-                {at(25, "2ndary Station correction data"), "", at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
-                 "? GULL PASSAGE", "", at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "?"});
-  expect_screen(test_support::find_wait(result, 24, at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15")),
-                {at(25, "2ndary Station correction data"), "", at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
-                 "? GULL PASSAGE", "", at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "? -", "",
-                 at(18, "Enter hr., min. for Min. Curr. BEFORE FLOOD."), at(24, "Use comma between hr. and min."), "? 0,25",
-                 "", at(18, "Enter Sign (+ or -) of Max. FLOOD time Corr."), "? +", "",
-                 at(12, "Enter hours and minutes of Max. FLOOD time Corr. e.g. 1,03"), "? 1,10", "",
-                 at(16, "Enter Sign (+ or -) of correction for Min. BEFORE EBB"), "? -", "",
-                 at(20, " Enter hr.,min. of Min. Curr. BEFORE EBB."), at(20, "Use comma between hr, min."), "? 0,15", "",
-                 at(14, "Enter Sign (+ or -) of Max. EBB time correction."), "? +", "",
-                 at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15"), "?"});
-  expect_screen(test_support::find_wait(result, 24, at(23, "Enter TRUE direction of EBB current.")),
-                {"", "", "", "", "", at(20, "Enter velocity factor for FLOOD current."), "? 1.2", "",
-                 at(18, "Do the tables show a max. FLOOD current? (Y/N)"), "? N", "",
-                 at(20, "Enter velocity factor for EBB current."), "? 1.5", "",
-                 at(18, "Do the tables show a max. EBB current? (Y/N)"), "? Y", "",
-                 at(20, "Enter the max. EBB current for this station"), "? 2.5", "",
-                 at(23, "Enter TRUE direction of FLOOD current."), "? 95", "", at(23, "Enter TRUE direction of EBB current."),
-                 "?"});
+  expect_screen(test_support::find_wait(result, 6, at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD")), {
+      at(25, "2ndary Station correction data"),
+      "",
+      at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
+      "? GULL PASSAGE",
+      "",
+      at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"),
+      "?",
+  });
+  expect_screen(test_support::find_wait(result, 24, at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15")), {
+      at(25, "2ndary Station correction data"),
+      "",
+      at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
+      "? GULL PASSAGE",
+      "",
+      at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"),
+      "? -",
+      "",
+      at(18, "Enter hr., min. for Min. Curr. BEFORE FLOOD."),
+      at(24, "Use comma between hr. and min."),
+      "? 0,25",
+      "",
+      at(18, "Enter Sign (+ or -) of Max. FLOOD time Corr."),
+      "? +",
+      "",
+      at(12, "Enter hours and minutes of Max. FLOOD time Corr. e.g. 1,03"),
+      "? 1,10",
+      "",
+      at(16, "Enter Sign (+ or -) of correction for Min. BEFORE EBB"),
+      "? -",
+      "",
+      at(20, " Enter hr.,min. of Min. Curr. BEFORE EBB."),
+      at(20, "Use comma between hr, min."),
+      "? 0,15",
+      "",
+      at(14, "Enter Sign (+ or -) of Max. EBB time correction."),
+      "? +",
+      "",
+      at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15"),
+      "?",
+  });
+  expect_screen(test_support::find_wait(result, 24, at(23, "Enter TRUE direction of EBB current.")), {
+      "",
+      "",
+      "",
+      "",
+      "",
+      at(20, "Enter velocity factor for FLOOD current."),
+      "? 1.2",
+      "",
+      at(18, "Do the tables show a max. FLOOD current? (Y/N)"),
+      "? N",
+      "",
+      at(20, "Enter velocity factor for EBB current."),
+      "? 1.5",
+      "",
+      at(18, "Do the tables show a max. EBB current? (Y/N)"),
+      "? Y",
+      "",
+      at(20, "Enter the max. EBB current for this station"),
+      "? 2.5",
+      "",
+      at(23, "Enter TRUE direction of FLOOD current."),
+      "? 95",
+      "",
+      at(23, "Enter TRUE direction of EBB current."),
+      "?",
+  });
   // The heading stands only above the first name.
   const test_support::Rows& first_name = test_support::find_wait(result, 3, at(18, "Enter name of 2ndary Station in CAPS (0 to END)"));
   EXPECT_EQ(first_name[0], at(25, "2ndary Station correction data")) << test_support::show_rows(first_name);
@@ -128,7 +175,8 @@ TEST(FindStationCorrection, TheSameNameOrTheStartOfOneOfFiveCharactersOrMore) {
     const auto result = run_setdrift(start + "8\r" + c.wanted + "\r" + (c.found ? " " : "") + "0\r" + quit);
     ASSERT_FALSE(result.ran_out);
     // The screen right after the name: the station's corrections, or the question again.
-    const test_support::Rows& answer = result.waits.at(3);
+    const test_support::Rows& answer = test_support::wait_after(
+        result, test_support::wait_number(result, 5, at(15, "Enter the NAME of 2ndary Station. (0 to End).")));
     if (c.found) {
       EXPECT_EQ(answer[4], at(25, c.found)) << test_support::show_rows(answer);
     } else {
@@ -144,18 +192,33 @@ TEST(ShowStationCorrections, ShowsTheStoredCorrectionsAndAsksAgain) {
   const auto result = run_setdrift(start + "8\rGULL P\r 0\r" + quit);
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
-  expect_screen(test_support::find_wait(result, 15, at(20, "Press any key to continue.")), {"", "", "", "", at(25, "GULL PASSAGE"),
-                                     at(15, "Corr. for min. before FLOOD time -00 25"),
-                                     at(15, "Corr. for max. FLOOD time +01 10"),
-                                     at(15, "Flood velocity corr. = 1.2"),
-                                     at(15, "Corr. for min. before EBB time -00 15"),
-                                     at(15, "Corr for max. EBB time +00 40"),
-                                     at(15, "EBB velocity corr. =  1.5"),
-                                     at(15, "Maximum FLOOD current  0 kn., Maximum EBB current  2.5 kn."),
-                                     at(15, "Flood Dir. 095 T.,  Ebb Dir. 280 T."), "",
-                                     at(20, "Press any key to continue.")});
+  expect_screen(test_support::find_wait(result, 15, at(20, "Press any key to continue.")), {
+      "",
+      "",
+      "",
+      "",
+      at(25, "GULL PASSAGE"),
+      at(15, "Corr. for min. before FLOOD time -00 25"),
+      at(15, "Corr. for max. FLOOD time +01 10"),
+      at(15, "Flood velocity corr. = 1.2"),
+      at(15, "Corr. for min. before EBB time -00 15"),
+      at(15, "Corr for max. EBB time +00 40"),
+      at(15, "EBB velocity corr. =  1.5"),
+      at(15, "Maximum FLOOD current  0 kn., Maximum EBB current  2.5 kn."),
+      at(15, "Flood Dir. 095 T.,  Ebb Dir. 280 T."),
+      "",
+      at(20, "Press any key to continue."),
+  });
   // The key after the corrections asks for a name again.
-  expect_screen(result.waits.at(4), {"", "", "", "", at(15, "Enter the NAME of 2ndary Station. (0 to End)."), "?"});
+  const std::size_t corrections = test_support::wait_number(result, 15, at(20, "Press any key to continue."));
+  expect_screen(test_support::wait_after(result, corrections), {
+      "",
+      "",
+      "",
+      "",
+      at(15, "Enter the NAME of 2ndary Station. (0 to End)."),
+      "?",
+  });
   EXPECT_TRUE(currents_test::printout_between(result).empty());
 }
 
@@ -315,7 +378,14 @@ TEST(PrintSecondaryDay, NotOnFileAsksAgainAndMReturnsToTheMenu) {
   EXPECT_EQ(not_on_file[0], at(25, " THAT ONE'S NOT ON FILE!")) << test_support::show_rows(not_on_file);
   EXPECT_EQ(not_on_file[4], at(20, "Enter the NAME of 2ndary Station in CAPS."));
   // "N" asks for the name again on a cleared screen, without looking for the one refused.
-  expect_screen(result.waits.at(6), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
+  expect_screen(test_support::wait_after(result, test_support::wait_number(result, 6, "? GULLS")), {
+      "",
+      "",
+      "",
+      "",
+      at(20, "Enter the NAME of 2ndary Station in CAPS."),
+      "?",
+  });
   const test_support::Rows& confirm = test_support::find_wait(result, 6, "? GULLS");
   EXPECT_EQ(confirm[6], at(25, "Is this OK (Y/N)?")) << test_support::show_rows(confirm);
   EXPECT_EQ(confirm[7], at(20, "Type 'M' to return to menu."));
@@ -350,9 +420,14 @@ TEST(PrintSecondaryDay, ALineThatDoesNotReadWholeIsNamedAndNeverUsed) {
     const auto result = run_setdrift(start + "3\rGULL PASSAGE\rY\r" + "KELPSIDE\rY\r " + stop);
     ASSERT_FALSE(result.ran_out);
     EXPECT_EQ(result.status, currents_test::stopped_status);
-    expect_screen(result.waits.at(4), {at(10, c.fault),
-                                       at(10, "That station's line cannot be read whole: mend it in the file."), "",
-                                       "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
+    expect_screen(test_support::find_wait(result, 1, at(10, c.fault)), {
+        at(10, c.fault),
+        at(10, "That station's line cannot be read whole: mend it in the file."),
+        "",
+        "",
+        at(20, "Enter the NAME of 2ndary Station in CAPS."),
+        "?",
+    });
     const std::vector<std::string> paper = result.printer_lines();
     ASSERT_GE(paper.size(), currents_test::start_up_printout().size() + 2);
     EXPECT_EQ(paper[currents_test::start_up_printout().size() + 1], at(36, "KELPSIDE"));  // the only station printed
@@ -523,8 +598,12 @@ TEST(SecondarySetAndDrift, WorkedExampleAndItsLinesOnScreenAndPaper) {
 
   const std::vector<std::string> lines = currents_test::printout_between(result);
   const std::vector<std::string> tail(lines.end() - 4, lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{at(35, "GULL PASSAGE"), at(27, "Set at 0600 is 095 True, 1.72 kn."),
-                                            at(35, "GULL PASSAGE"), at(23, "At 0335 Current is less than 0.25 kn.")}));
+  EXPECT_EQ(tail, (std::vector<std::string>{
+      at(35, "GULL PASSAGE"),
+      at(27, "Set at 0600 is 095 True, 1.72 kn."),
+      at(35, "GULL PASSAGE"),
+      at(23, "At 0335 Current is less than 0.25 kn."),
+  }));
 }
 
 TEST(SecondarySetAndDrift, SlackAndMaximumAtTheSameTimeGiveAMessageAndNoResult) {
