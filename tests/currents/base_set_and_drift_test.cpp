@@ -127,17 +127,23 @@ TEST(BaseSetAndDrift, TimesOutsideTheDayGetTheirMessagesAndNoResult) {
     SCOPED_TRACE(c.what);
     const auto result = one_base_answer(c.record, c.time);
     ASSERT_FALSE(result.ran_out);
-    std::vector<std::string> screen{"",
-                                    at(30, "MAY 5"),
-                                    at(30, "SOUND"),
-                                    "",
-                                    at(15, "Enter time desired for current at Base Station."),
-                                    at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
-                                    std::string("? ") + c.time,
-                                    ""};
-    screen.insert(screen.end(), c.message.begin(), c.message.end());
-    screen.insert(screen.end(), {"", at(20, "When ready to proceed, press any key."),
-                                 at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?"), "?"});
+    std::vector<std::string> screen{
+        "",
+        at(30, "MAY 5"),
+        at(30, "SOUND"),
+        "",
+        at(15, "Enter time desired for current at Base Station."),
+        at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
+        std::string("? ") + c.time,
+        "",
+    };
+    screen.insert(screen.end(), c.message.begin(), c.message.end());  // two rows
+    screen.insert(screen.end(), {
+        "",
+        at(20, "When ready to proceed, press any key."),
+        at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?"),
+        "?",
+    });
     expect_screen(test_support::find_wait(result, 13, at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?")),
                   screen);
     EXPECT_TRUE(currents_test::printout_between(result).empty());
