@@ -52,6 +52,20 @@ inline void expect_screen(const test_support::Rows& rows, const std::vector<std:
   }
 }
 
+// A row of a day's table as the screen shows it and as the paper prints it: the same figures
+// at the columns of each.
+struct TableRow {
+  std::string screen;
+  std::string paper;
+};
+
+// `lines` with the screen's (or the paper's) side of each row added below them.
+inline std::vector<std::string> with_rows(std::vector<std::string> lines, const std::vector<TableRow>& rows,
+                                          std::string TableRow::*side) {
+  for (const TableRow& row : rows) lines.push_back(row.*side);
+  return lines;
+}
+
 // The printer's start-up lines: the notice and the header.
 inline const std::vector<std::string>& start_up_printout() {
   static const std::vector<std::string> lines{

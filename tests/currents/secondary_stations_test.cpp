@@ -45,16 +45,7 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
   EXPECT_EQ(velocities[6], "?") << test_support::show_rows(velocities);
 
   // The first station's questions as they stand at its last answer of each screen.
-  expect_screen(test_support::find_wait(result, 6, at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD")), {
-      at(25, "2ndary Station correction data"),
-      "",
-      at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
-      "? GULL PASSAGE",
-      "",
-      at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"),
-      "?",
-  });
-  expect_screen(test_support::find_wait(result, 24, at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15")), {
+  const std::vector<std::string> time_corrections{
       at(25, "2ndary Station correction data"),
       "",
       at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
@@ -85,7 +76,12 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
       "",
       at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15"),
       "?",
-  });
+  };
+  expect_screen(test_support::find_wait(result, 24, time_corrections[28]), time_corrections);
+  // Its first question, before the later ones have come.
+  std::vector<std::string> first_sign(time_corrections.begin(), time_corrections.begin() + 6);
+  first_sign.push_back("?");
+  expect_screen(test_support::find_wait(result, 6, time_corrections[5]), first_sign);
   expect_screen(test_support::find_wait(result, 24, at(23, "Enter TRUE direction of EBB current.")), {
       "",
       "",
@@ -318,6 +314,16 @@ TEST(CorrectSecondaryDay, EachSlackAndMaximumGetsTheCorrectionOfItsSense) {
   }
 }
 
+// Option 3's question for a station's name, alone on a cleared screen.
+const std::vector<std::string> option_3_name_question{
+    "",
+    "",
+    "",
+    "",
+    at(20, "Enter the NAME of 2ndary Station in CAPS."),
+    "?",
+};
+
 TEST(PrintSecondaryDay, WorkedExampleOnScreenPaperAndSeccurr) {
   test_support::ScratchDirectory scratch;
   scratch.write_file("CURRSTAT.DAT", gull_passage);
@@ -329,40 +335,39 @@ TEST(PrintSecondaryDay, WorkedExampleOnScreenPaperAndSeccurr) {
   EXPECT_EQ(scratch.read_file("SECCURR.DAT"),
             "\"GULL PASSAGE\",\"F\",215,\"\",615,\"\",975,\"\",1385,\"\",500,2.4,860,2.5,1270,\"\",1.8,40,\"NIL\",0,95,"
             "280\r\n");
-  expect_screen(test_support::find_wait(result, 5, at(20, "Enter the NAME of 2ndary Station in CAPS.")), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
+  expect_screen(test_support::find_wait(result, 5, at(20, "Enter the NAME of 2ndary Station in CAPS.")), option_3_name_question);
+  using currents_test::TableRow;
   // clang-format off
-  expect_screen(test_support::find_wait(result, 15, at(25, "When ready to continue, press any key.")), {
+  const std::vector<TableRow> rows = {
+      {"                                  0335",                       "                              0335"},
+      {"                                        0820   095    2.4",   "                                     0820   095    2.4"},
+      {"                                  1015",                       "                              1015"},
+      {"                                        1420   280    2.5",   "                                     1420   280    2.5"},
+      {"                                  1615",                       "                              1615"},
+      {"                                        2110   095    1.8",   "                                     2110   095    1.8"},
+      {"                                  2305",                       "                              2305"},
+  };
+  std::vector<std::string> screen = currents_test::with_rows({
       "",
       "",
       "                                       GULL PASSAGE",
       "                                       AUG 12",
       secondary_heading_1,
       secondary_heading_2,
-      "                                  0335",
-      "                                        0820   095    2.4",
-      "                                  1015",
-      "                                        1420   280    2.5",
-      "                                  1615",
-      "                                        2110   095    1.8",
-      "                                  2305",
+  }, rows, &TableRow::screen);
+  screen.insert(screen.end(), {
       "",
       "                        When ready to continue, press any key.",
   });
-  const std::vector<std::string> printed{
+  const std::vector<std::string> printed = currents_test::with_rows({
       "",
       "                                   GULL PASSAGE",
       "                                   AUG 12",
       printer_heading_1,
       printer_heading_2,
-      "                              0335",
-      "                                     0820   095    2.4",
-      "                              1015",
-      "                                     1420   280    2.5",
-      "                              1615",
-      "                                     2110   095    1.8",
-      "                              2305",
-  };
+  }, rows, &TableRow::paper);
   // clang-format on
+  expect_screen(test_support::find_wait(result, 15, at(25, "When ready to continue, press any key.")), screen);
   std::vector<std::string> lines = result.printer_lines();
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 9, lines.end()), printed);
 }
@@ -378,14 +383,7 @@ TEST(PrintSecondaryDay, NotOnFileAsksAgainAndMReturnsToTheMenu) {
   EXPECT_EQ(not_on_file[0], at(25, " THAT ONE'S NOT ON FILE!")) << test_support::show_rows(not_on_file);
   EXPECT_EQ(not_on_file[4], at(20, "Enter the NAME of 2ndary Station in CAPS."));
   // "N" asks for the name again on a cleared screen, without looking for the one refused.
-  expect_screen(test_support::wait_after(result, test_support::wait_number(result, 6, "? GULLS")), {
-      "",
-      "",
-      "",
-      "",
-      at(20, "Enter the NAME of 2ndary Station in CAPS."),
-      "?",
-  });
+  expect_screen(test_support::wait_after(result, test_support::wait_number(result, 6, "? GULLS")), option_3_name_question);
   const test_support::Rows& confirm = test_support::find_wait(result, 6, "? GULLS");
   EXPECT_EQ(confirm[6], at(25, "Is this OK (Y/N)?")) << test_support::show_rows(confirm);
   EXPECT_EQ(confirm[7], at(20, "Type 'M' to return to menu."));
