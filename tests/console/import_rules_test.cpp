@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "console/arguments.hpp"
@@ -128,6 +130,62 @@ TEST(ImportValues, AsANavigatorTypesThem) {
     row.kind = c.kind;
     row.value = c.written;
     EXPECT_EQ(console::typed_value(row, c.unit), c.typed);
+  }
+}
+
+// The day found in a file read, or the refusal: the rules the whole-session imports do not
+// reach. The file: two stands of JUN 10, 2025 in standard time at a station in Washington.
+TEST(ImportTablesDay, TheDayItsNotesOrTheRefusal) {
+  using console::FileClock;
+  using console::ImportRequest;
+  using console::PredictionFile;
+  using console::ValueUnit;
+  struct Case {
+    const char* what;
+    std::function<void(PredictionFile&, ImportRequest&)> change;
+    const char* refusal;             // "" when the day is found
+    std::vector<std::string> notes;  // of the day found
+  };
+  const Case cases[] = {
+      {"the file as it is", [](PredictionFile&, ImportRequest&) {}, "", {}},
+      {"centimetres", [](PredictionFile& file, ImportRequest&) { file.unit = ValueUnit::centimetres; }, "",
+       {"heights converted from centimetres to feet"}},
+      {"a --time-zone against the file's",
+       [](PredictionFile&, ImportRequest& request) { request.time_zone = "lst_ldt"; },
+       "kelp.txt line 3: the file's time zone, which --time-zone lst_ldt does not match", {}},
+      {"the file's own --time-zone", [](PredictionFile&, ImportRequest& request) { request.time_zone = "LST"; }, "",
+       {}},
+      {"a --date that is not a date", [](PredictionFile&, ImportRequest& request) { request.date = "June 10"; },
+       "kelp.txt: --date June 10 is not a date written YYYY-MM-DD", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PredictionFile file;
+    file.station = "Port Bravo";
+    file.state = "WA";
+    file.clock = FileClock::standard;
+    file.clock_line = "line 3";
+    file.datum = "MLLW";
+    file.rows = {{"line 5", {2025, 6, 10}, 190, console::EventKind::high, "9.8", "", "", ""},
+                 {"line 6", {2025, 6, 10}, 585, console::EventKind::low, "1.2", "", "", ""}};
+    ImportRequest request;
+    request.file = "kelp.txt";
+    c.change(file, request);
+    const auto found = console::find_tables_day(file, request);
+    if (*c.refusal != '\0') {
+      ASSERT_TRUE(std::holds_alternative<console::Refusal>(found));
+      EXPECT_EQ(std::get<console::Refusal>(found).message, c.refusal);
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<console::TablesDay>(found)) << std::get<console::Refusal>(found).message;
+    const console::TablesDay& day = std::get<console::TablesDay>(found);
+    EXPECT_EQ(day.station_name, "PORT BRAVO");
+    EXPECT_EQ(day.date_text, "JUN 10, 2025");
+    EXPECT_EQ(day.dst_answer, "Y");
+    ASSERT_EQ(day.events.size(), 2u);
+    EXPECT_EQ(day.events[0].hours * 100 + day.events[0].minutes, 310);
+    EXPECT_EQ(day.events[1].hours * 100 + day.events[1].minutes, 945);
+    EXPECT_EQ(day.notes, c.notes);
   }
 }
 
