@@ -41,24 +41,92 @@ void Console::stop_on_break() {
   throw Break{};
 }
 
-// The answer line: typed characters go in at the cursor; Backspace, Delete, Left, Right,
-// Home and End edit as usual, Escape empties the line; Enter (or a CR from a function key)
-// ends it and puts the cursor at column 1 of the row after the answer.
-std::string Console::read_answer_line() {
-  std::string line;
-  std::size_t cursor = 0;
-  // The answer is drawn from a fixed place, counted in cells from the top of the screen,
-  // so that it may run over several rows; a scroll moves that place up one row.
-  long start = (screen_.cursor_row() - 1) * long{TextScreen::columns} + (screen_.cursor_column() - 1);
-  long scrolls_seen = screen_.scroll_count();
+namespace {
 
-  auto follow_scrolls = [&] {
-    start -= (screen_.scroll_count() - scrolls_seen) * TextScreen::columns;
-    scrolls_seen = screen_.scroll_count();
-  };
-  auto place_at = [&](std::size_t index) {
+// The answer being typed and where it stands on the screen. The answer is drawn from a fixed
+// place, counted in cells from the top of the screen, so that it may run over several rows;
+// each scroll of the text area moves that place up one row (80 cells).
+class AnswerLine {
+ public:
+  explicit AnswerLine(TextScreen& screen)
+      : screen_(screen),
+        start_((screen.cursor_row() - 1) * long{TextScreen::columns} + (screen.cursor_column() - 1)),
+        scrolls_seen_(screen.scroll_count()) {}
+
+  const std::string& text() const { return text_; }
+  bool full() const { return text_.size() >= Console::longest_answer; }
+
+  // Left, Right, Home, End and Delete; other extended keys have no meaning in an answer.
+  void edit(std::uint8_t scan_code) {
+    switch (scan_code) {
+      case key_codes::left:
+        if (cursor_ > 0) place_at(--cursor_);
+        break;
+      case key_codes::right:
+        if (cursor_ < text_.size()) place_at(++cursor_);
+        break;
+      case key_codes::home:
+        place_at(cursor_ = 0);
+        break;
+      case key_codes::end:
+        place_at(cursor_ = text_.size());
+        break;
+      case key_codes::del:
+        erase_at_cursor();
+        break;
+      default:
+        break;
+    }
+  }
+
+  // Typed at the cursor. At the end of the answer only the new cell is drawn; inside it the
+  // rest of the answer moves one cell on.
+  void insert(std::uint8_t character) {
+    text_.insert(cursor_, 1, static_cast<char>(character));
+    ++cursor_;
+    if (cursor_ == text_.size()) {
+      place_at(cursor_ - 1);
+      screen_.put(character);
+    } else {
+      redraw_from(cursor_ - 1, 0);
+    }
+  }
+
+  // Backspace: the character before the cursor; nothing at the start of the answer.
+  void erase_before_cursor() {
+    if (cursor_ == 0) return;
+    text_.erase(--cursor_, 1);
+    redraw_from(cursor_, 1);
+  }
+
+  // Delete: the character under the cursor; nothing at the end of the answer.
+  void erase_at_cursor() {
+    if (cursor_ >= text_.size()) return;
+    text_.erase(cursor_, 1);
+    redraw_from(cursor_, 1);
+  }
+
+  // Escape: the whole answer blanked, the cursor back at its start.
+  void erase_all() {
+    const std::size_t erased = text_.size();
+    text_.clear();
+    cursor_ = 0;
+    redraw_from(0, erased);
+  }
+
+  // The cursor just after the last character typed, as Enter and Ctrl+C leave it.
+  void place_cursor_at_end() { place_at(text_.size()); }
+
+ private:
+  void follow_scrolls() {
+    start_ -= (screen_.scroll_count() - scrolls_seen_) * TextScreen::columns;
+    scrolls_seen_ = screen_.scroll_count();
+  }
+
+  // The cursor on the cell of character `index`.
+  void place_at(std::size_t index) {
     follow_scrolls();
-    const long cell = start + static_cast<long>(index);
+    const long cell = start_ + static_cast<long>(index);
     int row = static_cast<int>(cell / TextScreen::columns) + 1;
     int column = static_cast<int>(cell % TextScreen::columns) + 1;
     if (row > screen_.text_area_bottom()) {
@@ -67,82 +135,60 @@ std::string Console::read_answer_line() {
       column = TextScreen::columns + 1;
     }
     screen_.place_cursor(row, column);
-  };
-  // Draws the line from `index` on, blanks `erased` cells after it, and puts the cursor back.
-  auto redraw_from = [&](std::size_t index, std::size_t erased) {
-    place_at(index);
-    write(std::string_view(line).substr(index));
-    write(std::string(erased, ' '));
-    follow_scrolls();
-    place_at(cursor);
-  };
+  }
 
+  // Draws the answer from `index` on, blanks `erased` cells after it, and puts the cursor back.
+  void redraw_from(std::size_t index, std::size_t erased) {
+    place_at(index);
+    screen_.write(std::string_view(text_).substr(index));
+    screen_.write(std::string(erased, ' '));
+    follow_scrolls();
+    place_at(cursor_);
+  }
+
+  TextScreen& screen_;
+  std::string text_;
+  std::size_t cursor_ = 0;
+  long start_;
+  long scrolls_seen_;
+};
+
+}  // namespace
+
+// The answer line: typed characters go in at the cursor; Backspace, Delete, Left, Right,
+// Home and End edit as usual, Escape empties the line; Enter (or a CR from a function key)
+// ends it and puts the cursor at column 1 of the row after the answer. A character past the
+// longest answer beeps; other control characters and extended keys do nothing.
+std::string Console::read_answer_line() {
+  AnswerLine answer(screen_);
   for (Wait wait = Wait::answer_begins;; wait = Wait::answer_goes_on) {
     const Key key = next_key(wait);
-    if (key.kind == Key::Kind::end_of_input) {
-      place_at(line.size());
+    if (key.kind == Key::Kind::end_of_input || (key.kind == Key::Kind::character && key.code == key_codes::ctrl_c)) {
+      answer.place_cursor_at_end();
       stop_on_break();
     }
     if (key.kind == Key::Kind::extended) {
-      switch (key.code) {
-        case key_codes::left:
-          if (cursor > 0) place_at(--cursor);
-          break;
-        case key_codes::right:
-          if (cursor < line.size()) place_at(++cursor);
-          break;
-        case key_codes::home:
-          place_at(cursor = 0);
-          break;
-        case key_codes::end:
-          place_at(cursor = line.size());
-          break;
-        case key_codes::del:
-          if (cursor < line.size()) {
-            line.erase(cursor, 1);
-            redraw_from(cursor, 1);
-          }
-          break;
-        default:
-          break;  // other keys have no meaning in an answer
-      }
+      answer.edit(key.code);
       continue;
     }
     switch (key.code) {
       case key_codes::enter:
-        place_at(line.size());
+        answer.place_cursor_at_end();
         screen_.line_end();
-        return line;
-      case key_codes::ctrl_c:
-        place_at(line.size());
-        stop_on_break();
+        return answer.text();
       case key_codes::backspace:
-        if (cursor > 0) {
-          line.erase(--cursor, 1);
-          redraw_from(cursor, 1);
-        }
+        answer.erase_before_cursor();
         break;
-      case key_codes::escape: {
-        const std::size_t erased = line.size();
-        line.clear();
-        cursor = 0;
-        redraw_from(0, erased);
+      case key_codes::escape:
+        answer.erase_all();
         break;
-      }
       default:
         if (key.code < 32) break;  // other control characters are not typed into answers
-        if (line.size() >= longest_answer) {
+        if (answer.full()) {
           terminal_.beep();
           break;
         }
-        line.insert(cursor, 1, static_cast<char>(key.code));
-        ++cursor;
-        if (cursor == line.size()) {
-          place_at(cursor - 1);
-          screen_.put(key.code);
-        } else {
-          redraw_from(cursor - 1, 0);
-        }
+        answer.insert(key.code);
         break;
     }
   }

@@ -99,34 +99,65 @@ Key KeyDecoder::next() {
   }
 }
 
+namespace {
+
+// The key that a sequence's final letter names alike after ESC O and after ESC [:
+// 'P' -> F1, 'A' -> Up, 'H' -> Home; nothing for another byte.
+std::optional<std::uint8_t> final_letter_key(int final_byte) {
+  switch (final_byte) {
+    case 'P': return key_codes::f1;
+    case 'Q': return key_codes::f1 + 1;
+    case 'R': return key_codes::f1 + 2;
+    case 'S': return key_codes::f1 + 3;
+    case 'H': return key_codes::home;
+    case 'F': return key_codes::end;
+    case 'A': return key_codes::up;
+    case 'B': return key_codes::down;
+    case 'C': return key_codes::right;
+    case 'D': return key_codes::left;
+    default: return std::nullopt;
+  }
+}
+
+// The keys of ESC [ <number> ~ (and of rxvt's $, ^ and @ in place of ~), by their number.
+// clang-format off
+constexpr struct { std::string_view number; std::uint8_t scan; } numbered_keys[] = {
+    {"1", key_codes::home},     {"2", key_codes::insert},   {"3", key_codes::del},
+    {"4", key_codes::end},      {"5", key_codes::page_up},  {"6", key_codes::page_down},
+    {"7", key_codes::home},     {"8", key_codes::end},      {"11", key_codes::f1},
+    {"12", key_codes::f1 + 1},  {"13", key_codes::f1 + 2},  {"14", key_codes::f1 + 3},
+    {"15", key_codes::f1 + 4},  {"17", key_codes::f1 + 5},  {"18", key_codes::f1 + 6},
+    {"19", key_codes::f1 + 7},  {"20", key_codes::f1 + 8},  {"21", key_codes::f1 + 9},
+    {"23", key_codes::f11},     {"24", key_codes::f12},
+};
+// clang-format on
+
+std::optional<std::uint8_t> numbered_key(std::string_view number) {
+  for (const auto& key : numbered_keys)
+    if (key.number == number) return key.scan;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<Key> KeyDecoder::escape_sequence() {
   const int introducer = take();
-  if (introducer == 'O') {
-    const int final_byte = take();
-    switch (final_byte) {
-      case 'P': return Key::extended(key_codes::f1);
-      case 'Q': return Key::extended(key_codes::f1 + 1);
-      case 'R': return Key::extended(key_codes::f1 + 2);
-      case 'S': return Key::extended(key_codes::f1 + 3);
-      case 'H': return Key::extended(key_codes::home);
-      case 'F': return Key::extended(key_codes::end);
-      case 'A': return Key::extended(key_codes::up);
-      case 'B': return Key::extended(key_codes::down);
-      case 'C': return Key::extended(key_codes::right);
-      case 'D': return Key::extended(key_codes::left);
-      default:
-        if (final_byte < 0) return Key::end();
-        return std::nullopt;  // an unknown ESC O x is passed over
-    }
-  }
-  if (introducer != '[') {
-    // ESC alone (or before an ordinary byte) is the Escape key.
-    if (introducer >= 0) put_back(introducer);
-    return Key::character(key_codes::escape);
-  }
+  if (introducer == 'O') return ss3_sequence();
+  if (introducer == '[') return csi_sequence();
+  // ESC alone (or before an ordinary byte) is the Escape key.
+  if (introducer >= 0) put_back(introducer);
+  return Key::character(key_codes::escape);
+}
 
-  // CSI: parameter bytes, then one final byte from '@' to '~', or the "$" of rxvt's Shift.
-  std::string parameters;
+std::optional<Key> KeyDecoder::ss3_sequence() {
+  const int final_byte = take();
+  if (final_byte < 0) return Key::end();
+  if (const auto scan = final_letter_key(final_byte)) return Key::extended(*scan);
+  return std::nullopt;  // an unknown ESC O x is passed over
+}
+
+// Parameter bytes, then one final byte from '@' to '~', or the "$" of rxvt's Shift.
+std::optional<Key> KeyDecoder::csi_sequence() {
   int final_byte = take();
   if (final_byte == '[') {
     // The Linux console's F1 to F5: ESC [ [ A to ESC [ [ E.
@@ -135,46 +166,22 @@ std::optional<Key> KeyDecoder::escape_sequence() {
     if (letter >= 'A' && letter <= 'E') return Key::extended(static_cast<std::uint8_t>(key_codes::f1 + letter - 'A'));
     return std::nullopt;
   }
+  std::string parameters;
   while (final_byte >= 0 && (final_byte < 0x40 || final_byte > 0x7E) && final_byte != '$' && parameters.size() < 16) {
     parameters += static_cast<char>(final_byte);
     final_byte = take();
   }
   if (final_byte < 0) return Key::end();
-  // With Shift, Ctrl or Alt held the key's number is followed by ";" and the modifier:
-  // ESC [ 5 ; 5 ~ is Ctrl+Page Up. The key is the same key.
-  const std::string_view key_number = std::string_view(parameters).substr(0, parameters.find(';'));
-  switch (final_byte) {
-    case 'P': return Key::extended(key_codes::f1);
-    case 'Q': return Key::extended(key_codes::f1 + 1);
-    case 'R': return Key::extended(key_codes::f1 + 2);
-    case 'S': return Key::extended(key_codes::f1 + 3);
-    case 'Z': return Key::extended(key_codes::shift_tab);
-    case 'A': return Key::extended(key_codes::up);
-    case 'B': return Key::extended(key_codes::down);
-    case 'C': return Key::extended(key_codes::right);
-    case 'D': return Key::extended(key_codes::left);
-    case 'H': return Key::extended(key_codes::home);
-    case 'F': return Key::extended(key_codes::end);
-    case '~':
-    case '$':  // rxvt: the key with Shift, Ctrl, or both
-    case '^':
-    case '@': {
-      static constexpr struct { std::string_view number; std::uint8_t scan; } tilde_keys[] = {
-          {"1", key_codes::home},     {"2", key_codes::insert},   {"3", key_codes::del},
-          {"4", key_codes::end},      {"5", key_codes::page_up},  {"6", key_codes::page_down},
-          {"7", key_codes::home},     {"8", key_codes::end},      {"11", key_codes::f1},
-          {"12", key_codes::f1 + 1},  {"13", key_codes::f1 + 2},  {"14", key_codes::f1 + 3},
-          {"15", key_codes::f1 + 4},  {"17", key_codes::f1 + 5},  {"18", key_codes::f1 + 6},
-          {"19", key_codes::f1 + 7},  {"20", key_codes::f1 + 8},  {"21", key_codes::f1 + 9},
-          {"23", key_codes::f11},     {"24", key_codes::f12},
-      };
-      for (const auto& k : tilde_keys)
-        if (k.number == key_number) return Key::extended(k.scan);
-      return std::nullopt;
-    }
-    default:
-      return std::nullopt;  // an unknown sequence is passed over
+  if (final_byte == 'Z') return Key::extended(key_codes::shift_tab);
+  if (const auto scan = final_letter_key(final_byte)) return Key::extended(*scan);
+  if (final_byte == '~' || final_byte == '$' || final_byte == '^' || final_byte == '@') {
+    // With Shift, Ctrl or Alt held the key's number is followed by ";" and the modifier:
+    // ESC [ 5 ; 5 ~ is Ctrl+Page Up. The key is the same key. rxvt ends the number with $
+    // for Shift, ^ for Ctrl and @ for both.
+    const std::string_view key_number = std::string_view(parameters).substr(0, parameters.find(';'));
+    if (const auto scan = numbered_key(key_number)) return Key::extended(*scan);
   }
+  return std::nullopt;  // an unknown sequence is passed over
 }
 
 Key KeyDecoder::utf8_character(int first) {

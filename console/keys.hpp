@@ -93,7 +93,10 @@ class KeyDecoder {
  private:
   int take();
   void put_back(int byte) { held_ = byte; }
-  std::optional<Key> escape_sequence();  // nothing for a sequence passed over
+  // After ESC: the key of the sequence, or nothing for a sequence passed over.
+  std::optional<Key> escape_sequence();
+  std::optional<Key> ss3_sequence();  // after ESC O
+  std::optional<Key> csi_sequence();  // after ESC [
   Key utf8_character(int first);
 
   std::function<int()> next_byte_;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <map>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 namespace console {
@@ -95,63 +96,89 @@ bool column_unit(std::string_view column, std::string_view units, ValueUnit& uni
   return true;
 }
 
-std::variant<PredictionFile, Refusal> read_tide_text(const std::vector<std::string_view>& lines,
-                                                     std::string_view file_name) {
-  PredictionFile file;
-  std::map<std::string, std::pair<std::string, std::size_t>> header;  // key -> value, line
-  std::size_t at = 0;
-  for (; at < lines.size() && !trimmed(lines[at]).empty(); ++at) {
-    const std::string_view line = lines[at];
-    const std::size_t colon = line.find(':');
-    if (colon == std::string_view::npos) continue;
-    header[std::string(trimmed(line.substr(0, colon)))] = {std::string(trimmed(line.substr(colon + 1))), at + 1};
+// The header of a tide text file: "Key: value" lines up to the first empty line, each with
+// the number of its line.
+class TideHeader {
+ public:
+  // Reads from line `at` (0-based) on and leaves `at` at the line that ends the header.
+  TideHeader(const std::vector<std::string_view>& lines, std::size_t& at) {
+    for (; at < lines.size() && !trimmed(lines[at]).empty(); ++at) {
+      const std::string_view line = lines[at];
+      const std::size_t colon = line.find(':');
+      if (colon == std::string_view::npos) continue;
+      fields_[std::string(trimmed(line.substr(0, colon)))] = {std::string(trimmed(line.substr(colon + 1))), at + 1};
+    }
   }
-  auto value_of = [&](const std::string& key) -> std::string {
-    const auto found = header.find(key);
-    return found == header.end() ? std::string() : found->second.first;
-  };
-  auto line_of = [&](const std::string& key) { return "line " + std::to_string(header[key].second); };
 
-  if (header.count("Interval Type") && upper(value_of("Interval Type")) != "HIGH/LOW")
-    return refusal(file_name, line_of("Interval Type"),
-                   "holds heights at intervals (Interval Type: " + value_of("Interval Type") +
-                       "), not the high and low waters: download the High/Low predictions");
-  file.station = value_of("StationName");
-  file.state = upper(value_of("State"));
-  if (upper(value_of("Prediction Type")) == "SUBORDINATE") {
-    file.reference_station = value_of("ReferencedToStationName");
-    if (file.reference_station.empty()) file.reference_station = value_of("ReferencedToStationId");
+  bool has(const std::string& key) const { return fields_.count(key) > 0; }
+  // The value trimmed; "" for a key the header does not have.
+  std::string value_of(const std::string& key) const {
+    const auto found = fields_.find(key);
+    return found == fields_.end() ? std::string() : found->second.first;
   }
-  if (!header.count("Time Zone")) return refusal(file_name, "", "has no Time Zone line in its header");
-  const std::string zone = upper(value_of("Time Zone"));
-  file.clock_line = line_of("Time Zone") + " (Time Zone: " + value_of("Time Zone") + ")";
+  // "line 5", for the messages.
+  std::string line_of(const std::string& key) const {
+    const auto found = fields_.find(key);
+    return "line " + std::to_string(found == fields_.end() ? 0 : found->second.second);
+  }
+
+ private:
+  std::map<std::string, std::pair<std::string, std::size_t>> fields_;  // key -> value, line
+};
+
+// The file's station, State, reference station, clock and datum from its header. Refused: a
+// file of heights at intervals, a header without the time zone or the datum, a time zone not
+// known here.
+std::optional<Refusal> take_tide_header(const TideHeader& header, std::string_view file_name, PredictionFile& file) {
+  if (header.has("Interval Type") && upper(header.value_of("Interval Type")) != "HIGH/LOW")
+    return refusal(file_name, header.line_of("Interval Type"),
+                   "holds heights at intervals (Interval Type: " + header.value_of("Interval Type") +
+                       "), not the high and low waters: download the High/Low predictions");
+  file.station = header.value_of("StationName");
+  file.state = upper(header.value_of("State"));
+  if (upper(header.value_of("Prediction Type")) == "SUBORDINATE") {
+    file.reference_station = header.value_of("ReferencedToStationName");
+    if (file.reference_station.empty()) file.reference_station = header.value_of("ReferencedToStationId");
+  }
+  if (!header.has("Time Zone")) return refusal(file_name, "", "has no Time Zone line in its header");
+  const std::string zone = upper(header.value_of("Time Zone"));
+  file.clock_line = header.line_of("Time Zone") + " (Time Zone: " + header.value_of("Time Zone") + ")";
   if (zone == "LST_LDT") file.clock = FileClock::standard_and_daylight;
   else if (zone == "LST") file.clock = FileClock::standard;
   else if (zone == "GMT") file.clock = FileClock::gmt;
-  else return refusal(file_name, line_of("Time Zone"), "a time zone not known here: \"" + value_of("Time Zone") + "\"");
-  if (!header.count("Datum")) return refusal(file_name, "", "has no Datum line in its header");
-  file.datum = upper(value_of("Datum"));
-  file.datum_line = line_of("Datum");
+  else
+    return refusal(file_name, header.line_of("Time Zone"),
+                   "a time zone not known here: \"" + header.value_of("Time Zone") + "\"");
+  if (!header.has("Datum")) return refusal(file_name, "", "has no Datum line in its header");
+  file.datum = upper(header.value_of("Datum"));
+  file.datum_line = header.line_of("Datum");
+  return std::nullopt;
+}
 
-  // The column line, then one row per event.
-  while (at < lines.size() && trimmed(lines[at]).empty()) ++at;
-  if (at == lines.size()) return refusal(file_name, "", "has a header but no column line and no rows");
-  const std::vector<std::string_view> columns = words_of(lines[at]);
-  const std::string column_where = "line " + std::to_string(at + 1);
-  int value_column = -1;
+// The column line: its columns, and which of the height columns the rows' values come from.
+struct TideColumns {
+  std::vector<std::string_view> names;
+  int value_column = -1;  // among the height columns, from 0
+};
+
+// Feet are taken where the file has them; another unit only where it has no feet; the unit
+// goes to `file`. Refused: a height column in a unit not known here, a line without a Date,
+// Time, height or High/Low column.
+std::variant<TideColumns, Refusal> read_tide_columns(std::string_view line, const std::string& where,
+                                                     const std::string& units, std::string_view file_name,
+                                                     PredictionFile& file) {
+  TideColumns columns{words_of(line)};
   int value_columns = 0;
   bool has_date = false, has_time = false, has_kind = false;
-  for (const std::string_view column : columns) {
+  for (const std::string_view column : columns.names) {
     const std::string name = upper(column);
     if (name.rfind("PRED", 0) == 0) {
       ValueUnit unit{};
-      if (!column_unit(column, value_of("Units"), unit))
-        return refusal(file_name, column_where,
-                       "a height column \"" + std::string(column) + "\" in units not known here (Units: " +
-                           value_of("Units") + ")");
-      // Feet are taken where the file has them; another unit only where it has no feet.
-      if (value_column < 0 || (unit == ValueUnit::feet && file.unit != ValueUnit::feet)) {
-        value_column = value_columns;
+      if (!column_unit(column, units, unit))
+        return refusal(file_name, where,
+                       "a height column \"" + std::string(column) + "\" in units not known here (Units: " + units + ")");
+      if (columns.value_column < 0 || (unit == ValueUnit::feet && file.unit != ValueUnit::feet)) {
+        columns.value_column = value_columns;
         file.unit = unit;
       }
       ++value_columns;
@@ -160,48 +187,73 @@ std::variant<PredictionFile, Refusal> read_tide_text(const std::vector<std::stri
     has_time = has_time || name == "TIME";
     has_kind = has_kind || name == "HIGH/LOW";
   }
-  if (!has_date || !has_time || !has_kind || value_column < 0)
-    return refusal(file_name, column_where, "is not the column line of high and low waters (Date, Time, Pred, High/Low)");
+  if (!has_date || !has_time || !has_kind || columns.value_column < 0)
+    return refusal(file_name, where, "is not the column line of high and low waters (Date, Time, Pred, High/Low)");
+  return columns;
+}
+
+// One row's words read by the columns: a date, a time (with AM or PM after it on the 12-hour
+// clock), a number in each height column, H or L, and a word in every other column; nothing
+// when a word does not read or one is left over.
+std::optional<PredictionRow> read_tide_row(const std::vector<std::string_view>& words, const TideColumns& columns) {
+  PredictionRow row;
+  std::size_t word = 0;
+  int value_index = 0;
+  bool read = true;
+  auto next = [&]() -> std::string_view { return word < words.size() ? words[word++] : std::string_view(); };
+  for (const std::string_view column : columns.names) {
+    const std::string name = upper(column);
+    if (name == "DATE") {
+      const auto date = read_date(next(), '/');
+      if (!date) read = false;
+      else row.date = *date;
+    } else if (name == "TIME") {
+      const std::string_view time = next();
+      std::string_view am_pm;
+      if (word < words.size() && (words[word] == "AM" || words[word] == "PM")) am_pm = words[word++];
+      row.minutes = clock_minutes(time, am_pm);
+      read = read && row.minutes >= 0;
+    } else if (name.rfind("PRED", 0) == 0) {
+      const std::string_view value = next();
+      read = read && plain_number(value);
+      if (value_index++ == columns.value_column) row.value = std::string(value);
+    } else if (name == "HIGH/LOW") {
+      const std::string kind = upper(next());
+      if (kind == "H") row.kind = EventKind::high;
+      else if (kind == "L") row.kind = EventKind::low;
+      else read = false;
+    } else {
+      read = read && !next().empty();
+    }
+  }
+  if (!read || word != words.size()) return std::nullopt;
+  return row;
+}
+
+std::variant<PredictionFile, Refusal> read_tide_text(const std::vector<std::string_view>& lines,
+                                                     std::string_view file_name) {
+  PredictionFile file;
+  std::size_t at = 0;
+  const TideHeader header(lines, at);
+  if (std::optional<Refusal> refused = take_tide_header(header, file_name, file)) return *refused;
+
+  // The column line, then one row per event.
+  while (at < lines.size() && trimmed(lines[at]).empty()) ++at;
+  if (at == lines.size()) return refusal(file_name, "", "has a header but no column line and no rows");
+  const std::variant<TideColumns, Refusal> columns =
+      read_tide_columns(lines[at], "line " + std::to_string(at + 1), header.value_of("Units"), file_name, file);
+  if (const auto* refused = std::get_if<Refusal>(&columns)) return *refused;
 
   for (++at; at < lines.size(); ++at) {
     const std::vector<std::string_view> words = words_of(lines[at]);
     if (words.empty()) continue;
     const std::string where = "line " + std::to_string(at + 1);
-    PredictionRow row;
-    row.where = where;
-    std::size_t word = 0;
-    int value_index = 0;
-    bool read = true;
-    auto next = [&]() -> std::string_view { return word < words.size() ? words[word++] : std::string_view(); };
-    for (const std::string_view column : columns) {
-      const std::string name = upper(column);
-      if (name == "DATE") {
-        const auto date = read_date(next(), '/');
-        if (!date) read = false;
-        else row.date = *date;
-      } else if (name == "TIME") {
-        const std::string_view time = next();
-        std::string_view am_pm;
-        if (word < words.size() && (words[word] == "AM" || words[word] == "PM")) am_pm = words[word++];
-        row.minutes = clock_minutes(time, am_pm);
-        read = read && row.minutes >= 0;
-      } else if (name.rfind("PRED", 0) == 0) {
-        const std::string_view value = next();
-        read = read && plain_number(value);
-        if (value_index++ == value_column) row.value = std::string(value);
-      } else if (name == "HIGH/LOW") {
-        const std::string kind = upper(next());
-        if (kind == "H") row.kind = EventKind::high;
-        else if (kind == "L") row.kind = EventKind::low;
-        else read = false;
-      } else {
-        read = read && !next().empty();
-      }
-    }
-    if (!read || word != words.size())
+    std::optional<PredictionRow> row = read_tide_row(words, std::get<TideColumns>(columns));
+    if (!row)
       return refusal(file_name, where, "a row that does not read as Date, Time, Pred, High/Low: \"" +
                                            std::string(trimmed(lines[at])) + "\"");
-    file.rows.push_back(std::move(row));
+    row->where = where;
+    file.rows.push_back(std::move(*row));
   }
   if (file.rows.empty()) return refusal(file_name, "", "holds no high or low water");
   return file;

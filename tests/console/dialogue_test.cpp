@@ -92,6 +92,10 @@ TEST(Dialogue, EditingKeys) {
       {std::string("ABD") + std::string(key_bytes::left) + "C\r", "ABCD"},
       {std::string("BCD") + std::string(key_bytes::home) + "A" + std::string(key_bytes::end) + "E\r", "ABCDE"},
       {std::string("ABXC") + std::string(key_bytes::left) + std::string(key_bytes::left) + std::string(key_bytes::del) + "\r", "ABC"},
+      {std::string("AB") + std::string(key_bytes::left) + std::string(key_bytes::left) + std::string(key_bytes::left) +
+           std::string(key_bytes::right) + "X\r",
+       "AXB"},  // Left stops at the start, Right moves back in
+      {std::string("AB") + std::string(key_bytes::right) + std::string(key_bytes::del) + "C\r", "ABC"},  // nothing past the end
       {"\x7f\bA\r", "A"},        // Backspace at the start does nothing
       {"OLD\x1b" "NEW\r", "NEW"},  // Escape empties the line
       {std::string("A") + std::string(key_bytes::up) + "\tB\r", "AB"},  // keys of no use in an answer

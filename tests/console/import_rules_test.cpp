@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "console/arguments.hpp"
 #include "console/daylight_saving.hpp"
+#include "console/prediction_files.hpp"
 #include "console/tables_day.hpp"
 
 namespace {
@@ -128,6 +131,152 @@ TEST(ImportValues, AsANavigatorTypesThem) {
     row.kind = c.kind;
     row.value = c.written;
     EXPECT_EQ(console::typed_value(row, c.unit), c.typed);
+  }
+}
+
+// The day found in a file read, or the refusal: the rules the whole-session imports do not
+// reach. The file: two stands of JUN 10, 2025 in standard time at a station in Washington.
+TEST(ImportTablesDay, TheDayItsNotesOrTheRefusal) {
+  using console::FileClock;
+  using console::ImportRequest;
+  using console::PredictionFile;
+  using console::ValueUnit;
+  struct Case {
+    const char* what;
+    std::function<void(PredictionFile&, ImportRequest&)> change;
+    const char* refusal;             // "" when the day is found
+    std::vector<std::string> notes;  // of the day found
+  };
+  const Case cases[] = {
+      {"the file as it is", [](PredictionFile&, ImportRequest&) {}, "", {}},
+      {"centimetres", [](PredictionFile& file, ImportRequest&) { file.unit = ValueUnit::centimetres; }, "",
+       {"heights converted from centimetres to feet"}},
+      {"a --time-zone against the file's",
+       [](PredictionFile&, ImportRequest& request) { request.time_zone = "lst_ldt"; },
+       "kelp.txt line 3: the file's time zone, which --time-zone lst_ldt does not match", {}},
+      {"the file's own --time-zone", [](PredictionFile&, ImportRequest& request) { request.time_zone = "LST"; }, "",
+       {}},
+      {"a --date that is not a date", [](PredictionFile&, ImportRequest& request) { request.date = "June 10"; },
+       "kelp.txt: --date June 10 is not a date written YYYY-MM-DD", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PredictionFile file;
+    file.station = "Port Bravo";
+    file.state = "WA";
+    file.clock = FileClock::standard;
+    file.clock_line = "line 3";
+    file.datum = "MLLW";
+    file.rows = {{"line 5", {2025, 6, 10}, 190, console::EventKind::high, "9.8", "", "", ""},
+                 {"line 6", {2025, 6, 10}, 585, console::EventKind::low, "1.2", "", "", ""}};
+    ImportRequest request;
+    request.file = "kelp.txt";
+    c.change(file, request);
+    const auto found = console::find_tables_day(file, request);
+    if (*c.refusal != '\0') {
+      ASSERT_TRUE(std::holds_alternative<console::Refusal>(found));
+      EXPECT_EQ(std::get<console::Refusal>(found).message, c.refusal);
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<console::TablesDay>(found)) << std::get<console::Refusal>(found).message;
+    const console::TablesDay& day = std::get<console::TablesDay>(found);
+    EXPECT_EQ(day.station_name, "PORT BRAVO");
+    EXPECT_EQ(day.date_text, "JUN 10, 2025");
+    EXPECT_EQ(day.dst_answer, "Y");
+    ASSERT_EQ(day.events.size(), 2u);
+    EXPECT_EQ(day.events[0].hours * 100 + day.events[0].minutes, 310);
+    EXPECT_EQ(day.events[1].hours * 100 + day.events[1].minutes, 945);
+    EXPECT_EQ(day.notes, c.notes);
+  }
+}
+
+// A tide text file's header, column line and rows as read, and each refusal with the line it
+// names. The file: the title on line 1, the header to line 7, the column line on line 9 and
+// one row on line 10.
+TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
+  using Lines = std::vector<std::string>;
+  const Lines kelp_harbor = {
+      "Daily Tide Predictions", "StationName: Kelp Harbor ", "State: WA", "Units: Feet", "Time Zone: LST_LDT",
+      "Datum: MLLW",           "Interval Type: High/Low",   "",          "Date \t\tDay\tTime\tPred\tHigh/Low",
+      "2025/06/10\tTue\t06:12\t-1.02\tL",
+  };
+  struct Case {
+    const char* what;
+    std::function<void(Lines&)> change;
+    const char* refusal;
+  };
+  const Case refused[] = {
+      {"heights at intervals", [](Lines& lines) { lines[6] = "Interval Type: 6 minute"; },
+       "kelp.txt line 7: holds heights at intervals (Interval Type: 6 minute), not the high and low waters: "
+       "download the High/Low predictions"},
+      {"no time zone", [](Lines& lines) { lines.erase(lines.begin() + 4); },
+       "kelp.txt: has no Time Zone line in its header"},
+      {"a time zone not known", [](Lines& lines) { lines[4] = "Time Zone: PST"; },
+       "kelp.txt line 5: a time zone not known here: \"PST\""},
+      {"no datum", [](Lines& lines) { lines.erase(lines.begin() + 5); }, "kelp.txt: has no Datum line in its header"},
+      {"the header alone", [](Lines& lines) { lines.resize(8); },
+       "kelp.txt: has a header but no column line and no rows"},
+      {"a height column in inches", [](Lines& lines) { lines[8] = "Date Day Time Pred(in) High/Low"; },
+       "kelp.txt line 9: a height column \"Pred(in)\" in units not known here (Units: Feet)"},
+      {"no High/Low column", [](Lines& lines) { lines[8] = "Date Day Time Pred"; },
+       "kelp.txt line 9: is not the column line of high and low waters (Date, Time, Pred, High/Low)"},
+      {"a row of another kind", [](Lines& lines) { lines[9] = "2025/06/10\tTue\t06:12\t-1.02\tX"; },
+       "kelp.txt line 10: a row that does not read as Date, Time, Pred, High/Low: "
+       "\"2025/06/10\tTue\t06:12\t-1.02\tX\""},
+      {"a row with a word too many", [](Lines& lines) { lines[9] += "\tL"; },
+       "kelp.txt line 10: a row that does not read as Date, Time, Pred, High/Low: "
+       "\"2025/06/10\tTue\t06:12\t-1.02\tL\tL\""},
+      {"no rows", [](Lines& lines) { lines.resize(9); }, "kelp.txt: holds no high or low water"},
+  };
+  auto read = [](const Lines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return console::read_prediction_file(text, "kelp.txt");
+  };
+  for (const Case& c : refused) {
+    SCOPED_TRACE(c.what);
+    Lines lines = kelp_harbor;
+    c.change(lines);
+    const auto file = read(lines);
+    ASSERT_TRUE(std::holds_alternative<console::Refusal>(file));
+    EXPECT_EQ(std::get<console::Refusal>(file).message, c.refusal);
+  }
+
+  {
+    SCOPED_TRACE("the file as it is");
+    const auto read_file = read(kelp_harbor);
+    ASSERT_TRUE(std::holds_alternative<console::PredictionFile>(read_file)) << std::get<console::Refusal>(read_file).message;
+    const auto& file = std::get<console::PredictionFile>(read_file);
+    EXPECT_EQ(file.station, "Kelp Harbor");
+    EXPECT_EQ(file.state, "WA");
+    EXPECT_EQ(file.clock, console::FileClock::standard_and_daylight);
+    EXPECT_EQ(file.clock_line, "line 5 (Time Zone: LST_LDT)");
+    EXPECT_EQ(file.datum, "MLLW");
+    EXPECT_EQ(file.datum_line, "line 6");
+    EXPECT_EQ(file.unit, console::ValueUnit::feet);
+    EXPECT_EQ(file.reference_station, "");
+    ASSERT_EQ(file.rows.size(), 1u);
+    EXPECT_EQ(file.rows[0].where, "line 10");
+    EXPECT_EQ(file.rows[0].date, (CivilDate{2025, 6, 10}));
+    EXPECT_EQ(file.rows[0].minutes, 372);
+    EXPECT_EQ(file.rows[0].kind, console::EventKind::low);
+    EXPECT_EQ(file.rows[0].value, "-1.02");
+  }
+  {
+    SCOPED_TRACE("a subordinate station, two height columns and the 12-hour clock");
+    Lines lines = kelp_harbor;
+    lines.insert(lines.begin() + 3, {"Prediction Type: Subordinate", "ReferencedToStationId: 9447130"});
+    lines[10] = "Date  Day Time Pred(cm) Pred(Ft) High/Low";
+    lines[11] = "2025/06/10 Tue 06:12 PM 247 8.10 H";
+    const auto read_file = read(lines);
+    ASSERT_TRUE(std::holds_alternative<console::PredictionFile>(read_file)) << std::get<console::Refusal>(read_file).message;
+    const auto& file = std::get<console::PredictionFile>(read_file);
+    EXPECT_EQ(file.reference_station, "9447130");
+    EXPECT_EQ(file.unit, console::ValueUnit::feet);  // feet where the file has them
+    ASSERT_EQ(file.rows.size(), 1u);
+    EXPECT_EQ(file.rows[0].minutes, 18 * 60 + 12);
+    EXPECT_EQ(file.rows[0].kind, console::EventKind::high);
+    EXPECT_EQ(file.rows[0].value, "8.10");
   }
 }
 

@@ -209,46 +209,88 @@ TEST(EnterBaseDay, EachConfirmationRepeatsOnlyItsOwnSection) {
 
 // The day's table in time order, the printer's copy at its own columns, name before date.
 TEST(PrintBaseDay, TableInEitherOrderOnScreenAndPaper) {
+  using currents_test::TableRow;
+  using currents_test::with_rows;
   struct Case {
     const char* what;
     std::string_view record;
-    std::vector<std::string> screen;  // rows 3 on
-    std::vector<std::string> printer;
+    std::vector<std::string> screen_head;  // rows 3 to 6
+    std::vector<std::string> paper_head;
+    std::vector<TableRow> rows;
+    std::vector<std::string> screen_tail;
+    std::vector<std::string> paper_tail;
   };
-  const std::string screen_heading_1 = at({{34, "Min.C."}, {41, "Max.C."}, {48, "Set"}, {54, "Drift"}});
-  const std::string screen_heading_2 = at({{34, "time"}, {40, "time"}, {47, "True"}, {55, "kn."}});
-  const std::string printer_heading_1 = at({{31, "Min.C."}, {38, "Max.C."}, {45, "Set"}, {51, "Drift"}});
-  const std::string printer_heading_2 = at({{31, "time"}, {38, "time"}, {44, "True"}, {52, "kn."}});
+  const std::string screen_heading_1 = "                                 Min.C. Max.C. Set   Drift";
+  const std::string screen_heading_2 = "                                 time  time   True    kn.";
+  const std::string paper_heading_1 = "                              Min.C. Max.C. Set   Drift";
+  const std::string paper_heading_2 = "                              time   time  True    kn.";
+  const std::string press_a_key = "                                  Press any key to continue.";
+  // On paper each drift keeps the blank after its number.
+  // clang-format off
   const Case cases[] = {
       {"begins with an ebb maximum; fourth slack absent",
        currents_test::narrows_day,
-       {at(36, "AUG 12, 1990"), at(36, "NARROWS"), screen_heading_1, screen_heading_2,
-        at({{41, "0220"}, {48, "245"}, {54, " 2.5"}}), at(35, "0515"), at({{41, "0830"}, {48, "065"}, {54, " 3.1"}}),
-        at(35, "1140"), at({{41, "1445"}, {48, "245"}, {54, " 2.8"}}), at(35, "1755"),
-        at({{41, "2105"}, {48, "065"}, {54, " 1.9"}}), "", "", at(35, "Press any key to continue.")},
-       {"", at(36, "NARROWS"), at(36, "AUG 12, 1990"), printer_heading_1, printer_heading_2,
-        at({{38, "0220"}, {45, "245"}, {51, " 2.5 "}}), at(31, "0515"), at({{38, "0830"}, {45, "065"}, {51, " 3.1 "}}),
-        at(31, "1140"), at({{38, "1445"}, {45, "245"}, {51, " 2.8 "}}), at(31, "1755"),
-        at({{38, "2105"}, {45, "065"}, {51, " 1.9 "}}), ""}},
+       {"                                   AUG 12, 1990",
+        "                                   NARROWS",
+        screen_heading_1,
+        screen_heading_2},
+       {"",
+        "                                   NARROWS",
+        "                                   AUG 12, 1990",
+        paper_heading_1,
+        paper_heading_2},
+       {{"                                        0220   245    2.5",   "                                     0220   245    2.5 "},
+        {"                                  0515",                       "                              0515"},
+        {"                                        0830   065    3.1",   "                                     0830   065    3.1 "},
+        {"                                  1140",                       "                              1140"},
+        {"                                        1445   245    2.8",   "                                     1445   245    2.8 "},
+        {"                                  1755",                       "                              1755"},
+        {"                                        2105   065    1.9",   "                                     2105   065    1.9 "}},
+       {"", "", press_a_key},
+       {""}},
       {"first slack absent: begins with an empty row; fourth maximum of 0 knots",
        "\"JUL 1\",\"N\",\"RACE\",0,\"NIL\",400,\"\",760,\"\",1120,\"\",200,\"F\",1.5,580,2,940,\"\",1.8,1300,\"\",0,5,"
        "185\r\n",
-       {at(36, "JUL 1"), at(36, "RACE"), screen_heading_1, screen_heading_2, "",
-        at({{41, "0320"}, {48, "005"}, {54, " 1.5"}}), at(35, "0640"), at({{41, "0940"}, {48, "185"}, {54, " 2"}}),
-        at(35, "1240"), at({{41, "1540"}, {48, "005"}, {54, " 1.8"}}), at(35, "1840"),
-        at({{41, "2140"}, {48, "185"}, {54, " 0"}}), "", at(35, "Press any key to continue.")},
-       {"", at(36, "RACE"), at(36, "JUL 1"), printer_heading_1, printer_heading_2, "",
-        at({{38, "0320"}, {45, "005"}, {51, " 1.5 "}}), at(31, "0640"), at({{38, "0940"}, {45, "185"}, {51, " 2 "}}),
-        at(31, "1240"), at({{38, "1540"}, {45, "005"}, {51, " 1.8 "}}), at(31, "1840"),
-        at({{38, "2140"}, {45, "185"}, {51, " 0 "}})}},
+       {"                                   JUL 1",
+        "                                   RACE",
+        screen_heading_1,
+        screen_heading_2},
+       {"",
+        "                                   RACE",
+        "                                   JUL 1",
+        paper_heading_1,
+        paper_heading_2},
+       {{"",                                                             ""},
+        {"                                        0320   005    1.5",   "                                     0320   005    1.5 "},
+        {"                                  0640",                       "                              0640"},
+        {"                                        0940   185    2",     "                                     0940   185    2 "},
+        {"                                  1240",                       "                              1240"},
+        {"                                        1540   005    1.8",   "                                     1540   005    1.8 "},
+        {"                                  1840",                       "                              1840"},
+        {"                                        2140   185    0",     "                                     2140   185    0 "}},
+       {"", press_a_key},
+       {}},
       {"a sense other than F or E: maxima show their times only, on lines left open",
        "\"JUN 3\",\"N\",\"ADMIRALTY\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",780,\"f\",2,1140,2.5,0,\"NIL\",0,0,\"NIL\",0,"
        "65,245\r\n",
-       {at(36, "JUN 3"), at(36, "ADMIRALTY"), screen_heading_1, screen_heading_2, at(35, "1000"), at(41, "1300"),
-        at(35, "1600"), at(41, "1900"), at(35, "2200"), "", "", "", at(35, "Press any key to continue.")},
-       {"", at(36, "ADMIRALTY"), at(36, "JUN 3"), printer_heading_1, printer_heading_2, at(31, "1000"), at(38, "1300"),
-        at(31, "1600"), at(38, "1900"), at(31, "2200"), "", ""}},
+       {"                                   JUN 3",
+        "                                   ADMIRALTY",
+        screen_heading_1,
+        screen_heading_2},
+       {"",
+        "                                   ADMIRALTY",
+        "                                   JUN 3",
+        paper_heading_1,
+        paper_heading_2},
+       {{"                                  1000",                       "                              1000"},
+        {"                                        1300",                 "                                     1300"},
+        {"                                  1600",                       "                              1600"},
+        {"                                        1900",                 "                                     1900"},
+        {"                                  2200",                       "                              2200"}},
+       {"", "", "", press_a_key},
+       {"", ""}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test_support::ScratchDirectory scratch;
@@ -256,9 +298,13 @@ TEST(PrintBaseDay, TableInEitherOrderOnScreenAndPaper) {
     const auto result = run_setdrift(std::string(start) + "2\r " + std::string(quit));
     ASSERT_FALSE(result.ran_out);
     std::vector<std::string> screen{"", ""};
-    screen.insert(screen.end(), c.screen.begin(), c.screen.end());
+    screen.insert(screen.end(), c.screen_head.begin(), c.screen_head.end());
+    screen = with_rows(screen, c.rows, &TableRow::screen);
+    screen.insert(screen.end(), c.screen_tail.begin(), c.screen_tail.end());
     expect_screen(test_support::find_wait(result, 5, screen_heading_1), screen);
-    EXPECT_EQ(currents_test::printout_between(result), c.printer);
+    std::vector<std::string> paper = with_rows(c.paper_head, c.rows, &TableRow::paper);
+    paper.insert(paper.end(), c.paper_tail.begin(), c.paper_tail.end());
+    EXPECT_EQ(currents_test::printout_between(result), paper);
   }
 }
 

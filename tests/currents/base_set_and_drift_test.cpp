@@ -15,6 +15,14 @@ using currents_test::quit;
 using currents_test::run_setdrift;
 using currents_test::start;
 
+// One answer of option 5 for the day `record` as BASECURR.DAT: the time asked once, "N" to
+// another, and the way out; in a scratch directory of its own.
+test_support::SessionResult one_base_answer(std::string_view record, std::string_view time) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASECURR.DAT", record);
+  return run_setdrift(std::string(start) + "5\r" + std::string(time) + "\r N\r" + std::string(quit));
+}
+
 TEST(BaseSetAndDrift, WorkedExampleOnScreenAndPaper) {
   test_support::ScratchDirectory scratch;
   scratch.write_file("BASECURR.DAT", currents_test::admiralty_day);
@@ -117,21 +125,25 @@ TEST(BaseSetAndDrift, TimesOutsideTheDayGetTheirMessagesAndNoResult) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    test_support::ScratchDirectory scratch;
-    scratch.write_file("BASECURR.DAT", c.record);
-    const auto result = run_setdrift(std::string(start) + "5\r" + c.time + "\r N\r" + std::string(quit));
+    const auto result = one_base_answer(c.record, c.time);
     ASSERT_FALSE(result.ran_out);
-    std::vector<std::string> screen{"",
-                                    at(30, "MAY 5"),
-                                    at(30, "SOUND"),
-                                    "",
-                                    at(15, "Enter time desired for current at Base Station."),
-                                    at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
-                                    std::string("? ") + c.time,
-                                    ""};
-    screen.insert(screen.end(), c.message.begin(), c.message.end());
-    screen.insert(screen.end(), {"", at(20, "When ready to proceed, press any key."),
-                                 at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?"), "?"});
+    std::vector<std::string> screen{
+        "",
+        at(30, "MAY 5"),
+        at(30, "SOUND"),
+        "",
+        at(15, "Enter time desired for current at Base Station."),
+        at(10, "Use 24 hr. time w comma between hr. and min. e.g. 10,43"),
+        std::string("? ") + c.time,
+        "",
+    };
+    screen.insert(screen.end(), c.message.begin(), c.message.end());  // two rows
+    screen.insert(screen.end(), {
+        "",
+        at(20, "When ready to proceed, press any key."),
+        at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?"),
+        "?",
+    });
     expect_screen(test_support::find_wait(result, 13, at(10, "Do you want another for this BASE on MAY 5 (Y/N) ?")),
                   screen);
     EXPECT_TRUE(currents_test::printout_between(result).empty());
@@ -155,9 +167,7 @@ TEST(BaseSetAndDrift, ALongDateGoesToTheNextRowAloneInEachMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.time);
-    test_support::ScratchDirectory scratch;
-    scratch.write_file("BASECURR.DAT", full_day);
-    const auto result = run_setdrift(std::string(start) + "5\r" + c.time + "\r N\r" + std::string(quit));
+    const auto result = one_base_answer(full_day, c.time);
     ASSERT_FALSE(result.ran_out);
     const test_support::Rows& rows = test_support::find_wait(result, 14, at(10, "Do you want another for this BASE on"));
     const std::vector<std::string> shown(rows.begin(), rows.end());
@@ -219,9 +229,7 @@ TEST(BaseSetAndDrift, ThresholdAndWideDriftAndNoFigureForASlackAtItsMaximum) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    test_support::ScratchDirectory scratch;
-    scratch.write_file("BASECURR.DAT", c.record);
-    const auto result = run_setdrift(std::string(start) + "5\r" + c.time + "\r N\r" + std::string(quit));
+    const auto result = one_base_answer(c.record, c.time);
     ASSERT_FALSE(result.ran_out);
     EXPECT_EQ(result.status, 0);
     // The answer's screen: the station's name above the answer.

@@ -36,6 +36,11 @@ inline std::string at(std::initializer_list<std::pair<int, std::string_view>> it
 }
 inline std::string at(int column, std::string_view text) { return at({{column, text}}); }
 
+// The screen that follows the first menu: the one of the option chosen there.
+inline const test_support::Rows& first_option_screen(const test_support::SessionResult& result) {
+  return test_support::wait_after(result, test_support::wait_number(result, 4, at(35, "DO YOU WANT TO:")));
+}
+
 // Checks a screen against the lines shown since it was last cleared, the last one being the
 // row of the cursor: all of them from row 1 when they fit, else the last 25 after scrolling.
 inline void expect_screen(const test_support::Rows& rows, const std::vector<std::string>& lines) {
@@ -45,6 +50,20 @@ inline void expect_screen(const test_support::Rows& rows, const std::vector<std:
     const std::string expected = first + row < lines.size() ? lines[first + row] : "";
     EXPECT_EQ(rows[row], expected) << "row " << row + 1 << "\n" << test_support::show_rows(rows);
   }
+}
+
+// A row of a day's table as the screen shows it and as the paper prints it: the same figures
+// at the columns of each.
+struct TableRow {
+  std::string screen;
+  std::string paper;
+};
+
+// `lines` with the screen's (or the paper's) side of each row added below them.
+inline std::vector<std::string> with_rows(std::vector<std::string> lines, const std::vector<TableRow>& rows,
+                                          std::string TableRow::*side) {
+  for (const TableRow& row : rows) lines.push_back(row.*side);
+  return lines;
 }
 
 // The printer's start-up lines: the notice and the header.

@@ -254,6 +254,7 @@ TEST(ImportCurrentDay, ANewDayWritesNoOtherFileAndEndsTheOldSecondaryDay) {
   EXPECT_EQ(imported.status, 0);
   EXPECT_EQ(scratch.read_file("elsewhere/precious.txt"), "keep me\n");
   EXPECT_FALSE(scratch.exists(planted));
-  EXPECT_EQ(imported.waits.at(2).at(2), currents_test::at(15, "Print a SECONDARY station with option 3 first."))
-      << test_support::show_rows(imported.waits.at(2));
+  const test_support::Rows& option_6 = currents_test::first_option_screen(imported);
+  EXPECT_EQ(option_6[2], currents_test::at(15, "Print a SECONDARY station with option 3 first."))
+      << test_support::show_rows(option_6);
 }

@@ -45,27 +45,70 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
   EXPECT_EQ(velocities[6], "?") << test_support::show_rows(velocities);
 
   // The first station's questions as they stand at its last answer of each screen.
-  expect_screen(test_support::find_wait(result, 6, at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD")),
-                {at(25, "2ndary Station correction data"), "", at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
-                 "? GULL PASSAGE", "", at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "?"});
-  expect_screen(test_support::find_wait(result, 24, at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15")),
-                {at(25, "2ndary Station correction data"), "", at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
-                 "? GULL PASSAGE", "", at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"), "? -", "",
-                 at(18, "Enter hr., min. for Min. Curr. BEFORE FLOOD."), at(24, "Use comma between hr. and min."), "? 0,25",
-                 "", at(18, "Enter Sign (+ or -) of Max. FLOOD time Corr."), "? +", "",
-                 at(12, "Enter hours and minutes of Max. FLOOD time Corr. e.g. 1,03"), "? 1,10", "",
-                 at(16, "Enter Sign (+ or -) of correction for Min. BEFORE EBB"), "? -", "",
-                 at(20, " Enter hr.,min. of Min. Curr. BEFORE EBB."), at(20, "Use comma between hr, min."), "? 0,15", "",
-                 at(14, "Enter Sign (+ or -) of Max. EBB time correction."), "? +", "",
-                 at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15"), "?"});
-  expect_screen(test_support::find_wait(result, 24, at(23, "Enter TRUE direction of EBB current.")),
-                {"", "", "", "", "", at(20, "Enter velocity factor for FLOOD current."), "? 1.2", "",
-                 at(18, "Do the tables show a max. FLOOD current? (Y/N)"), "? N", "",
-                 at(20, "Enter velocity factor for EBB current."), "? 1.5", "",
-                 at(18, "Do the tables show a max. EBB current? (Y/N)"), "? Y", "",
-                 at(20, "Enter the max. EBB current for this station"), "? 2.5", "",
-                 at(23, "Enter TRUE direction of FLOOD current."), "? 95", "", at(23, "Enter TRUE direction of EBB current."),
-                 "?"});
+  const std::vector<std::string> time_corrections{
+      at(25, "2ndary Station correction data"),
+      "",
+      at(18, "Enter name of 2ndary Station in CAPS (0 to END)"),
+      "? GULL PASSAGE",
+      "",
+      at(15, "Enter Sign (+ or -) of correction for Min. BEFORE FLOOD"),
+      "? -",
+      "",
+      at(18, "Enter hr., min. for Min. Curr. BEFORE FLOOD."),
+      at(24, "Use comma between hr. and min."),
+      "? 0,25",
+      "",
+      at(18, "Enter Sign (+ or -) of Max. FLOOD time Corr."),
+      "? +",
+      "",
+      at(12, "Enter hours and minutes of Max. FLOOD time Corr. e.g. 1,03"),
+      "? 1,10",
+      "",
+      at(16, "Enter Sign (+ or -) of correction for Min. BEFORE EBB"),
+      "? -",
+      "",
+      at(20, " Enter hr.,min. of Min. Curr. BEFORE EBB."),
+      at(20, "Use comma between hr, min."),
+      "? 0,15",
+      "",
+      at(14, "Enter Sign (+ or -) of Max. EBB time correction."),
+      "? +",
+      "",
+      at(12, "Enter hrs, min. for Max EBB time correction, e.g. 1,15"),
+      "?",
+  };
+  expect_screen(test_support::find_wait(result, 24, time_corrections[28]), time_corrections);
+  // Its first question, before the later ones have come.
+  std::vector<std::string> first_sign(time_corrections.begin(), time_corrections.begin() + 6);
+  first_sign.push_back("?");
+  expect_screen(test_support::find_wait(result, 6, time_corrections[5]), first_sign);
+  expect_screen(test_support::find_wait(result, 24, at(23, "Enter TRUE direction of EBB current.")), {
+      "",
+      "",
+      "",
+      "",
+      "",
+      at(20, "Enter velocity factor for FLOOD current."),
+      "? 1.2",
+      "",
+      at(18, "Do the tables show a max. FLOOD current? (Y/N)"),
+      "? N",
+      "",
+      at(20, "Enter velocity factor for EBB current."),
+      "? 1.5",
+      "",
+      at(18, "Do the tables show a max. EBB current? (Y/N)"),
+      "? Y",
+      "",
+      at(20, "Enter the max. EBB current for this station"),
+      "? 2.5",
+      "",
+      at(23, "Enter TRUE direction of FLOOD current."),
+      "? 95",
+      "",
+      at(23, "Enter TRUE direction of EBB current."),
+      "?",
+  });
   // The heading stands only above the first name.
   const test_support::Rows& first_name = test_support::find_wait(result, 3, at(18, "Enter name of 2ndary Station in CAPS (0 to END)"));
   EXPECT_EQ(first_name[0], at(25, "2ndary Station correction data")) << test_support::show_rows(first_name);
@@ -128,7 +171,8 @@ TEST(FindStationCorrection, TheSameNameOrTheStartOfOneOfFiveCharactersOrMore) {
     const auto result = run_setdrift(start + "8\r" + c.wanted + "\r" + (c.found ? " " : "") + "0\r" + quit);
     ASSERT_FALSE(result.ran_out);
     // The screen right after the name: the station's corrections, or the question again.
-    const test_support::Rows& answer = result.waits.at(3);
+    const test_support::Rows& answer = test_support::wait_after(
+        result, test_support::wait_number(result, 5, at(15, "Enter the NAME of 2ndary Station. (0 to End).")));
     if (c.found) {
       EXPECT_EQ(answer[4], at(25, c.found)) << test_support::show_rows(answer);
     } else {
@@ -144,25 +188,40 @@ TEST(ShowStationCorrections, ShowsTheStoredCorrectionsAndAsksAgain) {
   const auto result = run_setdrift(start + "8\rGULL P\r 0\r" + quit);
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
-  expect_screen(test_support::find_wait(result, 15, at(20, "Press any key to continue.")), {"", "", "", "", at(25, "GULL PASSAGE"),
-                                     at(15, "Corr. for min. before FLOOD time -00 25"),
-                                     at(15, "Corr. for max. FLOOD time +01 10"),
-                                     at(15, "Flood velocity corr. = 1.2"),
-                                     at(15, "Corr. for min. before EBB time -00 15"),
-                                     at(15, "Corr for max. EBB time +00 40"),
-                                     at(15, "EBB velocity corr. =  1.5"),
-                                     at(15, "Maximum FLOOD current  0 kn., Maximum EBB current  2.5 kn."),
-                                     at(15, "Flood Dir. 095 T.,  Ebb Dir. 280 T."), "",
-                                     at(20, "Press any key to continue.")});
+  expect_screen(test_support::find_wait(result, 15, at(20, "Press any key to continue.")), {
+      "",
+      "",
+      "",
+      "",
+      at(25, "GULL PASSAGE"),
+      at(15, "Corr. for min. before FLOOD time -00 25"),
+      at(15, "Corr. for max. FLOOD time +01 10"),
+      at(15, "Flood velocity corr. = 1.2"),
+      at(15, "Corr. for min. before EBB time -00 15"),
+      at(15, "Corr for max. EBB time +00 40"),
+      at(15, "EBB velocity corr. =  1.5"),
+      at(15, "Maximum FLOOD current  0 kn., Maximum EBB current  2.5 kn."),
+      at(15, "Flood Dir. 095 T.,  Ebb Dir. 280 T."),
+      "",
+      at(20, "Press any key to continue."),
+  });
   // The key after the corrections asks for a name again.
-  expect_screen(result.waits.at(4), {"", "", "", "", at(15, "Enter the NAME of 2ndary Station. (0 to End)."), "?"});
+  const std::size_t corrections = test_support::wait_number(result, 15, at(20, "Press any key to continue."));
+  expect_screen(test_support::wait_after(result, corrections), {
+      "",
+      "",
+      "",
+      "",
+      at(15, "Enter the NAME of 2ndary Station. (0 to End)."),
+      "?",
+  });
   EXPECT_TRUE(currents_test::printout_between(result).empty());
 }
 
-const std::string secondary_heading_1 = at({{34, "Min.C."}, {41, "Max.C."}, {48, "Set"}, {54, "Drift"}});
-const std::string secondary_heading_2 = at({{34, "time"}, {41, "time"}, {48, "True"}, {55, "kn."}});
-const std::string printer_heading_1 = at({{31, "Min.C."}, {38, "Max.C."}, {45, "Set"}, {51, "Drift"}});
-const std::string printer_heading_2 = at({{31, "time"}, {38, "time"}, {44, "True"}, {52, "kn."}});
+const std::string secondary_heading_1 = "                                 Min.C. Max.C. Set   Drift";
+const std::string secondary_heading_2 = "                                 time   time   True   kn.";
+const std::string printer_heading_1 = "                              Min.C. Max.C. Set   Drift";
+const std::string printer_heading_2 = "                              time   time  True    kn.";
 
 // A base day of four slacks and four maxima; a maximum 4 of time 0 is absent.
 currents::CurrentBaseDay current_day(const char* sense, std::array<float, 4> slacks, std::array<float, 4> maxima,
@@ -255,6 +314,16 @@ TEST(CorrectSecondaryDay, EachSlackAndMaximumGetsTheCorrectionOfItsSense) {
   }
 }
 
+// Option 3's question for a station's name, alone on a cleared screen.
+const std::vector<std::string> option_3_name_question{
+    "",
+    "",
+    "",
+    "",
+    at(20, "Enter the NAME of 2ndary Station in CAPS."),
+    "?",
+};
+
 TEST(PrintSecondaryDay, WorkedExampleOnScreenPaperAndSeccurr) {
   test_support::ScratchDirectory scratch;
   scratch.write_file("CURRSTAT.DAT", gull_passage);
@@ -266,17 +335,39 @@ TEST(PrintSecondaryDay, WorkedExampleOnScreenPaperAndSeccurr) {
   EXPECT_EQ(scratch.read_file("SECCURR.DAT"),
             "\"GULL PASSAGE\",\"F\",215,\"\",615,\"\",975,\"\",1385,\"\",500,2.4,860,2.5,1270,\"\",1.8,40,\"NIL\",0,95,"
             "280\r\n");
-  expect_screen(test_support::find_wait(result, 5, at(20, "Enter the NAME of 2ndary Station in CAPS.")), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
-  expect_screen(test_support::find_wait(result, 15, at(25, "When ready to continue, press any key.")),
-                {"", "", at(40, "GULL PASSAGE"), at(40, "AUG 12"), secondary_heading_1, secondary_heading_2,
-                 at(35, "0335"), at({{41, "0820"}, {48, "095"}, {54, " 2.4"}}), at(35, "1015"),
-                 at({{41, "1420"}, {48, "280"}, {54, " 2.5"}}), at(35, "1615"),
-                 at({{41, "2110"}, {48, "095"}, {54, " 1.8"}}), at(35, "2305"), "",
-                 at(25, "When ready to continue, press any key.")});
-  const std::vector<std::string> printed{"", at(36, "GULL PASSAGE"), at(36, "AUG 12"), printer_heading_1,
-                                         printer_heading_2, at(31, "0335"), at({{38, "0820"}, {45, "095"}, {51, " 2.4"}}),
-                                         at(31, "1015"), at({{38, "1420"}, {45, "280"}, {51, " 2.5"}}), at(31, "1615"),
-                                         at({{38, "2110"}, {45, "095"}, {51, " 1.8"}}), at(31, "2305")};
+  expect_screen(test_support::find_wait(result, 5, at(20, "Enter the NAME of 2ndary Station in CAPS.")), option_3_name_question);
+  using currents_test::TableRow;
+  // clang-format off
+  const std::vector<TableRow> rows = {
+      {"                                  0335",                       "                              0335"},
+      {"                                        0820   095    2.4",   "                                     0820   095    2.4"},
+      {"                                  1015",                       "                              1015"},
+      {"                                        1420   280    2.5",   "                                     1420   280    2.5"},
+      {"                                  1615",                       "                              1615"},
+      {"                                        2110   095    1.8",   "                                     2110   095    1.8"},
+      {"                                  2305",                       "                              2305"},
+  };
+  std::vector<std::string> screen = currents_test::with_rows({
+      "",
+      "",
+      "                                       GULL PASSAGE",
+      "                                       AUG 12",
+      secondary_heading_1,
+      secondary_heading_2,
+  }, rows, &TableRow::screen);
+  screen.insert(screen.end(), {
+      "",
+      "                        When ready to continue, press any key.",
+  });
+  const std::vector<std::string> printed = currents_test::with_rows({
+      "",
+      "                                   GULL PASSAGE",
+      "                                   AUG 12",
+      printer_heading_1,
+      printer_heading_2,
+  }, rows, &TableRow::paper);
+  // clang-format on
+  expect_screen(test_support::find_wait(result, 15, at(25, "When ready to continue, press any key.")), screen);
   std::vector<std::string> lines = result.printer_lines();
   EXPECT_EQ(std::vector<std::string>(lines.begin() + 9, lines.end()), printed);
 }
@@ -292,7 +383,7 @@ TEST(PrintSecondaryDay, NotOnFileAsksAgainAndMReturnsToTheMenu) {
   EXPECT_EQ(not_on_file[0], at(25, " THAT ONE'S NOT ON FILE!")) << test_support::show_rows(not_on_file);
   EXPECT_EQ(not_on_file[4], at(20, "Enter the NAME of 2ndary Station in CAPS."));
   // "N" asks for the name again on a cleared screen, without looking for the one refused.
-  expect_screen(result.waits.at(6), {"", "", "", "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
+  expect_screen(test_support::wait_after(result, test_support::wait_number(result, 6, "? GULLS")), option_3_name_question);
   const test_support::Rows& confirm = test_support::find_wait(result, 6, "? GULLS");
   EXPECT_EQ(confirm[6], at(25, "Is this OK (Y/N)?")) << test_support::show_rows(confirm);
   EXPECT_EQ(confirm[7], at(20, "Type 'M' to return to menu."));
@@ -327,9 +418,14 @@ TEST(PrintSecondaryDay, ALineThatDoesNotReadWholeIsNamedAndNeverUsed) {
     const auto result = run_setdrift(start + "3\rGULL PASSAGE\rY\r" + "KELPSIDE\rY\r " + stop);
     ASSERT_FALSE(result.ran_out);
     EXPECT_EQ(result.status, currents_test::stopped_status);
-    expect_screen(result.waits.at(4), {at(10, c.fault),
-                                       at(10, "That station's line cannot be read whole: mend it in the file."), "",
-                                       "", at(20, "Enter the NAME of 2ndary Station in CAPS."), "?"});
+    expect_screen(test_support::find_wait(result, 1, at(10, c.fault)), {
+        at(10, c.fault),
+        at(10, "That station's line cannot be read whole: mend it in the file."),
+        "",
+        "",
+        at(20, "Enter the NAME of 2ndary Station in CAPS."),
+        "?",
+    });
     const std::vector<std::string> paper = result.printer_lines();
     ASSERT_GE(paper.size(), currents_test::start_up_printout().size() + 2);
     EXPECT_EQ(paper[currents_test::start_up_printout().size() + 1], at(36, "KELPSIDE"));  // the only station printed
@@ -348,65 +444,108 @@ TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoin
     std::vector<std::string> rows;  // the printer's event rows
     int pause_row = 16;  // a maximum row without its sense leaves its line open for the next row
   };
+  // clang-format off
   const Case cases[] = {
       {"slack 1 before midnight, maximum 1 negative in the file, maximum 4 past midnight, slack 2 left at 2410", "WRAP",
        "\"D\",\"N\",\"B\",10,\"\",1430,\"\",1000,\"\",1300,\"\",20,\"F\",2,700,2,1200,\"\",2,1430,\"\",2,65,245\r\n",
        "\"WRAP\",\"-\",30,\"-\",60,\"+\",20,\"+\",20,1,0,1,0,90,270\r\n",
        "\"WRAP\",\"F\",1420,\"\",1450,\"\",970,\"\",1320,\"\",-40,2,720,2,1140,\"\",2,10,\"\",2,90,270\r\n",
-       {at(31, "2340"), at({{38, "2320"}, {45, "090"}, {51, " 2.0"}}), at(31, "2410"),
-        at({{38, "1200"}, {45, "270"}, {51, " 2.0"}}), at(31, "1610"), at({{38, "1900"}, {45, "090"}, {51, " 2.0"}}),
-        at(31, "2200"), at({{38, "0010"}, {45, "270"}, {51, " 2.0"}})}},
+       {"                              2340",
+        "                                     2320   090    2.0",
+        "                              2410",
+        "                                     1200   270    2.0",
+        "                              1610",
+        "                                     1900   090    2.0",
+        "                              2200",
+        "                                     0010   270    2.0"}},
       {"signs other than \"-\" count as positive; an ebb first maximum", "SIGNS",
        "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",100,\"E\",1,400,1,700,\"\",1,1000,\"\",1,65,245\r\n",
        "\"SIGNS\",\"+\",10,\"\",20,\"x\",30,\"-\",40,2,0,3,0,90,270\r\n",
        "\"SIGNS\",\"E\",310,\"\",630,\"\",910,\"\",1230,\"\",60,3,420,2,660,\"\",3,1020,\"\",2,90,270\r\n",
-       {at({{38, "0100"}, {45, "270"}, {51, " 3.0"}}), at(31, "0510"), at({{38, "0700"}, {45, "090"}, {51, " 2.0"}}),
-        at(31, "1030"), at({{38, "1100"}, {45, "270"}, {51, " 3.0"}}), at(31, "1510"),
-        at({{38, "1700"}, {45, "090"}, {51, " 2.0"}}), at(31, "2030")}},
+       {"                                     0100   270    3.0",
+        "                              0510",
+        "                                     0700   090    2.0",
+        "                              1030",
+        "                                     1100   270    3.0",
+        "                              1510",
+        "                                     1700   090    2.0",
+        "                              2030"}},
       {"first slack and first maximum at one time: the whole table, slack first", "SAME",
        "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",300,\"F\",1,700,1,1000,\"\",1,1300,\"\",1,65,245\r\n",
        "\"SAME\",\"+\",0,\"+\",0,\"+\",0,\"+\",0,1,0,1,0,90,270\r\n",
        "\"SAME\",\"F\",300,\"\",600,\"\",900,\"\",1200,\"\",300,1,700,1,1000,\"\",1,1300,\"\",1,90,270\r\n",
-       {at(31, "0500"), at({{38, "0500"}, {45, "090"}, {51, " 1.0"}}), at(31, "1000"),
-        at({{38, "1140"}, {45, "270"}, {51, " 1.0"}}), at(31, "1500"), at({{38, "1640"}, {45, "090"}, {51, " 1.0"}}),
-        at(31, "2000"), at({{38, "2140"}, {45, "270"}, {51, " 1.0"}})}},
+       {"                              0500",
+        "                                     0500   090    1.0",
+        "                              1000",
+        "                                     1140   270    1.0",
+        "                              1500",
+        "                                     1640   090    1.0",
+        "                              2000",
+        "                                     2140   270    1.0"}},
       {"at the edges of the day: slack 1 at 0000 stays, maximum 1 at -1 shows 2359, slack 4 past 2359 comes "
        "round, maximum 4 at 2359 stays; a flood maximum of 0.5 knots holds", "EDGE",
        "\"D\",\"N\",\"B\",30,\"\",400,\"\",1000,\"\",1400,\"\",40,\"F\",2,500,2,800,\"\",.4,1389,\"\",2,65,245\r\n",
        "\"EDGE\",\"-\",30,\"-\",41,\"+\",50,\"+\",50,1,.5,1,0,90,270\r\n",
        "\"EDGE\",\"F\",0,\"\",450,\"\",970,\"\",10,\"\",-1,.5,550,2,759,\"\",.4,1439,\"\",2,90,270\r\n",
-       {at(31, "0000"), at({{38, "2359"}, {45, "090"}, {51, " 0.5"}}), at(31, "0730"),
-        at({{38, "0910"}, {45, "270"}, {51, " 2.0"}}), at(31, "1610"), at({{38, "1239"}, {45, "090"}, {51, " 0.4"}}),
-        at(31, "0010"), at({{38, "2359"}, {45, "270"}, {51, " 2.0"}})}},
+       {"                              0000",
+        "                                     2359   090    0.5",
+        "                              0730",
+        "                                     0910   270    2.0",
+        "                              1610",
+        "                                     1239   090    0.4",
+        "                              0010",
+        "                                     2359   270    2.0"}},
       {"slack 1 a minute before midnight comes round to 2359", "MINUTE",
        "\"D\",\"N\",\"B\",10,\"\",600,\"\",900,\"\",1200,\"\",300,\"F\",1,700,1,1000,\"\",1,1300,\"\",1,65,245\r\n",
        "\"MINUTE\",\"-\",11,\"+\",0,\"+\",0,\"+\",0,1,0,1,0,90,270\r\n",
        "\"MINUTE\",\"F\",1439,\"\",600,\"\",889,\"\",1200,\"\",300,1,700,1,1000,\"\",1,1300,\"\",1,90,270\r\n",
-       {at(31, "2359"), at({{38, "0500"}, {45, "090"}, {51, " 1.0"}}), at(31, "1000"),
-        at({{38, "1140"}, {45, "270"}, {51, " 1.0"}}), at(31, "1449"), at({{38, "1640"}, {45, "090"}, {51, " 1.0"}}),
-        at(31, "2000"), at({{38, "2140"}, {45, "270"}, {51, " 1.0"}})}},
+       {"                              2359",
+        "                                     0500   090    1.0",
+        "                              1000",
+        "                                     1140   270    1.0",
+        "                              1449",
+        "                                     1640   090    1.0",
+        "                              2000",
+        "                                     2140   270    1.0"}},
       {"first slack and a flood maximum at one time: slacks 1 and 3 take the before-ebb correction", "EVEN",
        "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",300,\"F\",1,700,1,1000,\"\",1,1300,\"\",1,65,245\r\n",
        "\"EVEN\",\"+\",10,\"+\",0,\"+\",30,\"+\",0,1,0,1,0,90,270\r\n",
        "\"EVEN\",\"F\",330,\"\",610,\"\",930,\"\",1210,\"\",300,1,700,1,1000,\"\",1,1300,\"\",1,90,270\r\n",
-       {at(31, "0530"), at({{38, "0500"}, {45, "090"}, {51, " 1.0"}}), at(31, "1010"),
-        at({{38, "1140"}, {45, "270"}, {51, " 1.0"}}), at(31, "1530"), at({{38, "1640"}, {45, "090"}, {51, " 1.0"}}),
-        at(31, "2010"), at({{38, "2140"}, {45, "270"}, {51, " 1.0"}})}},
+       {"                              0530",
+        "                                     0500   090    1.0",
+        "                              1010",
+        "                                     1140   270    1.0",
+        "                              1530",
+        "                                     1640   090    1.0",
+        "                              2010",
+        "                                     2140   270    1.0"}},
       {"a flood first maximum before the first slack: slacks 1 and 3 take the before-ebb correction", "FLOOD",
        "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",100,\"F\",1,400,1,700,\"\",1,1000,\"\",1,65,245\r\n",
        "\"FLOOD\",\"+\",10,\"+\",0,\"+\",30,\"+\",0,1,0,1,0,90,270\r\n",
        "\"FLOOD\",\"F\",330,\"\",610,\"\",930,\"\",1210,\"\",100,1,400,1,700,\"\",1,1000,\"\",1,90,270\r\n",
-       {at({{38, "0140"}, {45, "090"}, {51, " 1.0"}}), at(31, "0530"), at({{38, "0640"}, {45, "270"}, {51, " 1.0"}}),
-        at(31, "1010"), at({{38, "1140"}, {45, "090"}, {51, " 1.0"}}), at(31, "1530"),
-        at({{38, "1640"}, {45, "270"}, {51, " 1.0"}}), at(31, "2010")}},
+       {"                                     0140   090    1.0",
+        "                              0530",
+        "                                     0640   270    1.0",
+        "                              1010",
+        "                                     1140   090    1.0",
+        "                              1530",
+        "                                     1640   270    1.0",
+        "                              2010"}},
       {"a sense neither F nor E: maxima 1 and 3 take the ebb's time and factor, 2 and 4 the flood's, no limit", "ODD",
        "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",400,\"X\",2,700,2,1000,\"\",2,1300,\"\",2,65,245\r\n",
        "\"ODD\",\"+\",10,\"+\",20,\"+\",30,\"+\",40,2,1,3,1,90,270\r\n",
        "\"ODD\",\"X\",330,\"\",610,\"\",930,\"\",1210,\"\",440,6,720,4,1040,\"\",6,1320,\"\",4,90,270\r\n",
-       {at(31, "0530"), at(38, "0720"), at(31, "1010"), at(38, "1200"), at(31, "1530"), at(38, "1720"), at(31, "2010"),
-        at(38, "2200")},
+       {"                              0530",
+        "                                     0720",
+        "                              1010",
+        "                                     1200",
+        "                              1530",
+        "                                     1720",
+        "                              2010",
+        "                                     2200"},
        15},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test_support::ScratchDirectory scratch;
@@ -448,7 +587,7 @@ TEST(SecondarySetAndDrift, WorkedExampleAndItsLinesOnScreenAndPaper) {
   });
 
   const test_support::Rows& at_slack = test_support::find_wait(result, 4, "? 3,35");
-  EXPECT_EQ(at_slack[6], at({{15, "At 0335"}, {25, "Current is less than 0.25 kn."}})) << test_support::show_rows(at_slack);
+  EXPECT_EQ(at_slack[6], "              At 0335   Current is less than 0.25 kn.") << test_support::show_rows(at_slack);
 
   const test_support::Rows& before_day = test_support::find_wait(result, 4, "? 2,00");
   EXPECT_EQ(before_day[5], at(20, "You must use the last currents of the day before and")) << test_support::show_rows(before_day);
@@ -457,8 +596,12 @@ TEST(SecondarySetAndDrift, WorkedExampleAndItsLinesOnScreenAndPaper) {
 
   const std::vector<std::string> lines = currents_test::printout_between(result);
   const std::vector<std::string> tail(lines.end() - 4, lines.end());
-  EXPECT_EQ(tail, (std::vector<std::string>{at(35, "GULL PASSAGE"), at(27, "Set at 0600 is 095 True, 1.72 kn."),
-                                            at(35, "GULL PASSAGE"), at(23, "At 0335 Current is less than 0.25 kn.")}));
+  EXPECT_EQ(tail, (std::vector<std::string>{
+      at(35, "GULL PASSAGE"),
+      at(27, "Set at 0600 is 095 True, 1.72 kn."),
+      at(35, "GULL PASSAGE"),
+      at(23, "At 0335 Current is less than 0.25 kn."),
+  }));
 }
 
 TEST(SecondarySetAndDrift, SlackAndMaximumAtTheSameTimeGiveAMessageAndNoResult) {
@@ -503,7 +646,7 @@ TEST(SecondarySetAndDrift, MessagesAndAnswersAtTheEdgesOfTheDay) {
   };
   const std::string full_day = narrows("280,\"\"", "1360,\"\"", "1180,\"\",2");
   auto less_than = [](const char* time) {
-    return at({{15, std::string("At ") + time}, {25, "Current is less than 0.25 kn."}});
+    return "              At " + std::string(time) + "   Current is less than 0.25 kn.";  // a time of four digits
   };
   struct Case {
     const char* what;

@@ -60,14 +60,29 @@ TEST(StartUpAndExit, BannerPrinterLinesAndFarewell) {
   EXPECT_EQ(result.printer_lines(), printed);
 
   const test_support::Rows quit_question = result.waits.back();
-  currents_test::expect_screen(quit_question, {at(10, "All files are closed.  Are you sure you want to quit?"),
-                                               at(10, "If you answer 'Y' then the temporary files BASECURR.DAT"),
-                                               at(10, "and SECCURR.DAT will be killed.  You will have to re-enter"),
-                                               at(10, "the program and enter new Base data for further output."), "",
-                                               at(25, "Quit? (Y/ N)"), "?"});
+  currents_test::expect_screen(quit_question, {
+      at(10, "All files are closed.  Are you sure you want to quit?"),
+      at(10, "If you answer 'Y' then the temporary files BASECURR.DAT"),
+      at(10, "and SECCURR.DAT will be killed.  You will have to re-enter"),
+      at(10, "the program and enter new Base data for further output."),
+      "",
+      at(25, "Quit? (Y/ N)"),
+      "?",
+  });
   // The farewell alone on a cleared screen.
-  currents_test::expect_screen(result.last_screen, {"", "", "", "", "", "", "", "", "",
-                                                    at(15, "Thank you.  Program ending.  Have a safe cruise."), ""});
+  currents_test::expect_screen(result.last_screen, {
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      "",
+      at(15, "Thank you.  Program ending.  Have a safe cruise."),
+      "",
+  });
 
   EXPECT_FALSE(scratch.exists("BASECURR.DAT"));
   EXPECT_FALSE(scratch.exists("SECCURR.DAT"));
@@ -137,9 +152,20 @@ TEST(Menu, ShowsEightOptionsAndAsksAgainBelowForNumbersOutOfRange) {
 
   // After three refused numbers the prompts stand one below the other; the menu has scrolled.
   const test_support::Rows asked_again = test_support::find_wait(result, 22, "? 8.4");
-  const std::vector<std::string> tail{"",     at(32, "Enter a number"), "? 0.99", "", at(32, "Enter a number"),
-                                      "? 8.01", "",                       at(32, "Enter a number"), "? 8.4", "",
-                                      at(32, "Enter a number"), "?"};
+  const std::vector<std::string> tail{
+      "",
+      at(32, "Enter a number"),
+      "? 0.99",
+      "",
+      at(32, "Enter a number"),
+      "? 8.01",
+      "",
+      at(32, "Enter a number"),
+      "? 8.4",
+      "",
+      at(32, "Enter a number"),
+      "?",
+  };
   for (std::size_t i = 0; i < tail.size(); ++i)
     EXPECT_EQ(asked_again[25 - tail.size() + i], tail[i]) << show_rows(asked_again);
   EXPECT_EQ(asked_again[0], at(25, " 2)  Print Base station data?")) << show_rows(asked_again);
@@ -168,7 +194,7 @@ TEST(Menu, RoundsTheChoiceHalfToEven) {
     const auto result = run_setdrift(std::string(start) + c.answer + "\r" + c.then);
     ASSERT_FALSE(result.ran_out);
     EXPECT_EQ(result.status, 0);
-    const test_support::Rows& option_screen = result.waits.at(2);
+    const test_support::Rows& option_screen = currents_test::first_option_screen(result);
     EXPECT_EQ(option_screen[c.row - 1], c.text) << show_rows(option_screen);
   }
 }
@@ -213,8 +239,11 @@ TEST(Menu, AnOptionBeforeItsDayExistsSaysWhatToRunFirst) {
     std::vector<std::string> lines{"", ""};
     lines.insert(lines.end(), c.said.begin(), c.said.end());
     lines.insert(lines.end(), {"", at(20, "Press any key to continue."), ""});
-    currents_test::expect_screen(result.waits.at(2), lines);
-    EXPECT_EQ(result.waits.at(3)[3], at(35, "DO YOU WANT TO:")) << show_rows(result.waits.at(3));
+    const std::size_t first_menu = test_support::wait_number(result, 4, at(35, "DO YOU WANT TO:"));
+    currents_test::expect_screen(test_support::wait_after(result, first_menu), lines);
+    // The key after the message: the menu again.
+    const test_support::Rows& next = test_support::wait_after(result, first_menu + 1);
+    EXPECT_EQ(next[3], at(35, "DO YOU WANT TO:")) << show_rows(next);
     EXPECT_EQ(currents_test::printout_between(result), std::vector<std::string>{});
     EXPECT_FALSE(scratch.exists("SECCURR.DAT"));  // the exit deletes it
     for (const auto& [name, contents] : c.files) {

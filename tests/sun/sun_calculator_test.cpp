@@ -364,17 +364,18 @@ TEST(SunCalculator, LatitudeNeedsACommaBetweenDegreesAndMinutes) {
   EXPECT_EQ(refused[4], "NORTH LATITUDE (deg min)? 50 10");
   EXPECT_EQ(refused[5], "Redo from start");
   EXPECT_EQ(refused[6], "NORTH LATITUDE (deg min)?");
-  EXPECT_EQ(result.waits[3][10], "North Latitude:                      50: 5.0");
+  EXPECT_EQ(test_support::wait_after(result, test_support::wait_number(result, 6, "Redo from start"))[10],
+            "North Latitude:                      50: 5.0");
 }
 
 TEST(SunCalculator, LongitudeMonthAndDayOnThePanel) {
   const SessionResult result = run_calculator(keys({key::f2, "75,30\r", key::f4, "11\r", key::f5, "3\r", key::f10}));
   expect_ended_by_end(result);
   // The questions as they stand on row 5, each waiting for its answer.
-  EXPECT_EQ(result.waits[1][4], "WEST LONGITUDE (deg,min)?");
-  EXPECT_EQ(result.waits[2][11], "West Longitude:                      75:30.0");  // shown at once
-  EXPECT_EQ(result.waits[3][4], "MONTH (1-12)");
-  EXPECT_EQ(result.waits[5][4], "DAY OF MONTH (1-31)");
+  const std::size_t longitude = test_support::wait_number(result, 5, "WEST LONGITUDE (deg,min)?");
+  EXPECT_EQ(test_support::wait_after(result, longitude)[11], "West Longitude:                      75:30.0");  // shown at once
+  test_support::find_wait(result, 5, "MONTH (1-12)", longitude);
+  test_support::find_wait(result, 5, "DAY OF MONTH (1-31)", longitude);
   const Rows& screen = before_end(result);
   EXPECT_EQ(screen[11], "West Longitude:                      75:30.0");
   EXPECT_EQ(screen[13], "Month:                             11");
@@ -386,7 +387,8 @@ TEST(SunCalculator, AValueTypedOverALongerOneLeavesNothingOfItOnThePanel) {
   const SessionResult result = run_calculator(
       keys({key::f1, "100,0\r", key::f1, "48,5\r", key::f5, "1000\r", key::f5, "5\r", key::f10}));
   expect_ended_by_end(result);
-  EXPECT_EQ(result.waits[2][10], "North Latitude:                      %100: 0.0");
+  EXPECT_EQ(test_support::wait_after(result, test_support::wait_number(result, 5, "NORTH LATITUDE (deg min)?"))[10],
+            "North Latitude:                      %100: 0.0");
   const Rows& screen = before_end(result);
   EXPECT_EQ(screen[10], "North Latitude:                      48: 5.0");
   EXPECT_EQ(screen[14], "Day:                                5");

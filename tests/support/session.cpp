@@ -10,8 +10,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include <gtest/gtest.h>
-
 #include "console/fatal_error.hpp"
 #include "console/program.hpp"
 
@@ -88,12 +86,26 @@ std::string fatal_message(const std::function<void()>& action) {
   return "(no failure)";
 }
 
-const Rows& find_wait(const SessionResult& result, int row, const std::string& text, std::size_t from) {
+namespace {
+const Rows no_screen{};
+}  // namespace
+
+std::size_t wait_number(const SessionResult& result, int row, const std::string& text, std::size_t from) {
   for (std::size_t i = from; i < result.waits.size(); ++i)
-    if (result.waits[i][row - 1] == text) return result.waits[i];
+    if (result.waits[i][row - 1] == text) return i;
   ADD_FAILURE() << "no screen shows row " << row << ": " << text;
-  static const Rows none{};
-  return none;
+  return result.waits.size();
+}
+
+const Rows& find_wait(const SessionResult& result, int row, const std::string& text, std::size_t from) {
+  const std::size_t number = wait_number(result, row, text, from);
+  return number < result.waits.size() ? result.waits[number] : no_screen;
+}
+
+const Rows& wait_after(const SessionResult& result, std::size_t number) {
+  if (number + 1 < result.waits.size()) return result.waits[number + 1];
+  ADD_FAILURE() << "no wait after wait " << number << " of " << result.waits.size();
+  return no_screen;
 }
 
 namespace {

@@ -56,9 +56,14 @@ SessionResult run_session(std::string_view module, const Program& program, std::
 // The message of the FatalError that `action` ends with, or "(no failure)".
 std::string fatal_message(const std::function<void()>& action);
 
-// The first screen from `from` on that shows `text` on row `row` (1-based); fails the test
-// when none does.
+// The number (from 0, in the order of result.waits) of the first screen from `from` on that
+// shows `text` on row `row` (1-based); fails the test and gives waits.size() when none does.
+// Tests find a screen by what it shows, so that a wait added before it moves nothing.
+std::size_t wait_number(const SessionResult& result, int row, const std::string& text, std::size_t from = 0);
+// That screen itself; an empty screen, after the failure, when none shows the text.
 const Rows& find_wait(const SessionResult& result, int row, const std::string& text, std::size_t from = 0);
+// The screen of the next wait after `number`; an empty screen, after a failure, when there is none.
+const Rows& wait_after(const SessionResult& result, std::size_t number);
 
 // What a station listing wrote and its status.
 struct ListingResult {

@@ -163,11 +163,13 @@ TEST(SecondaryPrintout, NamesNotOnFileAskAgainUntilM) {
   const auto result = run_skylevel(to_menu + "3\rPORT BRAVO\rpor\rm\r M\r" + leave);
   EXPECT_EQ(result.status, 0);
   EXPECT_FALSE(result.ran_out);
+  const std::size_t refused_number = test_support::wait_number(result, 1, at(25, "THAT ONE NOT ON FILE!"));
   const test_support::Rows& refused = test_support::find_wait(result, 1, at(25, "THAT ONE NOT ON FILE!"));
   EXPECT_EQ(refused[0], at(25, "THAT ONE NOT ON FILE!"));
   EXPECT_EQ(refused[4], at(20, "Enter the NAME of 2ndary station in CAPS."));
   EXPECT_EQ(refused[6], "?");
-  EXPECT_EQ(result.waits[5][0], at(25, "THAT ONE NOT ON FILE!"));  // "por", refused on the next screen
+  // "por", refused on the next screen.
+  EXPECT_EQ(test_support::wait_after(result, refused_number)[0], at(25, "THAT ONE NOT ON FILE!"));
   // The stored "m" is found: its day is shown.
   EXPECT_EQ(test_support::find_wait(result, 10, at(25, "Press any key to continue."))[2], at(33, "m"));
   EXPECT_EQ(test_support::find_wait(result, 20, "? M")[0], at(28, "-={  MAIN MENU  }=-"));

@@ -151,8 +151,9 @@ TEST(Menu, RefusesAnswersOutsideOneToSevenBeforeRounding) {
   EXPECT_EQ(tables, 2);
   EXPECT_EQ(test_support::find_wait(result, 11, at(25, "Press any key to continue."))[0], at(23, "--={  BASE Station Tides  }=--"));
   // In order after the first table: the menu drawn afresh, then 2.5's table.
-  EXPECT_EQ(result.waits[9], menu_screen);
-  EXPECT_EQ(result.waits[10][0], at(23, "--={  BASE Station Tides  }=--"));
+  const std::size_t first_table = test_support::wait_number(result, 11, at(25, "Press any key to continue."));
+  EXPECT_EQ(test_support::wait_after(result, first_table), menu_screen);
+  EXPECT_EQ(test_support::wait_after(result, first_table + 1)[0], at(23, "--={  BASE Station Tides  }=--"));
 }
 
 TEST(ExitOption, NoKeepsTheFilesAndOtherKeysAskAgain) {
@@ -172,7 +173,7 @@ TEST(ExitOption, NoKeepsTheFilesAndOtherKeysAskAgain) {
   EXPECT_EQ(asked[22], "");
   EXPECT_EQ(asked[23], at(25, "Is this OK? (Y/N)"));
   // "n" went back to the menu, drawn afresh.
-  EXPECT_EQ(result.waits[6], menu_screen);
+  EXPECT_EQ(test_support::wait_after(result, test_support::wait_number(result, 20, "? 7")), menu_screen);
   // "x" asks again after an empty row.
   const test_support::Rows& asked_again = test_support::find_wait(result, 18, "? 7");
   EXPECT_EQ(asked_again[21], at(25, "Is this OK? (Y/N)"));

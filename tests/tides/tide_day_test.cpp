@@ -143,10 +143,12 @@ TEST(BaseDayEntry, DaylightSavingAnswerAndConfirmationLoops) {
   EXPECT_TRUE(result.ran_out);
 
   // The screens right after "y" and after "n", each the first question again.
-  const test_support::Rows& date_again = result.waits[5];
+  const test_support::Rows& date_again =
+      test_support::wait_after(result, test_support::wait_number(result, 3, "      Is Daylight Saving Time in use on this date? (Y/N)?"));
   EXPECT_EQ(date_again[0], "                 ENTER DATE");
   EXPECT_EQ(date_again[2], "");
-  const test_support::Rows& stands_again = result.waits[17];
+  const test_support::Rows& stands_again =
+      test_support::wait_after(result, test_support::wait_number(result, 25, "        ARE THESE DATA CORRECT (Y/N) ?"));
   EXPECT_EQ(stands_again[0], "");
   EXPECT_EQ(stands_again[1], "Enter TIME of 1st STAND (hours, min.).  Use comma between");
   EXPECT_EQ(stands_again[2], "hours and minutes. e.g. 0230 is entered as '2,30'?");

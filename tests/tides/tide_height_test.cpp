@@ -193,9 +193,10 @@ TEST(BaseHeight, HeightOnScreenAndPaperThenARefusedTime) {
   EXPECT_EQ(refused[20], "?");
   EXPECT_EQ(result.sounds, std::vector<std::string>{"beep"});
   // "x" only asks "?" again.
+  const std::size_t asked_again = test_support::wait_number(result, 21, "? x");
   EXPECT_EQ(test_support::find_wait(result, 21, "? x")[21], "?");
   // "N" goes back to the menu.
-  EXPECT_EQ(result.waits[8][0], at(28, "-={  MAIN MENU  }=-"));
+  EXPECT_EQ(test_support::wait_after(result, asked_again)[0], at(28, "-={  MAIN MENU  }=-"));
 
   const std::vector<std::string> paper = tides_test::after_header(result);
   ASSERT_GE(paper.size(), 2u);
@@ -283,7 +284,8 @@ TEST(SecondaryHeight, AcrossMidnightThenARefusedTime) {
   EXPECT_EQ(test_support::find_wait(result, 6, "? 2,00"), refused) << test_support::show_rows(test_support::find_wait(result, 6, "? 2,00"));
   EXPECT_EQ(result.sounds, std::vector<std::string>{"beep"});
   // "y" goes back to the menu.
-  EXPECT_EQ(result.waits[10][0], at(28, "-={  MAIN MENU  }=-"));
+  EXPECT_EQ(test_support::wait_after(result, test_support::wait_number(result, 6, "? 2,00"))[0],
+            at(28, "-={  MAIN MENU  }=-"));
 
   const std::vector<std::string> paper = tides_test::after_header(result);
   ASSERT_GE(paper.size(), 10u);

@@ -67,8 +67,10 @@ TEST(StationEntry, StationsAreAppendedInTheOrderTyped) {
   };
   EXPECT_EQ(test_support::find_wait(result, 11, at(3, "Enter value of LO Tide ht. Corr.(ft.)")), low_water_screen) << test_support::show_rows(test_support::find_wait(result, 11, at(3, "Enter value of LO Tide ht. Corr.(ft.)")));
   // The next station's question comes on a cleared screen.
-  EXPECT_EQ(result.waits[12][0], "    Enter name of 2ndary Tide Station (0 to end)");
-  EXPECT_EQ(result.waits[12][1], "");
+  const test_support::Rows& next_station = test_support::wait_after(
+      result, test_support::wait_number(result, 11, at(3, "Enter value of LO Tide ht. Corr.(ft.)")));
+  EXPECT_EQ(next_station[0], "    Enter name of 2ndary Tide Station (0 to end)");
+  EXPECT_EQ(next_station[1], "");
 }
 
 TEST(StationEntry, ZeroAtOnceLeavesTheFileAsItWas) {
