@@ -65,24 +65,38 @@ int untaken_in_fifo(int fd) {
 // (the file's name) in its cause. A device or FIFO that takes nothing for `limit` is
 // "Device timeout"; a FIFO's reader that takes a little now and then is still taking the
 // paper. A signal ends the wait.
+// One write of what is left of `bytes`, the part taken removed from them. True when the
+// descriptor took some or a signal cut the write short with nothing to end the run for;
+// false when it takes nothing for now. A reader gone is "Device fault"; any other failure
+// throws FatalError with its message, `subject` in its cause.
+bool write_some(int fd, std::string_view& bytes, const std::string& subject) {
+  const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+  if (written > 0) {
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+    return true;
+  }
+  if (written < 0 && errno == EINTR) {
+    stop_if_signalled();
+    return true;
+  }
+  if (written < 0 && errno != EAGAIN) {
+    const int error = errno;
+    throw FatalError(error == EPIPE ? messages::device_fault : message_for_errno(error), cause_of(subject, error));
+  }
+  return false;
+}
+
 void write_all(int fd, std::string_view bytes, const std::string& subject, std::chrono::milliseconds limit) {
   Clock::time_point last_taken = Clock::now();
   int untaken_before = -1;
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-      last_taken = Clock::now();
-      untaken_before = -1;
+    const std::size_t left = bytes.size();
+    if (write_some(fd, bytes, subject)) {
+      if (bytes.size() < left) {
+        last_taken = Clock::now();
+        untaken_before = -1;
+      }
       continue;
-    }
-    if (written < 0 && errno == EINTR) {
-      stop_if_signalled();
-      continue;
-    }
-    if (written < 0 && errno != EAGAIN) {
-      const int error = errno;
-      throw FatalError(error == EPIPE ? messages::device_fault : message_for_errno(error), cause_of(subject, error));
     }
     const int untaken = untaken_in_fifo(fd);
     if (untaken >= 0 && untaken_before >= 0 && untaken < untaken_before) last_taken = Clock::now();
@@ -307,22 +321,20 @@ void CommandPrinterSink::send(std::string_view bytes) {
   const bool behind = unread_before > 0;
   Clock::time_point last_taken = Clock::now();
   while (!bytes.empty()) {
-    const ssize_t written = ::write(fd_, bytes.data(), bytes.size());
-    if (written > 0) {
-      bytes.remove_prefix(static_cast<std::size_t>(written));
-      unread_before = unread_bytes();
-      last_taken = Clock::now();
-      continue;
+    const std::size_t left = bytes.size();
+    bool took_some = false;
+    try {
+      took_some = write_some(fd_, bytes, "printer command \"" + command_ + "\"");
+    } catch (const FatalError&) {
+      keep_error_output();  // what the command said of its failure goes with the report
+      throw;
     }
-    if (written < 0 && errno == EINTR) {
-      stop_if_signalled();
+    if (took_some) {
+      if (bytes.size() < left) {
+        unread_before = unread_bytes();
+        last_taken = Clock::now();
+      }
       continue;
-    }
-    if (written < 0 && errno != EAGAIN) {
-      const int error = errno;
-      keep_error_output();
-      throw FatalError(error == EPIPE ? messages::device_fault : message_for_errno(error),
-                       cause_of("printer command \"" + command_ + "\"", error));
     }
     // The pipe is full: the command is still reading, or it has ended or stopped and never will.
     if (command_has_ended()) fail("ended with " + how_it_ended() + " before the end of the text");
