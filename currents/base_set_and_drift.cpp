@@ -2,7 +2,7 @@
 // screen and the printer, asked again as long as the answer is "Y".
 #include <array>
 
-#include "console/first_steps.hpp"
+#include "console/core/first_steps.hpp"
 #include "currents/options.hpp"
 #include "currents/set_and_drift_dialogue.hpp"
 

@@ -1,9 +1,9 @@
 // The corrections of a secondary current station applied to the base day.
 #include "currents/current_corrections.hpp"
 
-#include "console/day_minutes.hpp"
-#include "console/overflow.hpp"
-#include "console/station_corrections.hpp"
+#include "console/shared/day_minutes.hpp"
+#include "console/shared/overflow.hpp"
+#include "console/shared/station_corrections.hpp"
 
 namespace currents {
 

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "console/format_using.hpp"
-#include "console/number_text.hpp"
+#include "console/core/format_using.hpp"
+#include "console/core/number_text.hpp"
 
 namespace currents {
 

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "console/dialogue.hpp"
-#include "console/printer.hpp"
+#include "console/core/dialogue.hpp"
+#include "console/edges/printer.hpp"
 #include "currents/current_records.hpp"
 
 namespace currents {

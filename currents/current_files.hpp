@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "console/checked_records.hpp"
-#include "console/record_file.hpp"
+#include "console/edges/checked_records.hpp"
+#include "console/edges/record_file.hpp"
 #include "currents/current_records.hpp"
 
 namespace currents {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/one_based.hpp"
+#include "console/core/one_based.hpp"
 
 namespace currents {
 

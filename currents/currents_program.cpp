@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "console/day_import.hpp"
-#include "console/number_text.hpp"
+#include "console/edges/day_import.hpp"
+#include "console/core/number_text.hpp"
 #include "currents/import_current_day.hpp"
 #include "currents/options.hpp"
 

@@ -1,9 +1,9 @@
 // The currents program as a whole: start-up, menu and options.
 #pragma once
 
-#include "console/arguments.hpp"
-#include "console/dialogue.hpp"
-#include "console/printer.hpp"
+#include "console/shared/arguments.hpp"
+#include "console/core/dialogue.hpp"
+#include "console/edges/printer.hpp"
 
 namespace currents {
 

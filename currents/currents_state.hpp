@@ -2,8 +2,8 @@
 // values of set and drift, and the screen and printer they are shown on.
 #pragma once
 
-#include "console/dialogue.hpp"
-#include "console/printer.hpp"
+#include "console/core/dialogue.hpp"
+#include "console/edges/printer.hpp"
 #include "currents/current_records.hpp"
 #include "currents/set_and_drift.hpp"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "console/record_file.hpp"
+#include "console/edges/record_file.hpp"
 #include "currents/options.hpp"
 #include "currents/typed_times.hpp"
 

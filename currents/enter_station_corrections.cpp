@@ -4,8 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "console/overflow.hpp"
-#include "console/record_file.hpp"
+#include "console/shared/overflow.hpp"
+#include "console/edges/record_file.hpp"
 #include "currents/options.hpp"
 
 namespace currents {

@@ -2,7 +2,7 @@
 // the screen and the paper and ends the run. CURRSTAT.DAT stays.
 #include <array>
 
-#include "console/fatal_error.hpp"
+#include "console/core/fatal_error.hpp"
 #include "currents/options.hpp"
 
 namespace currents {

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "console/answer_split.hpp"
-#include "console/day_import.hpp"
-#include "console/program.hpp"
-#include "console/tables_day.hpp"
+#include "console/core/answer_split.hpp"
+#include "console/edges/day_import.hpp"
+#include "console/edges/program.hpp"
+#include "console/shared/tables_day.hpp"
 #include "currents/current_files.hpp"
 #include "currents/typed_times.hpp"
 

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <variant>
 
-#include "console/arguments.hpp"
-#include "console/prediction_files.hpp"
+#include "console/shared/arguments.hpp"
+#include "console/shared/prediction_files.hpp"
 #include "currents/current_records.hpp"
 
 namespace currents {

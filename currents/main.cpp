@@ -1,6 +1,6 @@
 // setdrift: tidal currents at a base station and its secondary stations.
-#include "console/arguments.hpp"
-#include "console/run_main.hpp"
+#include "console/shared/arguments.hpp"
+#include "console/edges/run_main.hpp"
 #include "currents/currents_program.hpp"
 #include "currents/station_listing.hpp"
 

@@ -1,7 +1,7 @@
 // Option 2: the base station's day from BASECURR.DAT as a table in time order, on the screen
 // (date first) and on the printer (name first).
-#include "console/first_steps.hpp"
-#include "console/number_text.hpp"
+#include "console/core/first_steps.hpp"
+#include "console/core/number_text.hpp"
 #include "currents/current_day_table.hpp"
 #include "currents/options.hpp"
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "console/day_minutes.hpp"
-#include "console/first_steps.hpp"
-#include "console/number_text.hpp"
+#include "console/shared/day_minutes.hpp"
+#include "console/core/first_steps.hpp"
+#include "console/core/number_text.hpp"
 #include "currents/current_corrections.hpp"
 #include "currents/current_day_table.hpp"
 #include "currents/options.hpp"

@@ -3,7 +3,7 @@
 // BASECURR.DAT, whatever option ran before.
 #include <array>
 
-#include "console/first_steps.hpp"
+#include "console/core/first_steps.hpp"
 #include "currents/options.hpp"
 #include "currents/set_and_drift_dialogue.hpp"
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "console/format_using.hpp"
-#include "console/number_text.hpp"
-#include "console/overflow.hpp"
+#include "console/core/format_using.hpp"
+#include "console/core/number_text.hpp"
+#include "console/shared/overflow.hpp"
 
 namespace currents {
 

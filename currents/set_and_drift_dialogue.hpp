@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "console/line_device.hpp"
+#include "console/core/line_device.hpp"
 #include "currents/currents_state.hpp"
 #include "currents/set_and_drift.hpp"
 

@@ -2,8 +2,8 @@
 // printed tables; nothing is printed or written.
 #include <cmath>
 
-#include "console/first_steps.hpp"
-#include "console/number_text.hpp"
+#include "console/core/first_steps.hpp"
+#include "console/core/number_text.hpp"
 #include "currents/options.hpp"
 
 namespace currents {

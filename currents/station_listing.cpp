@@ -1,7 +1,7 @@
 // The secondary current stations of CURRSTAT.DAT, one a line, with each correction as typed.
 #include "currents/station_listing.hpp"
 
-#include "console/station_listing.hpp"
+#include "console/edges/station_listing.hpp"
 #include "currents/current_files.hpp"
 
 namespace currents {

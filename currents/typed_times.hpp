@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/overflow.hpp"
+#include "console/shared/overflow.hpp"
 #include "currents/current_records.hpp"
 
 namespace currents {

@@ -4,9 +4,9 @@
 #include <string_view>
 #include <variant>
 
-#include "console/answer_split.hpp"
-#include "console/format_using.hpp"
-#include "console/number_text.hpp"
+#include "console/core/answer_split.hpp"
+#include "console/core/format_using.hpp"
+#include "console/core/number_text.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line(reinterpret_cast<const char*>(data), size);

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "console/fatal_error.hpp"
+#include "console/core/fatal_error.hpp"
 #include "currents/current_files.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "console/dialogue.hpp"
-#include "console/fatal_error.hpp"
-#include "console/printer.hpp"
-#include "console/program.hpp"
+#include "console/core/dialogue.hpp"
+#include "console/core/fatal_error.hpp"
+#include "console/edges/printer.hpp"
+#include "console/edges/program.hpp"
 #include "support/scripted_terminal.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "console/fatal_error.hpp"
-#include "console/record_file.hpp"
+#include "console/core/fatal_error.hpp"
+#include "console/edges/record_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;

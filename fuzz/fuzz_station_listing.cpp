@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "console/fatal_error.hpp"
-#include "console/record_file.hpp"
-#include "console/station_listing.hpp"
+#include "console/core/fatal_error.hpp"
+#include "console/edges/record_file.hpp"
+#include "console/edges/station_listing.hpp"
 #include "currents/station_listing.hpp"
 #include "tides/station_listing.hpp"
 

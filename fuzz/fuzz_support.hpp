@@ -7,9 +7,9 @@
 #include <functional>
 #include <string>
 
-#include "console/dialogue.hpp"
-#include "console/printer.hpp"
-#include "console/program.hpp"
+#include "console/core/dialogue.hpp"
+#include "console/edges/printer.hpp"
+#include "console/edges/program.hpp"
 #include "support/scripted_terminal.hpp"
 
 namespace fuzz_support {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "console/overflow.hpp"
+#include "console/shared/overflow.hpp"
 
 namespace sun {
 namespace {

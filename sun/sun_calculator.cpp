@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/format_using.hpp"
-#include "console/number_text.hpp"
+#include "console/core/format_using.hpp"
+#include "console/core/number_text.hpp"
 #include "sun/sun_printout.hpp"
 #include "sun/sun_settings.hpp"
 #include "sun/sun_times.hpp"

@@ -1,8 +1,8 @@
 // The sunrise and sunset calculator, driven by command words on the function keys.
 #pragma once
 
-#include "console/dialogue.hpp"
-#include "console/printer.hpp"
+#include "console/core/dialogue.hpp"
+#include "console/edges/printer.hpp"
 
 namespace sun {
 

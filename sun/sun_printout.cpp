@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "console/number_text.hpp"
+#include "console/core/number_text.hpp"
 
 namespace sun {
 

@@ -1,7 +1,7 @@
 // The month index that every use of the month tables goes through.
 #include "sun/sun_settings.hpp"
 
-#include "console/number_text.hpp"
+#include "console/core/number_text.hpp"
 
 namespace sun {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/number_text.hpp"
+#include "console/core/number_text.hpp"
 #include "sun/sun_calculation.hpp"
 
 namespace sun {

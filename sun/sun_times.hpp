@@ -1,7 +1,7 @@
 // CALC: the day's sunrise and sunset at the place, shown on rows 16 to 18.
 #pragma once
 
-#include "console/dialogue.hpp"
+#include "console/core/dialogue.hpp"
 #include "sun/sun_settings.hpp"
 
 namespace sun {

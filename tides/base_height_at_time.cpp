@@ -1,7 +1,7 @@
 // Menu option 5: the height of the tide at a chosen time at the BASE station, for as many
 // times as the user asks.
-#include "console/first_steps.hpp"
-#include "console/line_device.hpp"
+#include "console/core/first_steps.hpp"
+#include "console/core/line_device.hpp"
 #include "tides/height_answer.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/line_device.hpp"
-#include "console/record_file.hpp"
+#include "console/core/line_device.hpp"
+#include "console/edges/record_file.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
 #include "tides/typed_stands.hpp"

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
-#include "console/line_device.hpp"
-#include "console/overflow.hpp"
-#include "console/record_file.hpp"
+#include "console/core/line_device.hpp"
+#include "console/shared/overflow.hpp"
+#include "console/edges/record_file.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
 

@@ -1,8 +1,8 @@
 // Menu option 7: asks whether to quit; on "Y" or "y" scrubs the day's temporary files, says
 // farewell on the screen and the paper and ends the run; on "N" or "n" returns to the menu.
-#include "console/fatal_error.hpp"
-#include "console/line_device.hpp"
-#include "console/record_file.hpp"
+#include "console/core/fatal_error.hpp"
+#include "console/core/line_device.hpp"
+#include "console/edges/record_file.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
 

@@ -1,9 +1,9 @@
 // The answer of options 5 and 6 to a time: the height line, or why there is no height.
 #include "tides/height_answer.hpp"
 
-#include "console/format_using.hpp"
-#include "console/line_device.hpp"
-#include "console/number_text.hpp"
+#include "console/core/format_using.hpp"
+#include "console/core/line_device.hpp"
+#include "console/core/number_text.hpp"
 
 namespace tides {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <vector>
 
-#include "console/answer_split.hpp"
-#include "console/day_import.hpp"
-#include "console/program.hpp"
-#include "console/tables_day.hpp"
+#include "console/core/answer_split.hpp"
+#include "console/edges/day_import.hpp"
+#include "console/edges/program.hpp"
+#include "console/shared/tables_day.hpp"
 #include "tides/tide_files.hpp"
 #include "tides/typed_stands.hpp"
 

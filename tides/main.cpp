@@ -1,7 +1,7 @@
 // skylevel: heights of the tide at a base station and its secondary stations, with sunrise
 // and sunset.
-#include "console/arguments.hpp"
-#include "console/run_main.hpp"
+#include "console/shared/arguments.hpp"
+#include "console/edges/run_main.hpp"
 #include "tides/station_listing.hpp"
 #include "tides/tides_program.hpp"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "console/first_steps.hpp"
-#include "console/line_device.hpp"
-#include "console/record_file.hpp"
+#include "console/core/first_steps.hpp"
+#include "console/core/line_device.hpp"
+#include "console/edges/record_file.hpp"
 #include "tides/options.hpp"
 #include "tides/stand_columns.hpp"
 #include "tides/tide_corrections.hpp"

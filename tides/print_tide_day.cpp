@@ -1,6 +1,6 @@
 // Menu option 2: the BASE station's day from BASESTAT.DAT, on the screen and on the paper.
-#include "console/first_steps.hpp"
-#include "console/line_device.hpp"
+#include "console/core/first_steps.hpp"
+#include "console/core/line_device.hpp"
 #include "tides/options.hpp"
 #include "tides/stand_columns.hpp"
 #include "tides/tide_day_table.hpp"

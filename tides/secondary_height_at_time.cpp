@@ -1,8 +1,8 @@
 // Menu option 6: the height of the tide at a chosen time at the secondary station that
 // option 3 printed last, from SECSTAT.DAT.
-#include "console/day_minutes.hpp"
-#include "console/first_steps.hpp"
-#include "console/line_device.hpp"
+#include "console/shared/day_minutes.hpp"
+#include "console/core/first_steps.hpp"
+#include "console/core/line_device.hpp"
 #include "tides/height_answer.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"

@@ -1,8 +1,8 @@
 // A stand's row of a printed table.
 #include "tides/tide_day_table.hpp"
 
-#include "console/format_using.hpp"
-#include "console/number_text.hpp"
+#include "console/core/format_using.hpp"
+#include "console/core/number_text.hpp"
 
 namespace tides {
 

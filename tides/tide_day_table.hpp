@@ -2,7 +2,7 @@
 // show them.
 #pragma once
 
-#include "console/line_device.hpp"
+#include "console/core/line_device.hpp"
 #include "tides/tide_records.hpp"
 
 namespace tides {

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/checked_records.hpp"
-#include "console/record_file.hpp"
+#include "console/edges/checked_records.hpp"
+#include "console/edges/record_file.hpp"
 #include "tides/tide_records.hpp"
 
 namespace tides {

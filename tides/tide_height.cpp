@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "console/overflow.hpp"
+#include "console/shared/overflow.hpp"
 
 namespace tides {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "console/one_based.hpp"
+#include "console/core/one_based.hpp"
 
 namespace tides {
 

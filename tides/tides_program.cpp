@@ -6,9 +6,9 @@
 #include <optional>
 #include <string_view>
 
-#include "console/day_import.hpp"
-#include "console/line_device.hpp"
-#include "console/number_text.hpp"
+#include "console/edges/day_import.hpp"
+#include "console/core/line_device.hpp"
+#include "console/core/number_text.hpp"
 #include "sun/sun_calculator.hpp"
 #include "tides/import_tide_day.hpp"
 #include "tides/options.hpp"

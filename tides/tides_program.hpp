@@ -4,9 +4,9 @@
 
 #include <functional>
 
-#include "console/arguments.hpp"
-#include "console/dialogue.hpp"
-#include "console/printer.hpp"
+#include "console/shared/arguments.hpp"
+#include "console/core/dialogue.hpp"
+#include "console/edges/printer.hpp"
 
 namespace tides {
 

@@ -2,8 +2,8 @@
 // screen and printer they are shown on.
 #pragma once
 
-#include "console/dialogue.hpp"
-#include "console/printer.hpp"
+#include "console/core/dialogue.hpp"
+#include "console/edges/printer.hpp"
 #include "tides/tide_records.hpp"
 
 namespace tides {

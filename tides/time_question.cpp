@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "console/line_device.hpp"
-#include "console/overflow.hpp"
+#include "console/core/line_device.hpp"
+#include "console/shared/overflow.hpp"
 
 namespace tides {
 

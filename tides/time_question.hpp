@@ -1,7 +1,7 @@
 // The question of options 5 and 6: the clock time at which the height of the tide is wanted.
 #pragma once
 
-#include "console/dialogue.hpp"
+#include "console/core/dialogue.hpp"
 
 namespace tides {
 

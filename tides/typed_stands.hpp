@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "console/overflow.hpp"
+#include "console/shared/overflow.hpp"
 #include "tides/tide_records.hpp"
 
 namespace tides {

@@ -3,7 +3,7 @@
 
 #include <variant>
 
-#include "console/answer_split.hpp"
+#include "console/core/answer_split.hpp"
 
 namespace {
 

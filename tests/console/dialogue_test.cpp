@@ -6,10 +6,10 @@
 #include <string>
 #include <utility>
 
-#include "console/dialogue.hpp"
-#include "console/fatal_error.hpp"
-#include "console/keys.hpp"
-#include "console/program.hpp"
+#include "console/core/dialogue.hpp"
+#include "console/core/fatal_error.hpp"
+#include "console/core/keys.hpp"
+#include "console/edges/program.hpp"
 #include "support/session.hpp"
 
 namespace {

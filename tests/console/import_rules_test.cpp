@@ -9,10 +9,10 @@
 #include <variant>
 #include <vector>
 
-#include "console/arguments.hpp"
-#include "console/daylight_saving.hpp"
-#include "console/prediction_files.hpp"
-#include "console/tables_day.hpp"
+#include "console/shared/arguments.hpp"
+#include "console/shared/daylight_saving.hpp"
+#include "console/shared/prediction_files.hpp"
+#include "console/shared/tables_day.hpp"
 
 namespace {
 

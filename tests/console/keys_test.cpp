@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.hpp"
+#include "console/core/keys.hpp"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "console/fatal_error.hpp"
-#include "console/printer.hpp"
+#include "console/core/fatal_error.hpp"
+#include "console/edges/printer.hpp"
 #include "support/session.hpp"
 
 namespace {

@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "console/answer_split.hpp"
-#include "console/fatal_error.hpp"
-#include "console/pc_characters.hpp"
-#include "console/record_file.hpp"
-#include "console/record_layout.hpp"
+#include "console/core/answer_split.hpp"
+#include "console/core/fatal_error.hpp"
+#include "console/core/pc_characters.hpp"
+#include "console/edges/record_file.hpp"
+#include "console/core/record_layout.hpp"
 #include "support/session.hpp"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "console/checked_records.hpp"
-#include "console/record_file.hpp"
-#include "console/record_syntax.hpp"
+#include "console/edges/checked_records.hpp"
+#include "console/edges/record_file.hpp"
+#include "console/core/record_syntax.hpp"
 #include "support/session.hpp"
 
 namespace {

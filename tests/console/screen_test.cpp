@@ -9,12 +9,12 @@
 #include <iconv.h>
 #include <unistd.h>
 
-#include "console/batch_terminal.hpp"
-#include "console/dialogue.hpp"
-#include "console/pc_characters.hpp"
-#include "console/printer.hpp"
-#include "console/screen_window.hpp"
-#include "console/text_screen.hpp"
+#include "console/edges/batch_terminal.hpp"
+#include "console/core/dialogue.hpp"
+#include "console/core/pc_characters.hpp"
+#include "console/edges/printer.hpp"
+#include "console/core/screen_window.hpp"
+#include "console/core/text_screen.hpp"
 #include "support/scripted_terminal.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 // The folder's session lock: one holder at a time, the file gone with its holder, and a lock
 // file that is not a plain one of the program's own refused.
-#include "console/session_lock.hpp"
+#include "console/edges/session_lock.hpp"
 
 #include <unistd.h>
 
@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/fatal_error.hpp"
+#include "console/core/fatal_error.hpp"
 #include "support/session.hpp"
 
 namespace {

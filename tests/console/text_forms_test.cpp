@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "console/format_using.hpp"
-#include "console/number_text.hpp"
+#include "console/core/format_using.hpp"
+#include "console/core/number_text.hpp"
 
 namespace {
 

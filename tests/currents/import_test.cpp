@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/arguments.hpp"
+#include "console/shared/arguments.hpp"
 #include "currents/currents_program.hpp"
 #include "currents_session.hpp"
 

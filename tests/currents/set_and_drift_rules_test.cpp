@@ -6,7 +6,7 @@
 #include <cmath>
 #include <optional>
 
-#include "console/format_using.hpp"
+#include "console/core/format_using.hpp"
 #include "currents/set_and_drift.hpp"
 #include "support/session.hpp"
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "console/record_file.hpp"
+#include "console/edges/record_file.hpp"
 #include "programs.hpp"
 
 namespace {

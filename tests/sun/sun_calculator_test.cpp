@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "console/fatal_error.hpp"
-#include "console/keys.hpp"
+#include "console/core/fatal_error.hpp"
+#include "console/core/keys.hpp"
 #include "support/scripted_terminal.hpp"
 #include "sun/sun_calculator.hpp"
 #include "support/session.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "console/keys.hpp"
-#include "console/terminal.hpp"
+#include "console/core/keys.hpp"
+#include "console/core/terminal.hpp"
 
 namespace test_support {
 

@@ -10,8 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "console/fatal_error.hpp"
-#include "console/program.hpp"
+#include "console/core/fatal_error.hpp"
+#include "console/edges/program.hpp"
 
 namespace test_support {
 

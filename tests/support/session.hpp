@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "console/dialogue.hpp"
-#include "console/printer.hpp"
+#include "console/core/dialogue.hpp"
+#include "console/edges/printer.hpp"
 #include "support/scripted_terminal.hpp"
 
 namespace test_support {

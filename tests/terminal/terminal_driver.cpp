@@ -3,8 +3,8 @@
 // screen and, one a line, on the paper), and the ways a run ends.
 #include <string>
 
-#include "console/fatal_error.hpp"
-#include "console/run_main.hpp"
+#include "console/core/fatal_error.hpp"
+#include "console/edges/run_main.hpp"
 
 int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "answers";

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "console/arguments.hpp"
+#include "console/shared/arguments.hpp"
 #include "tides/import_tide_day.hpp"
 #include "tides_session.hpp"
 

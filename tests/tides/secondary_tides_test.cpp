@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "console/station_corrections.hpp"
+#include "console/shared/station_corrections.hpp"
 #include "tides/tide_corrections.hpp"
 #include "tides/tide_files.hpp"
 #include "tides_session.hpp"

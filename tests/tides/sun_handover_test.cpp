@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "console/keys.hpp"
+#include "console/core/keys.hpp"
 #include "support/session.hpp"
 #include "tides/tides_program.hpp"
 #include "tides_session.hpp"

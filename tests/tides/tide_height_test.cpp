@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "console/format_using.hpp"
+#include "console/core/format_using.hpp"
 #include "tides/tide_height.hpp"
 #include "tides_session.hpp"
 

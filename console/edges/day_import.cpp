@@ -1,0 +1,90 @@
+// Reading the file of predictions and writing the day file of an import.
+#include "console/edges/day_import.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "console/edges/program.hpp"
+#include "console/core/text_screen.hpp"
+
+namespace console {
+
+namespace {
+
+// A year of a station's high and low waters is some 60 KB, of its currents some 350 KB. The
+// rows read take several times the file's size, so a file far larger is refused unread.
+constexpr std::size_t largest_file = 8u << 20;
+// The summary's rows on the first screen: both programs leave rows 1 and 2 empty there.
+constexpr std::size_t summary_rows = 2;
+
+std::string reason(int error_number) { return std::strerror(error_number); }
+
+}  // namespace
+
+std::string read_import_file(const std::string& name) {
+  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw StartRefused{name + ": cannot be read: " + reason(errno)};
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    throw StartRefused{name + ": is not a file of predictions but a folder or a device"};
+  }
+  std::string text;
+  char piece[64 * 1024];
+  for (;;) {
+    const ssize_t got = ::read(fd, piece, sizeof piece);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) {
+      const int error_number = errno;
+      ::close(fd);
+      throw StartRefused{name + ": cannot be read: " + reason(error_number)};
+    }
+    if (got == 0) break;
+    text.append(piece, static_cast<std::size_t>(got));
+    if (text.size() > largest_file) {
+      ::close(fd);
+      throw StartRefused{name + ": is larger than 8 MiB, far more than a year of a station's predictions"};
+    }
+  }
+  ::close(fd);
+  return text;
+}
+
+void replace_day_file(const std::string& day_file, const RecordLine& record) {
+  const std::string bytes = record.str();
+  const std::string temporary = "." + day_file + ".import-" + std::to_string(::getpid());
+  auto fail = [&](int error_number, int fd) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporary.c_str());
+    throw StartRefused{day_file + ": cannot be written: " + reason(error_number)};
+  };
+  // The temporary name is one anybody can guess: whatever stands there (a link planted to
+  // another file, one left by a run that died) is taken away, and the file is made afresh.
+  ::unlink(temporary.c_str());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) fail(errno, -1);
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t done = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (done < 0 && errno == EINTR) continue;
+    if (done <= 0) fail(done < 0 ? errno : ENOSPC, fd);
+    written += static_cast<std::size_t>(done);
+  }
+  if (::fsync(fd) != 0 && errno != EINVAL) fail(errno, fd);
+  if (::close(fd) != 0) fail(errno, -1);
+  if (::rename(temporary.c_str(), day_file.c_str()) != 0) fail(errno, -1);
+}
+
+void show_import_summary(Console& screen, std::string_view summary) {
+  const int row = screen.screen().cursor_row();
+  const int column = screen.screen().cursor_column();
+  screen.move_cursor(1, 1);
+  screen.print(summary.substr(0, summary_rows * TextScreen::columns));
+  screen.move_cursor(row, column);
+}
+
+}  // namespace console

@@ -1,0 +1,52 @@
+// The terminal and the printer of a real run.
+#include "console/edges/run_main.hpp"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <optional>
+
+#include "console/edges/batch_terminal.hpp"
+#include "console/edges/curses_terminal.hpp"
+#include "console/core/fatal_error.hpp"
+#include "console/edges/program.hpp"
+#include "console/edges/session_lock.hpp"
+#include "console/edges/signals.hpp"
+
+namespace console {
+
+std::unique_ptr<Terminal> open_terminal() {
+  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
+    if (auto terminal = CursesTerminal::open()) return terminal;
+    // A terminal that curses does not know, or one that cannot place the cursor, still gets
+    // the dialogue, as plain text.
+    std::fputs("The terminal type (TERM) is not known here or cannot place the cursor; the screens follow as plain "
+               "text.\n",
+               stderr);
+  }
+  return std::make_unique<BatchTerminal>(STDIN_FILENO, STDOUT_FILENO);
+}
+
+int run_main(std::string_view module, const std::function<void(Console&, Printer&)>& program) {
+  install_signal_handlers();
+  // run_program catches all that the run throws; what is left is the setting up of the
+  // terminal and the printer, which can only run out of memory.
+  try {
+    std::unique_ptr<Terminal> terminal = open_terminal();
+    Console screen(*terminal);
+    std::unique_ptr<PrinterSink> sink = printer_sink_from_environment();
+    Printer printer(*sink);
+    // Held until the terminal is given back; taken before the run touches the folder at all.
+    std::optional<SessionLock> session;
+    return run_program(module, screen, printer, [&] {
+      session.emplace(module);
+      program(screen, printer);
+    });
+  } catch (...) {
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(module.size()), module.data(),
+                 static_cast<int>(messages::out_of_memory.size()), messages::out_of_memory.data());
+    return fatal_error_status;
+  }
+}
+
+}  // namespace console

@@ -1,0 +1,23 @@
+// The whole of a program's main: the real terminal (curses) or the batch terminal, the
+// printer from the PRINTOUT setting, and run_program. Only the programs link it; the tests
+// run programs through run_program on a terminal of their own.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "console/core/dialogue.hpp"
+#include "console/edges/printer.hpp"
+#include "console/core/terminal.hpp"
+
+namespace console {
+
+// The real terminal when standard input and output are terminals that curses knows and that
+// can place the cursor, else the batch terminal.
+std::unique_ptr<Terminal> open_terminal();
+
+// Signal handlers, open_terminal, the printer from the PRINTOUT setting, and run_program with `program`.
+int run_main(std::string_view module, const std::function<void(Console&, Printer&)>& program);
+
+}  // namespace console

@@ -1,0 +1,286 @@
+// The tables' day in a file of predictions: which date, which clock, which events.
+#include "console/shared/tables_day.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+
+#include "console/core/number_text.hpp"
+#include "console/edges/record_file.hpp"
+
+namespace console {
+
+namespace {
+
+constexpr int minutes_per_day = 1440;
+constexpr int daylight_hour = 60;
+constexpr int changeover_minutes = 120;  // the clocks change at 0200 local time
+
+std::string upper(std::string_view text) {
+  std::string result(text);
+  for (char& c : result) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return result;
+}
+
+Refusal refusal(const ImportRequest& request, std::string_view where, std::string_view what) {
+  std::string message = request.file;
+  if (!where.empty()) message += " " + std::string(where);
+  return {message + ": " + std::string(what)};
+}
+
+// How the file's clock and the place's keeping of daylight time meet the rules.
+class Clocks {
+ public:
+  Clocks(const PredictionFile& file, FileClock clock, const ImportRequest& request) : clock_(clock) {
+    if (!file.state.empty()) place_keeps_daylight_ = !keeps_standard_time(file.state);
+    else if (!request.daylight_saving.empty()) place_keeps_daylight_ = request.daylight_saving == "Y";
+  }
+
+  // The minutes the file's clock is ahead of standard time at a row's local time: 0 or 60,
+  // none when the file cannot say. On a changeover Sunday a time before 0200 is on the old
+  // clock and a later one on the new, as the service writes them.
+  std::optional<int> file_offset(const CivilDate& date, int minutes) const {
+    if (clock_ != FileClock::standard_and_daylight || place_keeps_daylight_ == false) return 0;
+    const std::optional<DaylightPeriod> period = daylight_period(date.year);
+    if (!period) return std::nullopt;
+    bool in_period = date > period->begins && date < period->ends;
+    if (date == period->begins) in_period = minutes >= changeover_minutes;
+    if (date == period->ends) in_period = minutes < changeover_minutes;
+    if (!in_period) return 0;
+    if (!place_keeps_daylight_) return std::nullopt;
+    return daylight_hour;
+  }
+
+  // Whether the place's clocks show daylight time at a standard-time instant (minutes after
+  // 0000 standard time of `date`); none when the place's keeping of it is not known. Daylight
+  // time runs from 0200 standard time of the spring Sunday to 0100 standard time of the autumn one.
+  std::optional<bool> place_on_daylight(const CivilDate& date, int standard_minutes) const {
+    if (!place_keeps_daylight_) return std::nullopt;
+    if (!*place_keeps_daylight_) return false;
+    const std::optional<DaylightPeriod> period = daylight_period(date.year);
+    if (!period) return std::nullopt;
+    const long instant = day_number(date) * minutes_per_day + standard_minutes;
+    return instant >= day_number(period->begins) * minutes_per_day + changeover_minutes &&
+           instant < day_number(period->ends) * minutes_per_day + changeover_minutes - daylight_hour;
+  }
+
+ private:
+  FileClock clock_;
+  std::optional<bool> place_keeps_daylight_;
+};
+
+// The date on which the tables' day of `date` ends in the file's clock: the next date while
+// the file shows daylight time at 0100 of it, else the date itself.
+std::optional<CivilDate> last_date_of(const Clocks& clocks, const CivilDate& date) {
+  const CivilDate next = add_days(date, 1);
+  const std::optional<int> offset = clocks.file_offset(next, daylight_hour);
+  if (!offset) return std::nullopt;
+  return *offset > 0 ? next : date;
+}
+
+std::string clock_text(int minutes) { return hhmm_text(static_cast<float>(minutes)); }
+
+std::string daylight_flag_needed(const ImportRequest& request, const PredictionFile& file, const CivilDate& date) {
+  if (!daylight_period(date.year))
+    return "the daylight-saving dates of " + std::to_string(date.year) +
+           " are not kept here: say --daylight-saving Y or N" +
+           (file.clock == FileClock::standard_and_daylight || request.time_zone == "lst_ldt"
+                ? ", and download the times in LST"
+                : "");
+  return "does not say its State, and " + tables_date_text(date) +
+         " may be on daylight saving time: say --daylight-saving Y or N";
+}
+
+// The clock of the file's times: its own, or the navigator's --time-zone for a file that does
+// not say it. Refused: neither says it, the two differ, or the times are GMT.
+std::variant<FileClock, Refusal> clock_of(const PredictionFile& file, const ImportRequest& request) {
+  FileClock clock = file.clock;
+  const std::string zone = upper(request.time_zone);
+  const FileClock asked = zone == "LST"       ? FileClock::standard
+                          : zone == "LST_LDT" ? FileClock::standard_and_daylight
+                          : zone == "GMT"     ? FileClock::gmt
+                                              : FileClock::unknown;
+  if (clock == FileClock::unknown) {
+    if (asked == FileClock::unknown)
+      return refusal(request, "", "does not say its time zone: say --time-zone lst or lst_ldt, as the predictions were asked for");
+    clock = asked;
+  } else if (asked != FileClock::unknown && asked != clock) {
+    return refusal(request, file.clock_line, "the file's time zone, which --time-zone " + request.time_zone + " does not match");
+  }
+  if (clock == FileClock::gmt)
+    return refusal(request, file.clock == FileClock::gmt ? file.clock_line : "",
+                   "GMT times: the tables' day is local standard time; download the predictions in LST_LDT or LST");
+  return clock;
+}
+
+// The first and the last date of the file's rows, in the file's clock.
+struct DateSpan {
+  CivilDate first;
+  CivilDate last;
+};
+
+DateSpan date_span(const PredictionFile& file) {
+  DateSpan span{file.rows.front().date, file.rows.front().date};
+  for (const PredictionRow& row : file.rows) {
+    span.first = std::min(span.first, row.date);
+    span.last = std::max(span.last, row.date);
+  }
+  return span;
+}
+
+// The tables' day: --date, or else the one day the file holds whole (its last date does not
+// count while the file's clock shows daylight time at 0100 of the date after it). Refused: a
+// --date that is not a date, a file of several whole days without --date.
+std::variant<CivilDate, Refusal> day_asked(const ImportRequest& request, const Clocks& clocks, const DateSpan& span) {
+  if (!request.date.empty()) {
+    const std::optional<CivilDate> asked_date = read_date(request.date, '-');
+    if (!asked_date) return refusal(request, "", "--date " + request.date + " is not a date written YYYY-MM-DD");
+    return *asked_date;
+  }
+  const std::optional<int> end_offset = clocks.file_offset(add_days(span.last, 1), daylight_hour);
+  const CivilDate last_whole = end_offset && *end_offset == 0 ? span.last : add_days(span.last, -1);
+  if (last_whole > span.first)
+    return refusal(request, "",
+                   "holds the whole tables' days from " + file_date_text(span.first) + " to " +
+                       file_date_text(last_whole) + ": say which with --date YYYY-MM-DD");
+  return span.first;
+}
+
+// The whole day or nothing: nothing when the file begins on or before the day and ends on or
+// after the date on which the day ends in the file's clock; else the refusal, naming what to
+// download.
+std::optional<Refusal> part_of_day_refusal(const PredictionFile& file, const ImportRequest& request,
+                                           const Clocks& clocks, const DateSpan& span, const TablesDay& day) {
+  const std::optional<CivilDate> ends_on = last_date_of(clocks, day.date);
+  if (!ends_on) return refusal(request, "", daylight_flag_needed(request, file, day.date));
+  if (span.first <= day.date && span.last >= *ends_on) return std::nullopt;
+  const std::string download = day.date == *ends_on ? "the predictions of " + file_date_text(day.date)
+                                                     : "the predictions from " + file_date_text(day.date) + " to " +
+                                                           file_date_text(*ends_on);
+  return refusal(request, "",
+                 "holds the rows from " + file_date_text(span.first) + " to " + file_date_text(span.last) +
+                     ", which may not hold the whole tables' day of " + day.date_text + ": download " + download);
+}
+
+// "Y" or "N": --daylight-saving, or the rules' answer for the date and the file's State.
+// Refused when the rules cannot give one.
+std::variant<std::string, Refusal> daylight_answer(const PredictionFile& file, const ImportRequest& request,
+                                                   const CivilDate& date) {
+  if (!request.daylight_saving.empty()) return request.daylight_saving;
+  const std::optional<std::string> answer = daylight_saving_answer(date, file.state);
+  if (!answer) return refusal(request, "", daylight_flag_needed(request, file, date));
+  return *answer;
+}
+
+// An event of the day at its standard time, in minutes after 0000.
+struct StandardEvent {
+  int minutes;
+  const PredictionRow* row;
+};
+
+// The events whose standard time falls in the day, in time order (rows at one time in the
+// file's order). Only rows of the date and of the next one can: a row of the next date
+// belongs to the day when daylight time puts it before 0100. Refused at a row whose clock the
+// file cannot say.
+std::variant<std::vector<StandardEvent>, Refusal> events_of_day(const PredictionFile& file,
+                                                                const ImportRequest& request, const Clocks& clocks,
+                                                                const CivilDate& date) {
+  const long day_start = day_number(date);
+  std::vector<StandardEvent> events;
+  for (const PredictionRow& row : file.rows) {
+    const long date_offset = day_number(row.date) - day_start;
+    if (date_offset < 0 || date_offset > 1 || (date_offset == 1 && row.minutes >= daylight_hour)) continue;
+    const std::optional<int> offset = clocks.file_offset(row.date, row.minutes);
+    if (!offset) return refusal(request, row.where, daylight_flag_needed(request, file, date));
+    const int standard = static_cast<int>(date_offset) * minutes_per_day + row.minutes - *offset;
+    if (standard >= 0 && standard < minutes_per_day) events.push_back({standard, &row});
+  }
+  std::stable_sort(events.begin(), events.end(),
+                   [](const StandardEvent& a, const StandardEvent& b) { return a.minutes < b.minutes; });
+  return events;
+}
+
+// The notes on the file as a whole: its units made feet or knots, and a subordinate station.
+void add_file_notes(const PredictionFile& file, TablesDay& day) {
+  if (file.unit == ValueUnit::metres) day.notes.push_back("heights converted from metres to feet");
+  if (file.unit == ValueUnit::centimetres) day.notes.push_back("heights converted from centimetres to feet");
+  if (file.unit == ValueUnit::centimetres_per_second) day.notes.push_back("velocities converted from cm/s to knots");
+  if (!file.reference_station.empty()) {
+    const std::string reference = upper(file.reference_station);
+    day.notes.push_back("subordinate to " + reference + ": option 3 corrects from " + day.station_name +
+                        ", not from " + reference);
+  }
+}
+
+// The events as the day's, each with a note when the place's clocks show it in the other
+// clock than the answer's: on the changeover Sundays, or with a --daylight-saving against the
+// rules. "0130 is 0230 daylight time".
+void add_events(const std::vector<StandardEvent>& events, const Clocks& clocks, TablesDay& day) {
+  const bool answered_daylight = day.dst_answer == "Y";
+  for (const auto& [standard, row] : events) {
+    day.events.push_back({row, standard / 60, standard % 60});
+    const std::optional<bool> on_daylight = clocks.place_on_daylight(day.date, standard);
+    if (!on_daylight || *on_daylight == answered_daylight) continue;
+    const int stored = standard + (answered_daylight ? daylight_hour : 0);
+    const int shown = (standard + (*on_daylight ? daylight_hour : 0)) % minutes_per_day;
+    day.notes.push_back(clock_text(stored) + " is " + clock_text(shown) + (*on_daylight ? " daylight" : " standard") +
+                        " time");
+  }
+}
+
+}  // namespace
+
+std::variant<TablesDay, Refusal> find_tables_day(const PredictionFile& file, const ImportRequest& request) {
+  const std::variant<FileClock, Refusal> clock = clock_of(file, request);
+  if (const auto* refused = std::get_if<Refusal>(&clock)) return *refused;
+  if (file.tides && file.datum != "MLLW")
+    return refusal(request, file.datum_line,
+                   "heights above " + file.datum +
+                       ": the paper gives heights above Mean Lower Low Water; download the predictions on the datum MLLW");
+
+  TablesDay day;
+  day.station_name = record_safe_text(upper(request.station.empty() ? file.station : request.station));
+  if (day.station_name.empty()) return refusal(request, "", "names no station: say --station NAME");
+
+  const DateSpan span = date_span(file);
+  const Clocks clocks(file, std::get<FileClock>(clock), request);
+  const std::variant<CivilDate, Refusal> date = day_asked(request, clocks, span);
+  if (const auto* refused = std::get_if<Refusal>(&date)) return *refused;
+  day.date = std::get<CivilDate>(date);
+  day.date_text = tables_date_text(day.date);
+  if (std::optional<Refusal> refused = part_of_day_refusal(file, request, clocks, span, day)) return *refused;
+
+  const std::variant<std::string, Refusal> answer = daylight_answer(file, request, day.date);
+  if (const auto* refused = std::get_if<Refusal>(&answer)) return *refused;
+  day.dst_answer = std::get<std::string>(answer);
+
+  const std::variant<std::vector<StandardEvent>, Refusal> events = events_of_day(file, request, clocks, day.date);
+  if (const auto* refused = std::get_if<Refusal>(&events)) return *refused;
+  add_file_notes(file, day);
+  add_events(std::get<std::vector<StandardEvent>>(events), clocks, day);
+  return day;
+}
+
+std::string typed_value(const PredictionRow& row, ValueUnit unit) {
+  std::string_view written = row.value;
+  const bool velocity = row.kind == EventKind::slack || row.kind == EventKind::flood || row.kind == EventKind::ebb;
+  if (velocity && !written.empty() && (written.front() == '-' || written.front() == '+')) written.remove_prefix(1);
+  double divisor = 0;
+  if (unit == ValueUnit::metres) divisor = 0.3048;
+  if (unit == ValueUnit::centimetres) divisor = 30.48;
+  if (unit == ValueUnit::centimetres_per_second) divisor = 51.4444;
+  if (divisor == 0) return std::string(written);
+  double value = 0;
+  if (!written.empty() && written.front() == '+') written.remove_prefix(1);
+  std::from_chars(written.data(), written.data() + written.size(), value);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.2f", value / divisor);
+  // -0.004 m is "-0.00", which a navigator types as 0.
+  if (std::string_view(text) == "-0.00") return "0.00";
+  return text;
+}
+
+}  // namespace console
