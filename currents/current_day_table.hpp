@@ -5,7 +5,7 @@
 #include <array>
 
 #include "console/core/dialogue.hpp"
-#include "console/edges/printer.hpp"
+#include "console/core/printer.hpp"
 #include "currents/current_records.hpp"
 
 namespace currents {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/core/dialogue.hpp"
-#include "console/edges/printer.hpp"
+#include "console/core/printer.hpp"
 #include "currents/current_records.hpp"
 #include "currents/set_and_drift.hpp"
 

@@ -5,7 +5,7 @@
 
 #include "console/core/dialogue.hpp"
 #include "console/core/fatal_error.hpp"
-#include "console/edges/printer.hpp"
+#include "console/core/printer.hpp"
 #include "console/edges/program.hpp"
 #include "support/scripted_terminal.hpp"
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "console/core/dialogue.hpp"
-#include "console/edges/printer.hpp"
+#include "console/core/printer.hpp"
 #include "console/edges/program.hpp"
 #include "support/scripted_terminal.hpp"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "console/core/dialogue.hpp"
-#include "console/edges/printer.hpp"
+#include "console/core/printer.hpp"
 
 namespace sun {
 

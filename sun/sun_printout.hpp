@@ -2,7 +2,7 @@
 // when that CALC worked them out for the place and date that stand now.
 #pragma once
 
-#include "console/edges/printer.hpp"
+#include "console/core/printer.hpp"
 #include "sun/sun_settings.hpp"
 
 namespace sun {

@@ -6,7 +6,7 @@
 
 #include "console/shared/arguments.hpp"
 #include "console/core/dialogue.hpp"
-#include "console/edges/printer.hpp"
+#include "console/core/printer.hpp"
 
 namespace tides {
 

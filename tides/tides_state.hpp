@@ -3,7 +3,7 @@
 #pragma once
 
 #include "console/core/dialogue.hpp"
-#include "console/edges/printer.hpp"
+#include "console/core/printer.hpp"
 #include "tides/tide_records.hpp"
 
 namespace tides {

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "console/core/one_based.hpp"
-#include "console/edges/record_file.hpp"
+#include "console/core/record_line.hpp"
 #include "console/core/record_syntax.hpp"
 
 namespace console {

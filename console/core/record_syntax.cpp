@@ -6,7 +6,6 @@
 #include <optional>
 
 #include "console/core/pc_characters.hpp"
-#include "console/edges/record_file.hpp"
 
 namespace console {
 

@@ -12,6 +12,11 @@
 
 namespace console {
 
+// The longest line a record file may hold: far above any station's (option 4 writes lines of
+// some 1,400 characters with its longest answers). A longer line is not a record; only its
+// beginning is kept, so that memory stays flat however long it runs.
+inline constexpr std::size_t longest_record_line = 64 * 1024;
+
 // How a field is taken from the line: a text honours its double quotes, a number does not.
 enum class FieldSyntax { text, number };
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "console/core/dialogue.hpp"
-#include "console/edges/record_file.hpp"
+#include "console/core/record_line.hpp"
 
 namespace console {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "console/core/dialogue.hpp"
-#include "console/edges/printer.hpp"
+#include "console/core/printer.hpp"
 #include "console/core/terminal.hpp"
 
 namespace console {

@@ -1,4 +1,4 @@
-// Record lines and data files.
+// The data files: opened, written a record line at a time, and read back.
 #include "console/edges/record_file.hpp"
 
 #include <fcntl.h>
@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -16,40 +15,9 @@
 #include "console/core/answer_split.hpp"
 #include "console/core/record_syntax.hpp"
 #include "console/core/fatal_error.hpp"
-#include "console/core/number_text.hpp"
 #include "console/edges/signals.hpp"
 
 namespace console {
-
-void RecordLine::separate() {
-  if (!line_.empty()) line_ += ',';
-}
-
-RecordLine& RecordLine::text(std::string_view value) {
-  separate();
-  line_ += '"';
-  line_ += value;
-  line_ += '"';
-  return *this;
-}
-
-RecordLine& RecordLine::number(float value) {
-  // An infinite or undefined result would be written "Inf" or "NaN" and read back as 0: the
-  // record would not hold what was typed. It ends the run as an overflow instead.
-  if (!std::isfinite(value)) throw FatalError(messages::overflow);
-  separate();
-  std::string text = number_text(value);
-  if (text.front() == ' ') text.erase(0, 1);
-  line_ += text;
-  return *this;
-}
-
-std::string record_safe_text(std::string_view text) {
-  std::string safe(text);
-  for (char& c : safe)
-    if (c == '"') c = '\'';
-  return safe;
-}
 
 namespace {
 bool is_blank(int c) { return c == ' ' || c == '\t'; }

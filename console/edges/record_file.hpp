@@ -8,35 +8,10 @@
 #include <string_view>
 
 #include "console/core/fatal_error.hpp"
+#include "console/core/record_line.hpp"
 #include "console/core/record_syntax.hpp"
 
 namespace console {
-
-// One record line: texts in double quotes, numbers in their plain form without blanks,
-// separated by commas and ended by CR LF.
-//   RecordLine().text("NIL").text(" ").number(754).number(-60).number(0.5).str()
-//     -> "\"NIL\",\" \",754,-60,.5\r\n"
-class RecordLine {
- public:
-  RecordLine& text(std::string_view value);
-  // A value that is not finite throws FatalError "Overflow".
-  RecordLine& number(float value);
-  // The whole line, CR LF included.
-  std::string str() const { return line_ + "\r\n"; }
-
- private:
-  void separate();
-  std::string line_;
-};
-
-// A double quote cannot be carried inside a text of a record line: it becomes an
-// apostrophe, so that the text reads back as typed otherwise. "SAM'S" stays; "A\"B" -> "A'B".
-std::string record_safe_text(std::string_view text);
-
-// The longest line a record file may hold: far above any station's (option 4 writes lines of
-// some 1,400 characters with its longest answers). A longer line is not a record; only its
-// beginning is kept, so that memory stays flat however long it runs.
-inline constexpr std::size_t longest_record_line = 64 * 1024;
 
 // One line of a record file, its line end taken off.
 struct FileLine {

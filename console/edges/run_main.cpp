@@ -9,6 +9,7 @@
 #include "console/edges/batch_terminal.hpp"
 #include "console/edges/curses_terminal.hpp"
 #include "console/core/fatal_error.hpp"
+#include "console/edges/printer_sinks.hpp"
 #include "console/edges/program.hpp"
 #include "console/edges/session_lock.hpp"
 #include "console/edges/signals.hpp"

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "console/core/number_text.hpp"
-#include "console/edges/record_file.hpp"
+#include "console/core/record_line.hpp"
 
 namespace console {
 

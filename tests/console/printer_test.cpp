@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "console/core/fatal_error.hpp"
-#include "console/edges/printer.hpp"
+#include "console/edges/printer_sinks.hpp"
 #include "support/session.hpp"
 
 namespace {

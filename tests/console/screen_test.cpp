@@ -12,7 +12,7 @@
 #include "console/edges/batch_terminal.hpp"
 #include "console/core/dialogue.hpp"
 #include "console/core/pc_characters.hpp"
-#include "console/edges/printer.hpp"
+#include "console/core/printer.hpp"
 #include "console/core/screen_window.hpp"
 #include "console/core/text_screen.hpp"
 #include "support/scripted_terminal.hpp"

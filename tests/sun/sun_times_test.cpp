@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "console/edges/printer.hpp"
+#include "console/core/printer.hpp"
 #include "sun/sun_printout.hpp"
 #include "sun/sun_settings.hpp"
 #include "sun/sun_calculation.hpp"

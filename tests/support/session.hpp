@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "console/core/dialogue.hpp"
-#include "console/edges/printer.hpp"
+#include "console/core/printer.hpp"
 #include "support/scripted_terminal.hpp"
 
 namespace test_support {

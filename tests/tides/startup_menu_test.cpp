@@ -1,6 +1,7 @@
 // skylevel's start question, title screen, printer header, menu and exit option.
 #include <gtest/gtest.h>
 
+#include "console/edges/printer_sinks.hpp"
 #include "console/edges/program.hpp"
 #include "tides_session.hpp"
 

@@ -1,5 +1,5 @@
-// Printer lines and where they go.
-#include "console/edges/printer.hpp"
+// Where the printer's lines go: a file or device, or a command.
+#include "console/edges/printer_sinks.hpp"
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
@@ -16,7 +16,6 @@
 #include <ctime>
 
 #include "console/core/fatal_error.hpp"
-#include "console/core/pc_characters.hpp"
 #include "console/edges/signals.hpp"
 
 namespace console {
@@ -396,37 +395,6 @@ std::unique_ptr<PrinterSink> printer_sink_from_environment() {
   if (setting == nullptr || *setting == '\0') return std::make_unique<FilePrinterSink>("PRINTOUT.TXT", limit);
   if (setting[0] == '|') return std::make_unique<CommandPrinterSink>(setting + 1, limit);
   return std::make_unique<FilePrinterSink>(setting, limit);
-}
-
-void Printer::put_text(std::string_view text) {
-  for (const char character : text) {
-    if (column_ > width) put_line_end();
-    const auto code = static_cast<std::uint8_t>(character);
-    if (code < 128) {
-      line_ += character;
-    } else {
-      append_utf8(line_, unicode_of_pc_character(code));
-    }
-    ++column_;
-  }
-}
-
-// Each line goes out as it ends: a printer that fails is known at that line.
-void Printer::put_line_end() {
-  line_ += "\r\n";
-  column_ = 1;
-  std::string line;
-  line.swap(line_);
-  sink_.send(line);
-}
-
-void Printer::finish() {
-  if (!line_.empty()) {
-    std::string line;
-    line.swap(line_);
-    sink_.send(line);
-  }
-  sink_.finish();
 }
 
 }  // namespace console

@@ -1,7 +1,7 @@
-// The printer: a line device whose lines, each ended by CR LF, go to a sink as they are
-// printed: PRINTOUT.TXT, another file or device, or a command such as lp. A printer that
-// fails is known at the line that fails, not at the end of the day; one that takes nothing
-// for the time limit (30 seconds) is "Device timeout", and a signal ends every wait for it.
+// The printer's sinks: PRINTOUT.TXT, another file or device, or a command such as lp. A
+// printer that fails is known at the line that fails, not at the end of the day; one that
+// takes nothing for the time limit (30 seconds) is "Device timeout", and a signal ends every
+// wait for it.
 #pragma once
 
 #include <chrono>
@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/core/line_device.hpp"
+#include "console/core/printer.hpp"
 
 namespace console {
 
@@ -20,28 +20,6 @@ inline constexpr std::chrono::milliseconds default_printer_time_limit{30'000};
 // "0.5" -> 500 ms; unset, empty, 0 or anything but digits with one point -> 30 s; more than
 // a million seconds -> a million seconds.
 std::chrono::milliseconds printer_time_limit(const char* setting);
-
-class PrinterSink {
- public:
-  virtual ~PrinterSink() = default;
-  // Sends bytes to the paper; a failure throws FatalError with the fitting message.
-  virtual void send(std::string_view bytes) = 0;
-  // The end of the run: whatever the sink holds goes out, and a failure throws FatalError.
-  virtual void finish() {}
-  // What a printer command wrote on its error output, to be shown once the terminal is
-  // given back ("sh: 1: lp: not found"); "" for anything else.
-  virtual std::string error_output() const { return {}; }
-};
-
-// Keeps the text, for tests.
-class MemoryPrinterSink : public PrinterSink {
- public:
-  void send(std::string_view bytes) override { text_ += bytes; }
-  const std::string& text() const { return text_; }
-
- private:
-  std::string text_;
-};
 
 // Appends to a file or device, opened at the first line. A FIFO waits the time limit for its
 // reader; a device or FIFO that takes nothing for the time limit is "Device timeout".
@@ -106,25 +84,5 @@ class CommandPrinterSink : public PrinterSink {
 // directory; "|command", that command; anything else, that file or device. Its time limit
 // comes from PRINTOUT_TIMEOUT.
 std::unique_ptr<PrinterSink> printer_sink_from_environment();
-
-class Printer : public LineDevice {
- public:
-  explicit Printer(PrinterSink& sink) : sink_(sink) {}
-
-  int column() const override { return column_; }
-  // Sends a line begun and not ended, then finishes the sink.
-  void finish();
-  const PrinterSink& sink() const { return sink_; }
-
- protected:
-  // A character past column 80 starts a new line first, as the printer itself would.
-  void put_text(std::string_view text) override;
-  void put_line_end() override;
-
- private:
-  PrinterSink& sink_;
-  std::string line_;
-  int column_ = 1;
-};
 
 }  // namespace console
