@@ -1,6 +1,7 @@
 // The secondary current stations of CURRSTAT.DAT, one a line, with each correction as typed.
 #include "currents/station_listing.hpp"
 
+#include "console/core/listing_forms.hpp"
 #include "console/edges/station_listing.hpp"
 #include "currents/current_files.hpp"
 

@@ -1,6 +1,7 @@
 // The secondary tide stations of TIDESTAT.DAT, one a line, with each correction as typed.
 #include "tides/station_listing.hpp"
 
+#include "console/core/listing_forms.hpp"
 #include "console/edges/station_listing.hpp"
 #include "tides/tide_files.hpp"
 
