@@ -177,8 +177,8 @@ TEST(CurrentStationListing, ANameWrittenInUtf8ReadsAsItsPcCharacters) {
   const auto result =
       currents_test::run_setdrift(currents_test::start + "8\rCAF\xC3\x89 COVE\r 0\r" + currents_test::quit);
   ASSERT_FALSE(result.ran_out);
-  const test_support::Rows& shown = result.waits.at(3);
-  EXPECT_EQ(shown[4], std::string(24, ' ') + "CAF\x90 COVE") << test_support::show_rows(shown);
+  // Option 8 shows the station found under its PC name (find_wait fails the test otherwise).
+  test_support::find_wait(result, 5, std::string(24, ' ') + "CAF\x90 COVE");
 
   // Option 4 still writes the PC characters.
   const std::string cafe_bay = "4\rCAF\xC3\x89 BAY\r-\r0,25\r+\r1,10\r-\r0,15\r+\r0,40\r1.2\rN\r1.5\rN\r95\r280\r0\r";
@@ -196,8 +196,7 @@ TEST(CurrentStationListing, EveryAnswerOptionFourTakesMakesALineThatReadsWhole) 
   const auto result =
       currents_test::run_setdrift(currents_test::start + odd_signs + "8\rODD SIGNS\r 0\r" + currents_test::quit);
   ASSERT_FALSE(result.ran_out);
-  EXPECT_EQ(result.waits.at(result.waits.size() - 4)[4], std::string(24, ' ') + "ODD SIGNS")
-      << test_support::show_rows(result.waits.at(result.waits.size() - 4));
+  test_support::find_wait(result, 5, std::string(24, ' ') + "ODD SIGNS");  // option 8 finds it
   const auto listing = test_support::run_listing(currents::list_stations);
   EXPECT_EQ(listing.status, 0);
   EXPECT_EQ(listing.errors,
