@@ -164,7 +164,12 @@ void BatchTerminal::discard_typed_keys() {
 }
 
 void BatchTerminal::close(const TextScreen& screen, std::string_view last_words) {
-  write_screen(screen);
+  // A run that ends before it has shown anything (a start refused) leaves the output empty
+  // rather than write one blank screen.
+  bool blank = true;
+  for (int r = 1; r <= TextScreen::rows && blank; ++r)
+    blank = screen.row_characters(r).find_first_not_of(' ') == std::string_view::npos;
+  if (written_once_ || !blank) write_screen(screen);
   if (on_terminal_ && shown_row_ != 0) pending_output_ += '\n';
   send_output();
   give_terminal_back();

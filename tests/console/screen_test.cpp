@@ -333,6 +333,40 @@ TEST(BatchTerminal, EachWaitWritesTheChangedScreenAsUtf8TextAndARule) {
                          std::string(24, '\n') + labels + line_of_equals);  // the cleared one
 }
 
+// What the batch terminal writes when it closes: the last screen when it shows anything,
+// nothing for a run that ends before it has shown anything (a start that is refused).
+TEST(BatchTerminal, ClosesWithTheLastScreenOrNothingWhenNoneWasShown) {
+  struct Case {
+    const char* what;
+    const char* printed;
+    std::string written;
+  };
+  const std::string line_of_equals = std::string(80, '=') + "\n";
+  const Case cases[] = {
+      {"a run that showed nothing", "", ""},
+      {"a run that ends on a screen of its own", "LAST", "LAST\n" + std::string(24, '\n') + line_of_equals},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int no_keys = ::open("/dev/null", O_RDONLY);
+    int output[2];
+    ASSERT_EQ(::pipe(output), 0);
+    {
+      console::BatchTerminal terminal(no_keys, output[1]);
+      console::Console screen(terminal);
+      screen.print(c.printed);
+      terminal.close(screen.screen(), "");
+    }
+    ::close(no_keys);
+    ::close(output[1]);
+    std::string written;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;) written.append(buffer, static_cast<std::size_t>(got));
+    ::close(output[0]);
+    EXPECT_EQ(written, c.written);
+  }
+}
+
 // A standard input that cannot be read (here a folder) ends the input, as the end of a
 // script does, and never keeps the run waiting.
 TEST(BatchTerminal, AnInputThatCannotBeReadEndsTheInput) {
