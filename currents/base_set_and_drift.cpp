@@ -37,11 +37,7 @@ void base_set_and_drift(CurrentsState& state) {
   console::Console& screen = state.screen;
 
   screen.clear_screen();
-  if (const console::RecordSearch reading = read_base_day(state.base_day); !reading) {
-    const std::string steps[] = {reading.fault, std::string(console::first_steps::enter_base_day)};
-    console::tell_first_steps(screen, steps);
-    return;
-  }
+  if (console::told_first_step(screen, read_base_day(state.base_day), console::first_steps::enter_base_day)) return;
   screen.end_line();
   // The working slack times stay with this option: the base day in memory stays as stored.
   CurrentBaseDay day = state.base_day;

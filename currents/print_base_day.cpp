@@ -26,11 +26,7 @@ void print_base_day(CurrentsState& state) {
   CurrentBaseDay& day = state.base_day;
 
   screen.clear_screen();
-  if (const console::RecordSearch reading = read_base_day(day); !reading) {
-    const std::string steps[] = {reading.fault, std::string(console::first_steps::enter_base_day)};
-    console::tell_first_steps(screen, steps);
-    return;
-  }
+  if (console::told_first_step(screen, read_base_day(day), console::first_steps::enter_base_day)) return;
   screen.end_line();
   screen.end_line();
   console::print_at(screen, 36, day.date_text);

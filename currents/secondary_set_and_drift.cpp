@@ -39,19 +39,11 @@ void secondary_set_and_drift(CurrentsState& state) {
   const CurrentBaseDay& base = state.base_day;
 
   screen.clear_screen();
-  if (const console::RecordSearch reading = read_secondary_day(day); !reading) {
-    const std::string steps[] = {reading.fault, std::string(console::first_steps::print_secondary)};
-    console::tell_first_steps(screen, steps);
-    return;
-  }
+  if (console::told_first_step(screen, read_secondary_day(day), console::first_steps::print_secondary)) return;
   // The order of the day is read as option 5 reads it, from the stored day with its absent
   // slacks filled, so both options give the same sense at the same time; without that day
   // there is no order to read.
-  if (const console::RecordSearch reading = read_base_day(state.base_day); !reading) {
-    const std::string steps[] = {reading.fault, std::string(console::first_steps::enter_base_day)};
-    console::tell_first_steps(screen, steps);
-    return;
-  }
+  if (console::told_first_step(screen, read_base_day(state.base_day), console::first_steps::enter_base_day)) return;
   screen.end_line();
   fill_absent_slacks(day);
   const bool begins_with_maximum = begins_with_maximum_once_filled(base);

@@ -14,11 +14,7 @@ void base_height_at_time(TidesState& state) {
   console::Console& screen = state.screen;
   const TideBaseDay& day = state.base_day;
   screen.clear_screen();
-  if (const console::RecordSearch reading = read_tide_day(state.base_day); !reading) {
-    const std::string steps[] = {reading.fault, std::string(console::first_steps::enter_base_day)};
-    console::tell_first_steps(screen, steps);
-    return;
-  }
+  if (console::told_first_step(screen, read_tide_day(state.base_day), console::first_steps::enter_base_day)) return;
   console::print_at(screen, 25, "-=| BASE height at hh,mm |=-");
   screen.end_line();
 

@@ -22,11 +22,7 @@ void print_tide_day(TidesState& state) {
   console::Printer& printer = state.printer;
   TideBaseDay& day = state.base_day;
   screen.clear_screen();
-  if (const console::RecordSearch reading = read_tide_day(day); !reading) {
-    const std::string steps[] = {reading.fault, std::string(console::first_steps::enter_base_day)};
-    console::tell_first_steps(screen, steps);
-    return;
-  }
+  if (console::told_first_step(screen, read_tide_day(day), console::first_steps::enter_base_day)) return;
 
   console::print_at(screen, 23, "--={  BASE Station Tides  }=--");
   screen.end_line();

@@ -27,11 +27,7 @@ void secondary_height_at_time(TidesState& state) {
   std::string answer = "Y";
   while (answer == "Y") {
     screen.clear_screen();
-    if (const console::RecordSearch reading = read_secondary_tide_day(day); !reading) {
-      const std::string steps[] = {reading.fault, std::string(console::first_steps::print_secondary)};
-      console::tell_first_steps(screen, steps);
-      return;
-    }
+    if (console::told_first_step(screen, read_secondary_tide_day(day), console::first_steps::print_secondary)) return;
     console::print_at(screen, 20, "-=* 2ndary Station height at time hh,mm *=-");
     screen.end_line();
     carry_fourth_stand_past_midnight(day);

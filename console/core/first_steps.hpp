@@ -24,6 +24,17 @@ inline constexpr std::string_view enter_station = "Enter a SECONDARY station wit
 // and its key wait. Nothing is asked; the option then goes back to the menu.
 void tell_first_steps(Console& screen, std::span<const std::string> lines);
 
+// An option's start on the file it works from: when `reading` found nothing (a day file
+// missing, or whose record does not read whole, its fault said first), tells `step` as
+// above and gives true, and the option goes back to the menu; else gives false at once.
+template <typename Reading>
+bool told_first_step(Console& screen, const Reading& reading, std::string_view step) {
+  if (reading) return false;
+  const std::string lines[] = {reading.fault, std::string(step)};
+  tell_first_steps(screen, lines);
+  return true;
+}
+
 // A station whose line does not read whole, in place of the station: the fault from column
 // 10 ("CURRSTAT.DAT line 3: too few fields: 5, a station has 15"), broken between words as the
 // steps are, then what to do about it.
