@@ -5,6 +5,7 @@
 #include <array>
 
 #include "console/edges/day_import.hpp"
+#include "console/edges/record_file.hpp"
 #include "console/core/number_text.hpp"
 #include "currents/import_current_day.hpp"
 #include "currents/options.hpp"
@@ -119,6 +120,8 @@ std::size_t choose_option(CurrentsState& state) {
 void run(console::Console& screen, console::Printer& printer, const console::ImportRequest* import) {
   CurrentsState state(screen, printer);
   state.reset();
+  // The folder is this session's alone: what a killed run left half written goes first.
+  console::remove_leftover_temporaries({base_day_file, secondary_day_file});
   std::string summary;
   if (import) {
     ImportedCurrentDay imported = import_current_day_file(*import);

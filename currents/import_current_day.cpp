@@ -173,9 +173,8 @@ ImportedCurrentDay import_current_day_file(const console::ImportRequest& request
   auto imported = import_current_day(console::read_import_file(request.file), request);
   if (auto* refusal = std::get_if<console::Refusal>(&imported)) throw console::StartRefused{refusal->message};
   ImportedCurrentDay& day = std::get<ImportedCurrentDay>(imported);
-  console::replace_day_file(base_day_file, base_day_record(day.day));
   // A new day ends the secondary day worked out from the old one, as typing a day does.
-  console::delete_file_if_present(secondary_day_file);
+  console::replace_day_file(base_day_file, secondary_day_file, base_day_record(day.day));
   return day;
 }
 

@@ -97,9 +97,8 @@ ImportedTideDay import_tide_day_file(const console::ImportRequest& request) {
   auto imported = import_tide_day(console::read_import_file(request.file), request);
   if (auto* refusal = std::get_if<console::Refusal>(&imported)) throw console::StartRefused{refusal->message};
   ImportedTideDay& day = std::get<ImportedTideDay>(imported);
-  console::replace_day_file(base_day_file, tide_day_record(day.day));
   // A new day ends the secondary day worked out from the old one, as typing a day does.
-  console::delete_file_if_present(secondary_day_file);
+  console::replace_day_file(base_day_file, secondary_day_file, tide_day_record(day.day));
   return day;
 }
 

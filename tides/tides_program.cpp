@@ -7,11 +7,13 @@
 #include <string_view>
 
 #include "console/edges/day_import.hpp"
+#include "console/edges/record_file.hpp"
 #include "console/core/line_device.hpp"
 #include "console/core/number_text.hpp"
 #include "sun/sun_calculator.hpp"
 #include "tides/import_tide_day.hpp"
 #include "tides/options.hpp"
+#include "tides/tide_files.hpp"
 #include "tides/tides_state.hpp"
 
 namespace tides {
@@ -140,6 +142,8 @@ std::size_t choose_option(TidesState& state) {
 void run_skylevel_with(console::Console& screen, console::Printer& printer, const SunCalculator& sun_calculator,
                        const console::ImportRequest* import) {
   TidesState state(screen, printer);
+  // The folder is this session's alone: what a killed run left half written goes first.
+  console::remove_leftover_temporaries({base_day_file, secondary_day_file});
   std::optional<ImportedTideDay> imported;
   if (import) imported = import_tide_day_file(*import);
   ask_start_question(state, sun_calculator, imported ? imported->summary : std::string());

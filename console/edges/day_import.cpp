@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "console/edges/program.hpp"
+#include "console/edges/record_file.hpp"
+#include "console/edges/signals.hpp"
 #include "console/core/text_screen.hpp"
 
 namespace console {
@@ -26,18 +28,27 @@ std::string reason(int error_number) { return std::strerror(error_number); }
 }  // namespace
 
 std::string read_import_file(const std::string& name) {
-  const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+  // Opened without blocking: a FIFO given for the file would hold the open up until a writer
+  // came, and is refused at once instead, as anything but a plain file is.
+  int fd = -1;
+  do {
+    fd = ::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0 && errno == EINTR) stop_if_signalled();
+  } while (fd < 0 && errno == EINTR);
   if (fd < 0) throw StartRefused{name + ": cannot be read: " + reason(errno)};
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
-    throw StartRefused{name + ": is not a file of predictions but a folder or a device"};
+    throw StartRefused{name + ": is not a file of predictions but a folder, a FIFO or a device"};
   }
   std::string text;
   char piece[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(fd, piece, sizeof piece);
-    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EINTR) {
+      stop_if_signalled();
+      continue;
+    }
     if (got < 0) {
       const int error_number = errno;
       ::close(fd);
@@ -54,29 +65,9 @@ std::string read_import_file(const std::string& name) {
   return text;
 }
 
-void replace_day_file(const std::string& day_file, const RecordLine& record) {
-  const std::string bytes = record.str();
-  const std::string temporary = "." + day_file + ".import-" + std::to_string(::getpid());
-  auto fail = [&](int error_number, int fd) {
-    if (fd >= 0) ::close(fd);
-    ::unlink(temporary.c_str());
+void replace_day_file(const std::string& day_file, const std::string& secondary_day_file, const RecordLine& record) {
+  if (const int error_number = replace_record_file(day_file, record, {true, secondary_day_file}))
     throw StartRefused{day_file + ": cannot be written: " + reason(error_number)};
-  };
-  // The temporary name is one anybody can guess: whatever stands there (a link planted to
-  // another file, one left by a run that died) is taken away, and the file is made afresh.
-  ::unlink(temporary.c_str());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) fail(errno, -1);
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t done = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) fail(done < 0 ? errno : ENOSPC, fd);
-    written += static_cast<std::size_t>(done);
-  }
-  if (::fsync(fd) != 0 && errno != EINVAL) fail(errno, fd);
-  if (::close(fd) != 0) fail(errno, -1);
-  if (::rename(temporary.c_str(), day_file.c_str()) != 0) fail(errno, -1);
 }
 
 void show_import_summary(Console& screen, std::string_view summary) {

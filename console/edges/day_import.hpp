@@ -14,10 +14,12 @@ namespace console {
 // large to be a year of predictions (more than 8 MiB), throws StartRefused naming it.
 std::string read_import_file(const std::string& name);
 
-// Replaces `day_file` in the current folder with the one record line: written whole to a
-// temporary file beside it, then renamed over it, so that the day file holds the old day or
-// the new one and never a part. A failure throws StartRefused, the day file as it was.
-void replace_day_file(const std::string& day_file, const RecordLine& record);
+// Replaces `day_file` in the current folder with the one record line: written whole and synced
+// under a temporary name beside it, then renamed over it, so that the day file holds the old
+// day or the new one and never a part. The secondary day worked out from the old day is
+// deleted just before the rename: at no moment does the new day stand beside it. A failure
+// throws StartRefused, the day file as it was.
+void replace_day_file(const std::string& day_file, const std::string& secondary_day_file, const RecordLine& record);
 
 // Shows the import's summary from the top left of the screen, on the rows that both
 // programs' first screens leave empty (two at most), and puts the cursor back where it was.

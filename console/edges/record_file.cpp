@@ -1,6 +1,7 @@
 // The data files: opened, written a record line at a time, and read back.
 #include "console/edges/record_file.hpp"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <ctime>
+#include <vector>
 
 #include "console/core/answer_split.hpp"
 #include "console/core/record_syntax.hpp"
@@ -190,12 +192,39 @@ FatalError refusal(const std::string& name, const struct stat& status) {
                     Cause{name + ": a hard link (one of " + std::to_string(status.st_nlink) + " names of a file)"});
 }
 
-// Cuts the file back to `size` after a failed record; should even that fail, the report of the
-// failure still ends the run.
-void cut_back(int fd, off_t size) {
-  while (::ftruncate(fd, size) != 0 && errno == EINTR) {
+// unlink(2), again when a signal cut it short.
+int unlink_retried(const std::string& name) {
+  int done = 0;
+  do {
+    done = ::unlink(name.c_str());
+  } while (done != 0 && errno == EINTR);
+  return done;
+}
+
+// ftruncate(2), again when a signal cut it short.
+int truncate_retried(int fd, off_t size) {
+  int done = 0;
+  do {
+    done = ::ftruncate(fd, size);
+  } while (done != 0 && errno == EINTR);
+  return done;
+}
+
+// The byte of the file `fd` at `offset`, read again when a signal cut the read short; -1 when the
+// read fails (errno says why) and -2 past the end.
+int byte_at(int fd, off_t offset) {
+  char byte = 0;
+  for (;;) {
+    const ssize_t got = ::pread(fd, &byte, 1, offset);
+    if (got == 1) return static_cast<unsigned char>(byte);
+    if (got == 0) return -2;
+    if (errno != EINTR) return -1;
   }
 }
+
+// Cuts the file back to `size` after a failed record; should even that fail, the report of the
+// failure still ends the run.
+void cut_back(int fd, off_t size) { truncate_retried(fd, size); }
 
 }  // namespace
 
@@ -266,7 +295,7 @@ RecordFile::RecordFile(std::string name, Mode mode, Links links) : name_(std::mo
     switch (mode) {
       case Mode::output: {
         struct stat status {};
-        if (::fstat(fd_, &status) != 0 || (status.st_size > 0 && ::ftruncate(fd_, 0) != 0))
+        if (::fstat(fd_, &status) != 0 || (status.st_size > 0 && truncate_retried(fd_, 0) != 0))
           throw FatalError(message_for_errno(errno), cause_of(name_, errno));
         break;
       }
@@ -293,11 +322,14 @@ off_t RecordFile::settle_end() {
   struct stat status {};
   if (::fstat(fd_, &status) != 0) return -1;
   off_t size = status.st_size;
-  char last = 0;
-  while (size > 0 && ::pread(fd_, &last, 1, size - 1) == 1 && last == '\x1a') --size;
-  if (size != status.st_size && ::ftruncate(fd_, size) != 0)
+  // The last byte says whether the file ends on a whole line: one that cannot be read is a
+  // fault of the file like any other, not a line left open.
+  int last = -2;
+  while (size > 0 && (last = byte_at(fd_, size - 1)) == '\x1a') --size;
+  if (last == -1) throw FatalError(message_for_errno(errno), cause_of(name_, errno));
+  if (size != status.st_size && truncate_retried(fd_, size) != 0)
     throw FatalError(message_for_errno(errno), cause_of(name_, errno));
-  line_end_owed_ = size > 0 && last != '\n' && last != '\r';
+  line_end_owed_ = size > 0 && last >= 0 && last != '\n' && last != '\r';
   return size;
 }
 
@@ -352,14 +384,79 @@ void RecordFile::close() {
     throw FatalError(message_for_errno(errno), cause_of(name_, errno));
 }
 
+std::string temporary_name(const std::string& name) { return "." + name + ".new-" + std::to_string(::getpid()); }
+
+int replace_record_file(const std::string& name, const RecordLine& record, const Replacement& how) {
+  const std::string temporary = temporary_name(name);
+  const std::string line = record.str();
+  int fd = -1;
+  const auto failed = [&](int error) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporary.c_str());
+    return error;
+  };
+  // The temporary name is one anybody can guess: whatever stands there (a link planted to
+  // another file) is taken away, and the file is made afresh.
+  ::unlink(temporary.c_str());
+  do {
+    fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) return failed(errno);
+  std::string_view rest = line;
+  while (!rest.empty()) {
+    const long written = data_file_write(fd, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) return failed(written < 0 ? errno : ENOSPC);
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  if (how.synced) {
+    int synced = 0;
+    do {
+      synced = data_file_sync(fd);
+    } while (synced != 0 && errno == EINTR);
+    if (synced != 0 && errno != EINVAL) return failed(errno);
+  }
+  const int closed = ::close(fd);
+  fd = -1;
+  if (closed != 0 && errno != EINTR) return failed(errno);
+  if (!how.removed_first.empty() && unlink_retried(how.removed_first) != 0 && errno != ENOENT) return failed(errno);
+  if (::rename(temporary.c_str(), name.c_str()) != 0) return failed(errno);
+  return 0;
+}
+
 void write_record_file(const std::string& name, const RecordLine& record) {
-  RecordFile file(name, RecordFile::Mode::output);
-  file.write(record);
-  file.close();
+  // The old file is replaced, never written through: only a plain file of the program's own
+  // may stand there, as for output.
+  struct stat status {};
+  if (::lstat(name.c_str(), &status) == 0 && refused(status, Links::refused)) throw refusal(name, status);
+  if (const int error = replace_record_file(name, record, {}))
+    throw FatalError(message_for_errno(error), cause_of(name, error));
+}
+
+void remove_leftover_temporaries(std::initializer_list<std::string_view> names) {
+  DIR* folder = ::opendir(".");
+  if (folder == nullptr) return;
+  const std::string own = std::to_string(::getpid());
+  std::vector<std::string> leftovers;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::string_view found = entry->d_name;
+    for (const std::string_view name : names) {
+      // ".SECCURR.DAT.new-" and digits.
+      const std::size_t digits = name.size() + 6;
+      if (found.size() <= digits || found[0] != '.' || found.substr(1, name.size()) != name ||
+          found.substr(name.size() + 1, 5) != ".new-")
+        continue;
+      const std::string_view pid = found.substr(digits);
+      if (pid != own && pid.find_first_not_of("0123456789") == std::string_view::npos)
+        leftovers.emplace_back(found);
+    }
+  }
+  ::closedir(folder);
+  for (const std::string& leftover : leftovers) unlink_retried(leftover);
 }
 
 void delete_file_if_present(const std::string& name) {
-  if (::unlink(name.c_str()) != 0 && errno != ENOENT) throw FatalError(message_for_errno(errno), cause_of(name, errno));
+  if (unlink_retried(name) != 0 && errno != ENOENT) throw FatalError(message_for_errno(errno), cause_of(name, errno));
 }
 
 }  // namespace console

@@ -4,6 +4,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -161,8 +162,33 @@ class RecordFile {
 };
 
 // Creates the data file `name` afresh with the one record line, which the caller makes first:
-// a value that cannot be written ends the run with "Overflow" before the old file is emptied.
+// a value that cannot be written ends the run with "Overflow" before the old file is touched.
+// The line is written whole under the file's temporary name and renamed over the old file, so
+// that a run killed at any moment leaves the old record or the new one, never an empty file or
+// a part. What stands at `name` must be a plain file of the program's own, as for output.
 void write_record_file(const std::string& name, const RecordLine& record);
+
+// How a day file takes the place of the old one.
+struct Replacement {
+  // Synced to the disk before the rename: a day brought in from elsewhere is not typed again.
+  bool synced = false;
+  // A file deleted just before the rename, "" for none: the secondary day of the day replaced,
+  // so that no moment shows the new day beside the secondary day of the old one.
+  std::string removed_first;
+};
+
+// write_record_file's steps, giving the errno of the first that fails (0 when all went well)
+// instead of ending the run; the old file is then as it was and the temporary gone.
+int replace_record_file(const std::string& name, const RecordLine& record, const Replacement& how);
+
+// The hidden name a new `name` is written under before the rename: ".SECCURR.DAT.new-4711",
+// the number the process's own.
+std::string temporary_name(const std::string& name);
+
+// Removes what runs killed in the middle of a write left of the files `names`: their hidden
+// temporaries of other processes. Called at the start of a session, which holds the folder
+// alone, so that no temporary outlives the next start.
+void remove_leftover_temporaries(std::initializer_list<std::string_view> names);
 
 // Deletes a data file; one that does not exist is passed over.
 void delete_file_if_present(const std::string& name);

@@ -318,6 +318,41 @@ TEST(RecordFile, ADiskThatFillsMidRecordLeavesOnlyWholeRecords) {
   }
 }
 
+// A day file replaced by a record that the disk cannot take keeps the old record whole, and
+// leaves no temporary behind.
+TEST(RecordFile, AReplacedFileHoldsTheOldRecordOrTheNew) {
+  test_support::ScratchDirectory scratch;
+  for (const console::WriteFunction write : {write_part_then_fill, write_part_then_nothing}) {
+    scratch.write_file("SECCURR.DAT", "\"GULL PASSAGE\",\"F\",360\r\n");
+    wrote_part = false;
+    const auto previous = console::set_data_file_write(write);
+    const std::string message = fatal_message([] {
+      console::write_record_file("SECCURR.DAT", RecordLine().text("KELPSIDE").text("E").number(400));
+    });
+    console::set_data_file_write(previous);
+    EXPECT_EQ(message, "Disk full");
+    EXPECT_EQ(scratch.read_file("SECCURR.DAT"), "\"GULL PASSAGE\",\"F\",360\r\n");
+    EXPECT_FALSE(scratch.exists(console::temporary_name("SECCURR.DAT")));
+  }
+  console::write_record_file("SECCURR.DAT", RecordLine().text("KELPSIDE"));
+  EXPECT_EQ(scratch.read_file("SECCURR.DAT"), "\"KELPSIDE\"\r\n");
+}
+
+// What killed runs left half written goes at the next start: the temporaries of the files named,
+// of any process but this one; nothing else of the folder.
+TEST(RecordFile, LeftoverTemporariesOfTheNamedFilesAreRemoved) {
+  test_support::ScratchDirectory scratch;
+  const std::string own = console::temporary_name("BASECURR.DAT");
+  const std::vector<std::pair<std::string, bool>> files{
+      {".BASECURR.DAT.new-4711", false}, {".SECCURR.DAT.new-12", false}, {own, true},
+      {".BASESTAT.DAT.new-4711", true},  {".BASECURR.DAT.new-", true},   {".BASECURR.DAT.new-12x", true},
+      {"BASECURR.DAT.new-12", true},     {"BASECURR.DAT", true},
+  };
+  for (const auto& [name, kept] : files) scratch.write_file(name, "x");
+  console::remove_leftover_temporaries({"BASECURR.DAT", "SECCURR.DAT"});
+  for (const auto& [name, kept] : files) EXPECT_EQ(scratch.exists(name), kept) << name;
+}
+
 TEST(RecordFile, AppendingAfterAnEndOfFileMarkOrAnOpenLastLine) {
   test_support::ScratchDirectory scratch;
   scratch.write_file("DOS.DAT", "\"GULL\",25\r\n\x1a");
