@@ -45,7 +45,8 @@ constexpr console::ProgramAbout about{
 
 int main(int argc, char** argv) {
   std::optional<console::ImportRequest> import;
-  if (const auto status = console::answer_arguments(argc, argv, about, &import)) return *status;
+  if (const auto status = console::answer_arguments(argc, argv, about, &import))
+    return console::finish_standard_output(currents::module_name, *status);
   if (import)
     return console::run_main(currents::module_name, [&](console::Console& screen, console::Printer& printer) {
       currents::run_setdrift_importing(screen, printer, *import);

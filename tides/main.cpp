@@ -47,7 +47,8 @@ constexpr console::ProgramAbout about{
 
 int main(int argc, char** argv) {
   std::optional<console::ImportRequest> import;
-  if (const auto status = console::answer_arguments(argc, argv, about, &import)) return *status;
+  if (const auto status = console::answer_arguments(argc, argv, about, &import))
+    return console::finish_standard_output(tides::module_name, *status);
   if (import)
     return console::run_main(tides::module_name, [&](console::Console& screen, console::Printer& printer) {
       tides::run_skylevel_importing(screen, printer, *import);

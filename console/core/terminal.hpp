@@ -3,6 +3,7 @@
 // carry it out.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "console/core/keys.hpp"
@@ -34,6 +35,11 @@ class Terminal {
   // The run is over: show the last screen, give the terminal back as it was, and leave
   // `last_words` (the fatal error report's message line, or nothing) readable afterwards.
   virtual void close(const TextScreen& screen, std::string_view last_words) = 0;
+
+  // Why screens were lost, asked once the terminal is closed: "standard output: No space left
+  // on device" when a write of them failed, else "". A run whose screens were lost has not
+  // ended well, whatever else it did.
+  virtual std::string lost_output() const { return {}; }
 };
 
 }  // namespace console

@@ -126,8 +126,8 @@ void BatchTerminal::show_answer_row(const TextScreen& screen) {
   shown_width_ = used;
 }
 
-void BatchTerminal::send_output() {
-  std::string_view rest = pending_output_;
+void BatchTerminal::send_output(bool may_end_the_run) {
+  std::string_view rest = lost_output_.empty() ? std::string_view(pending_output_) : std::string_view();
   while (!rest.empty()) {
     // Once a signal has come the run is ending: what standard output cannot take at once is
     // left unwritten rather than waited for.
@@ -139,7 +139,17 @@ void BatchTerminal::send_output() {
     }
     const ssize_t written = ::write(output_fd_, rest.data(), size);
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) break;  // nobody reads the screen any more; the run goes on
+    if (written <= 0) {
+      // Screens that a full disk, a broken device or a reader gone did not take are a run
+      // that did not go as it seems: it ends here, as at a printer line that fails.
+      if (pending_signal() != 0) break;
+      const int error = written < 0 ? errno : ENOSPC;
+      const Cause cause = cause_of("standard output", error);
+      lost_output_ = cause.text;
+      pending_output_.clear();
+      if (may_end_the_run) throw FatalError(message_for_errno(error), cause);
+      return;
+    }
     rest.remove_prefix(static_cast<std::size_t>(written));
   }
   pending_output_.clear();
@@ -171,7 +181,7 @@ void BatchTerminal::close(const TextScreen& screen, std::string_view last_words)
     blank = screen.row_characters(r).find_first_not_of(' ') == std::string_view::npos;
   if (written_once_ || !blank) write_screen(screen);
   if (on_terminal_ && shown_row_ != 0) pending_output_ += '\n';
-  send_output();
+  send_output(false);
   give_terminal_back();
   if (!last_words.empty()) {
     std::string line = utf8_of_pc_text(std::string(last_words)) + "\n";

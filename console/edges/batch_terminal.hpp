@@ -33,12 +33,16 @@ class BatchTerminal : public Terminal {
   void pause(int milliseconds) override;
   void discard_typed_keys() override;
   void close(const TextScreen& screen, std::string_view last_words) override;
+  std::string lost_output() const override { return lost_output_; }
 
  private:
   int next_byte();
   void write_screen(const TextScreen& screen);
   void show_answer_row(const TextScreen& screen);
-  void send_output();
+  // Writes the screens held so far. The first write that fails ends the run: it throws
+  // FatalError with the failure's message when `may_end_the_run`, and in any case keeps why
+  // for lost_output and writes nothing more.
+  void send_output(bool may_end_the_run = true);
   void give_terminal_back();
 
   int input_fd_;
@@ -54,6 +58,7 @@ class BatchTerminal : public Terminal {
   unsigned long written_generation_ = 0;
   bool written_once_ = false;
   std::string pending_output_;
+  std::string lost_output_;  // why a write of standard output failed, "" while none has
   // The settings of a real terminal on the input, to give back at the end.
   bool on_terminal_ = false;
   termios saved_settings_{};

@@ -18,6 +18,7 @@ struct RunEnd {
   std::string last_words;  // the fatal error report's line
   std::string cause;       // the reason behind a report
   std::string refused;     // why the start was refused
+  std::string lost_output; // why screens did not reach standard output, when nothing else said it
 };
 
 // Shows the fatal error report. A report cut short ends the run all the same.
@@ -78,7 +79,8 @@ void write_after_words(std::string_view module, const RunEnd& end, Printer& prin
   try {
     std::string after_words;
     if (!end.refused.empty()) after_words += std::string(module) + ": " + end.refused + "\n";
-    if (!end.cause.empty()) after_words += std::string(module) + ": " + end.cause + "\n";
+    for (const std::string& reason : {end.cause, end.lost_output})
+      if (!reason.empty()) after_words += std::string(module) + ": " + reason + "\n";
     std::string said = printer.sink().error_output();
     if (!said.empty() && said.back() != '\n') said += '\n';
     after_words += said;
@@ -102,8 +104,15 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
   } catch (...) {
     // Even with no memory left to draw the last screen the run ends with its status.
   }
-  write_after_words(module, end, printer);
-  return end.status;
+  // Screens that never reached standard output make no run a success; a run that ended on
+  // that very failure has said so already.
+  RunEnd said = end;
+  if (const std::string lost = screen.terminal().lost_output(); !lost.empty() && lost != end.cause) {
+    if (said.status == 0) said.status = fatal_error_status;
+    said.lost_output = lost;
+  }
+  write_after_words(module, said, printer);
+  return said.status;
 }
 
 }  // namespace console

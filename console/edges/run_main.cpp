@@ -3,7 +3,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "console/edges/batch_terminal.hpp"
@@ -28,6 +30,18 @@ std::unique_ptr<Terminal> open_terminal() {
   return std::make_unique<BatchTerminal>(STDIN_FILENO, STDOUT_FILENO);
 }
 
+int finish_standard_output(std::string_view module, int status) {
+  // A write that failed earlier leaves its mark on the stream; one held in its buffer fails
+  // here, and so may the close itself (a full disk over the network).
+  errno = 0;
+  int error = std::ferror(stdout) != 0 ? (errno != 0 ? errno : EIO) : 0;
+  if (std::fclose(stdout) != 0 && error == 0) error = errno != 0 ? errno : EIO;
+  if (error == 0 || error == EINTR || status != 0) return status;
+  std::fprintf(stderr, "%.*s: standard output: %s\n", static_cast<int>(module.size()), module.data(),
+               std::strerror(error));
+  return fatal_error_status;
+}
+
 int run_main(std::string_view module, const std::function<void(Console&, Printer&)>& program) {
   install_signal_handlers();
   // run_program catches all that the run throws; what is left is the setting up of the
@@ -39,10 +53,11 @@ int run_main(std::string_view module, const std::function<void(Console&, Printer
     Printer printer(*sink);
     // Held until the terminal is given back; taken before the run touches the folder at all.
     std::optional<SessionLock> session;
-    return run_program(module, screen, printer, [&] {
+    const int status = run_program(module, screen, printer, [&] {
       session.emplace(module);
       program(screen, printer);
     });
+    return finish_standard_output(module, status);
   } catch (...) {
     std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(module.size()), module.data(),
                  static_cast<int>(messages::out_of_memory.size()), messages::out_of_memory.data());

@@ -170,18 +170,42 @@ def bad_input(paths):
                 elif what.startswith("a station name") and b'"' + b"PG"[name == "setdrift"::][:1] * 255 + b'"' \
                         not in stations:
                     failures.append(f"{name}, {what}: the name was not held to 255 characters")
-    # A screen that cannot be written (standard output on a full device) does not stop the
-    # run: the station is stored and the run ends normally.
+    # Standard output on a full device is no success in any mode: the run stops at the first
+    # screen that is not taken (at the end for a short script, after the first 64 KiB of screens
+    # for a long one, before the station is stored), with status 1 and the reason on standard error.
     for name, path in paths.items():
         program = PROGRAMS[name]
-        with tempfile.TemporaryDirectory(prefix="batch-") as directory, open("/dev/full", "wb") as full:
-            keys = (program["start"] + program["station"] + program["quit"] + " ").encode()
-            done = subprocess.run(EMULATOR + [path], cwd=directory, input=keys, stdout=full, stderr=subprocess.PIPE,
-                                  timeout=60)
-            with open(os.path.join(directory, program["file"]), "rb") as f:
-                stations = f.read()
-        if done.returncode != 0 or stations.count(b"\r\n") != 1:
-            failures.append(f"{name}, standard output on /dev/full: status {done.returncode}, {stations[:200]!r}")
+        lost = f"{name}: standard output: No space left on device\n"
+        many_screens = program["day"] + program["print"] * 60
+        cases = [  # (what, arguments, keys, the station stored, a report besides)
+            ("a short session", [], program["start"] + program["station"] + program["quit"] + " ", True, False),
+            ("a session of many screens", [], program["start"] + many_screens + program["station"] + program["quit"],
+             False, True),
+            ("--help", ["--help"], "", False, False),
+            ("--version", ["--version"], "", False, False),
+            ("--stations", ["--stations"], "", False, False),
+        ]
+        for what, arguments, keys, stored, reported in cases:
+            with tempfile.TemporaryDirectory(prefix="batch-") as directory, open("/dev/full", "wb") as full:
+                with open(os.path.join(directory, program["file"]), "wb") as f:
+                    f.write(program["seed"])
+                # The keys from a file, always there to be read: the screens go out only when
+                # 64 KiB of them are held, and at the end, whatever the machine's load.
+                with open(os.path.join(directory, "keys"), "w+b") as f:
+                    f.write(keys.encode())
+                    f.seek(0)
+                    done = subprocess.run(EMULATOR + [path, *arguments], cwd=directory, stdin=f, stdout=full,
+                                          stderr=subprocess.PIPE, timeout=60)
+                with open(os.path.join(directory, program["file"]), "rb") as f:
+                    stations = f.read()
+            errors = done.stderr.decode("utf-8", "replace")
+            label = f"{name} {what}, standard output on /dev/full"
+            if done.returncode != 1 or not errors.endswith(lost):
+                failures.append(f"{label}: status {done.returncode}, {errors!r}")
+            if stations.count(b"\r\n") != (2 if stored else 1):
+                failures.append(f"{label}: the station file holds {stations[:200]!r}")
+            if reported != (f"Disk full in module {name} at address" in errors):
+                failures.append(f"{label}: {errors!r}")
     # The date of 1000 characters is held to the 255 an answer may have (the input ends at the
     # menu, so that the day's file stays).
     status, errors, _, files = run(paths["setdrift"], "setdrift", (" " + CURRENT_DAY.format(date="D" * 1000)).encode())
