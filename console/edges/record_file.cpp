@@ -428,9 +428,19 @@ void write_record_file(const std::string& name, const RecordLine& record) {
   // The old file is replaced, never written through: only a plain file of the program's own
   // may stand there, as for output.
   struct stat status {};
-  if (::lstat(name.c_str(), &status) == 0 && refused(status, Links::refused)) throw refusal(name, status);
-  if (const int error = replace_record_file(name, record, {}))
-    throw FatalError(message_for_errno(error), cause_of(name, error));
+  const bool present = ::lstat(name.c_str(), &status) == 0;
+  if (present && refused(status, Links::refused)) throw refusal(name, status);
+  const int error = replace_record_file(name, record, {});
+  if (error == 0) return;
+  // A folder this user may not write in, a shared one, can still hold a file that may be
+  // written: the record goes into it in place, as it always could.
+  if (error == EACCES && present) {
+    RecordFile file(name, RecordFile::Mode::output);
+    file.write(record);
+    file.close();
+    return;
+  }
+  throw FatalError(message_for_errno(error), cause_of(name, error));
 }
 
 void remove_leftover_temporaries(std::initializer_list<std::string_view> names) {

@@ -165,7 +165,8 @@ class RecordFile {
 // a value that cannot be written ends the run with "Overflow" before the old file is touched.
 // The line is written whole under the file's temporary name and renamed over the old file, so
 // that a run killed at any moment leaves the old record or the new one, never an empty file or
-// a part. What stands at `name` must be a plain file of the program's own, as for output.
+// a part. What stands at `name` must be a plain file of the program's own, as for output. In a
+// folder this user may not write in, a file there that may be written is written in place.
 void write_record_file(const std::string& name, const RecordLine& record);
 
 // How a day file takes the place of the old one.

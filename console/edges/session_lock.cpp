@@ -3,58 +3,77 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cctype>
 #include <cerrno>
+#include <cstdint>
+#include <string>
 
 #include "console/core/fatal_error.hpp"
 #include "console/edges/record_file.hpp"
 
 namespace console {
 
-std::string session_lock_file(std::string_view module) {
-  std::string name;
-  for (const char c : module) name += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return name + ".LCK";
+namespace {
+
+// A lock of one byte at `byte`, of `type` (F_RDLCK, F_WRLCK, F_UNLCK).
+struct flock one_byte(short type, long byte) {
+  struct flock lock {};
+  lock.l_type = type;
+  lock.l_whence = SEEK_SET;
+  lock.l_start = byte;
+  lock.l_len = 1;
+  return lock;
 }
 
-SessionLock::SessionLock(std::string_view module) : name_(session_lock_file(module)) {
-  for (;;) {
-    int flags = O_RDWR | O_CREAT;
-    if (::access(name_.c_str(), F_OK) == 0) {
-      // Another user's lock file in a shared folder counts too; a lock needs no writing.
-      if (::access(name_.c_str(), W_OK) != 0) flags = O_RDONLY;
-    } else if (::access(".", W_OK) != 0) {
-      return;
-    }
-    fd_ = open_data_file(name_, flags, Links::refused);
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-      const int error = errno;
-      ::close(fd_);
-      fd_ = -1;
-      if (error != EWOULDBLOCK) return;
-      throw FatalError(messages::folder_in_use,
-                       Cause{"another " + std::string(module) + " runs in this folder; end it or use another folder"});
-    }
-    // The session that held the lock removes the file before it lets go: the lock counts only
-    // while the name still leads to the file it is on. Otherwise the name is taken afresh.
-    struct stat held {};
-    struct stat named {};
-    if (::fstat(fd_, &held) == 0 && ::lstat(name_.c_str(), &named) == 0 && held.st_dev == named.st_dev &&
-        held.st_ino == named.st_ino)
-      return;
+}  // namespace
+
+long session_lock_byte(std::string_view module) {
+  // FNV-1a of the name, kept to 31 bits: an offset any file system takes.
+  std::uint32_t hash = 2166136261u;
+  for (const char c : module) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return static_cast<long>(hash & 0x7fffffffu);
+}
+
+SessionLock::SessionLock(std::string_view module) {
+  // A folder is opened for reading only, which is all a shared lock needs; a shared lock is
+  // all that a folder, never open for writing, can carry.
+  do {
+    fd_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) return;
+  const long byte = session_lock_byte(module);
+  // Shared locks do not keep each other out: a session looks whether another holds its byte
+  // and takes it, two steps made one by an exclusive flock of the folder, held only between
+  // them (the other program's start waits that moment for it, no more).
+  try {
+    wait_for_lock(fd_, LOCK_EX);
+  } catch (...) {
+    ::close(fd_);
+    fd_ = -1;
+    throw;
+  }
+  struct flock held = one_byte(F_WRLCK, byte);
+  const bool looked = ::fcntl(fd_, F_OFD_GETLK, &held) == 0;
+  const bool taken_by_another = looked && held.l_type != F_UNLCK;
+  struct flock mine = one_byte(F_RDLCK, byte);
+  const bool locked = looked && !taken_by_another && ::fcntl(fd_, F_OFD_SETLK, &mine) == 0;
+  ::flock(fd_, LOCK_UN);
+  if (taken_by_another) {
+    ::close(fd_);
+    fd_ = -1;
+    throw FatalError(messages::folder_in_use,
+                     Cause{"another " + std::string(module) + " runs in this folder; end it or use another folder"});
+  }
+  // A file system without such locks is used unlocked, as it has always been.
+  if (!locked) {
     ::close(fd_);
     fd_ = -1;
   }
 }
 
 SessionLock::~SessionLock() {
-  if (fd_ < 0) return;
-  // Removed while still held, so that no later session is left holding a removed file.
-  ::unlink(name_.c_str());
-  ::close(fd_);
+  if (fd_ >= 0) ::close(fd_);
 }
 
 }  // namespace console

@@ -2,33 +2,32 @@
 // day files: the one would print the other's day and delete its files at the exit.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace console {
 
-// The lock file of a program in the current folder: "setdrift" -> "SETDRIFT.LCK".
-std::string session_lock_file(std::string_view module);
+// The byte of the folder that a program's session lock covers: its own for each program
+// ("setdrift" and "skylevel" differ), the same in every run of one program.
+long session_lock_byte(std::string_view module);
 
-// A lock (flock) on the program's lock file, held for the whole of a run. The system lets it
-// go when the process ends, however it ends, so it never outlives its session; the file is
-// removed when the lock is given back, and one left by a run that was killed is simply taken
-// over. setdrift and skylevel each have their own: they share no day file and may run side by
-// side.
+// A lock on the current folder itself, held for the whole of a run: no file is made for it, so
+// that a folder this run may not write in (a shared one, read-only to this user) is locked
+// all the same. It is a shared lock (an open file description's, F_OFD_SETLK) on one byte of
+// the folder, its program's own: setdrift and skylevel share no day file and run side by side.
+// A second session of one program finds the first one's lock there and is refused. The
+// system lets the lock go when the process ends, however it ends, so it never outlives its
+// session.
 class SessionLock {
  public:
   // Takes the lock for `module` ("setdrift"). Another session holding it throws FatalError
-  // "Folder in use by another session", whose cause says how to go on. A lock file that is a
-  // link or not a plain file gets the report that names it. A folder this run may not write
-  // in, where it can write no day file, and a file system without locks are run unlocked,
-  // as before.
+  // "Folder in use by another session", whose cause says how to go on. A folder that cannot
+  // be opened for reading, and a file system without locks, are run unlocked.
   explicit SessionLock(std::string_view module);
   ~SessionLock();
   SessionLock(const SessionLock&) = delete;
   SessionLock& operator=(const SessionLock&) = delete;
 
  private:
-  std::string name_;
   int fd_ = -1;
 };
 

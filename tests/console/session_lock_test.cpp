@@ -1,10 +1,14 @@
-// The folder's session lock: one holder at a time, the file gone with its holder, and a lock
-// file that is not a plain one of the program's own refused.
+// The folder's session lock: one session of each program at a time, in any folder, with no
+// file made for it.
 #include "console/edges/session_lock.hpp"
 
+#include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <optional>
+#include <set>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -15,36 +19,51 @@ namespace {
 
 using test_support::ScratchDirectory;
 
-TEST(SessionLock, OneSessionOfEachProgramInAFolder) {
-  ScratchDirectory scratch;
-  EXPECT_EQ(console::session_lock_file("setdrift"), "SETDRIFT.LCK");
-  std::optional<console::SessionLock> setdrift;
-  setdrift.emplace("setdrift");
-  EXPECT_TRUE(scratch.exists("SETDRIFT.LCK"));
-  try {
-    console::SessionLock second("setdrift");
-    ADD_FAILURE() << "a second setdrift took the folder";
-  } catch (const console::FatalError& error) {
-    EXPECT_EQ(std::string(error.what()), "Folder in use by another session");
-    EXPECT_EQ(error.cause(), "another setdrift runs in this folder; end it or use another folder");
-  }
-  EXPECT_NO_THROW(console::SessionLock("skylevel"));
-  setdrift.reset();
-  EXPECT_FALSE(scratch.exists("SETDRIFT.LCK"));
-  EXPECT_NO_THROW(console::SessionLock("setdrift"));
+std::set<std::string> folder_names() {
+  std::set<std::string> names;
+  DIR* folder = ::opendir(".");
+  while (const dirent* entry = ::readdir(folder)) names.insert(entry->d_name);
+  ::closedir(folder);
+  return names;
 }
 
-TEST(SessionLock, ALockFileThatIsALinkIsNamed) {
+// The second session's refusal, or "(taken)" when it took the folder.
+std::string second_session(const char* module) {
+  try {
+    console::SessionLock second(module);
+    return "(taken)";
+  } catch (const console::FatalError& error) {
+    return std::string(error.what()) + ": " + error.cause();
+  }
+}
+
+TEST(SessionLock, OneSessionOfEachProgramInAFolderAndNoFileForIt) {
+  ScratchDirectory scratch;
+  EXPECT_NE(console::session_lock_byte("setdrift"), console::session_lock_byte("skylevel"));
+  const std::set<std::string> before = folder_names();
+  std::optional<console::SessionLock> setdrift;
+  setdrift.emplace("setdrift");
+  EXPECT_EQ(folder_names(), before);
+  EXPECT_EQ(second_session("setdrift"),
+            "Folder in use by another session: another setdrift runs in this folder; end it or use another folder");
+  EXPECT_EQ(second_session("skylevel"), "(taken)");
+  setdrift.reset();
+  EXPECT_EQ(second_session("setdrift"), "(taken)");
+}
+
+// A folder that this user may not write in, a shared one, holds one session all the same; a
+// file left with the name of a lock file plays no part.
+TEST(SessionLock, AFolderThatCannotBeWrittenIsLockedToo) {
   ScratchDirectory scratch;
   scratch.write_file("elsewhere", "notes\n");
   ASSERT_EQ(::symlink("elsewhere", "SKYLEVEL.LCK"), 0);
-  try {
-    console::SessionLock lock("skylevel");
-    ADD_FAILURE() << "the link was taken as the lock file";
-  } catch (const console::FatalError& error) {
-    EXPECT_EQ(std::string(error.what()), "Permission denied");
-    EXPECT_EQ(error.cause(), "SKYLEVEL.LCK: a symbolic link (to elsewhere), not a plain file");
+  ASSERT_EQ(::chmod(".", 0555), 0);
+  {
+    console::SessionLock skylevel("skylevel");
+    EXPECT_EQ(second_session("skylevel"),
+              "Folder in use by another session: another skylevel runs in this folder; end it or use another folder");
   }
+  ASSERT_EQ(::chmod(".", 0755), 0);
   EXPECT_EQ(scratch.read_file("elsewhere"), "notes\n");
 }
 

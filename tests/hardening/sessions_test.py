@@ -79,14 +79,14 @@ def file_size_limit(size):
     return lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (size, resource.RLIM_INFINITY))
 
 
-def start(name, directory, keys, limit=None, arguments=()):
+def start(name, directory, keys, limit=None, arguments=(), preexec=None):
     """Starts the program in `directory`; the keys are written at once (None: the caller writes)."""
     FIGURES["runs"] += 1
     # The screens go to pipes read as they come (a file would fall under the size limit too),
     # so that no session waits for its output to be read.
     process = subprocess.Popen([PATHS[name], *arguments], cwd=directory, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                stderr=subprocess.PIPE, env=dict(os.environ, PRINTOUT="/dev/null"),
-                               preexec_fn=file_size_limit(limit) if limit else None)
+                               preexec_fn=file_size_limit(limit) if limit else preexec)
     process.outputs = []
     for pipe in (process.stdout, process.stderr):
         taken = []
@@ -385,7 +385,6 @@ def sharing_on_tmpfs(root):
 def sessions():
     for name, program in PROGRAMS.items():
         other = "skylevel" if name == "setdrift" else "setdrift"
-        lock_file = name.upper() + ".LCK"
         with tempfile.TemporaryDirectory(prefix="sessions-") as directory:
             write(os.path.join(directory, program["file"]), program["seed"])
             first = start(name, directory, None)
@@ -395,7 +394,8 @@ def sessions():
             while not os.path.exists(os.path.join(directory, program["day file"])) and time.monotonic() < deadline:
                 time.sleep(0.01)
             time.sleep(0.2)
-            check(os.path.exists(os.path.join(directory, lock_file)), f"{name}: no {lock_file} while it runs")
+            check(sorted(os.listdir(directory)) == sorted([program["file"], program["day file"]]),
+                  f"{name}: files made while it runs: {os.listdir(directory)}")
             before = snapshot(directory)
 
             # A second session of the same program says so and ends, touching nothing.
@@ -420,8 +420,37 @@ def sessions():
             check(os.path.exists(os.path.join(directory, program["day file"])), f"{name}: the day file went")
             status, out, err = run(name, directory, program["start"] + program["second"] + program["quit"])
             check(status == 0, f"{name} after a killed session: status {status}: {err!r} {out[-500:]!r}")
-            check(not os.path.exists(os.path.join(directory, lock_file)), f"{name}: {lock_file} left after the exit")
+            check(os.listdir(directory) == [program["file"]], f"{name}: files left after the exit: {os.listdir(directory)}")
             check(not os.path.exists(os.path.join(directory, program["day file"])), f"{name}: the exit left the day")
+
+
+    read_only_folder()
+
+
+def read_only_folder():
+    """A folder that the sessions' user may not write in, its day file and paper writable (a
+    shared folder, another user's): a second session is refused all the same. Run as root, the
+    sessions are those of the user nobody, whom the folder's mode holds."""
+    for name, program in PROGRAMS.items():
+        demoted = (lambda: os.setuid(65534)) if os.geteuid() == 0 else None
+        with tempfile.TemporaryDirectory(prefix="read-only-") as directory:
+            for file_name, contents in ((program["file"], program["seed"]), (program["day file"], program["day record"]),
+                                        ("PRINTOUT.TXT", b"")):
+                write(os.path.join(directory, file_name), contents)
+                os.chmod(os.path.join(directory, file_name), 0o666)
+            os.chmod(directory, 0o555)
+            first = start(name, directory, None, preexec=demoted)
+            first.stdin.write(program["start"].encode())
+            first.stdin.flush()
+            time.sleep(0.3)
+            before = snapshot(directory)
+            status, out, err = run(name, directory, program["start"] + program["day"], preexec=demoted)
+            check(status == 1 and report_line("Folder in use by another session", name) in out,
+                  f"second {name} in a read-only folder: status {status}: {err!r}")
+            check(snapshot(directory) == before, f"second {name} in a read-only folder: the folder changed")
+            first.kill()
+            finish(first)
+            os.chmod(directory, 0o755)
 
 
 # ---------------------------------------------------------------------------------------------
