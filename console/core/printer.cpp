@@ -29,13 +29,13 @@ void Printer::put_line_end() {
   sink_.send(line);
 }
 
-void Printer::finish() {
+void Printer::finish(PrinterWait* wait) {
   if (!line_.empty()) {
     std::string line;
     line.swap(line_);
     sink_.send(line);
   }
-  sink_.finish();
+  sink_.finish(wait);
 }
 
 }  // namespace console

@@ -10,6 +10,18 @@
 
 namespace console {
 
+// The person at the terminal while the end of a run waits for the printer to end its work (a
+// printer command that goes on after it has taken the paper).
+class PrinterWait {
+ public:
+  virtual ~PrinterWait() = default;
+  // The wait has gone on for a moment: `awaited` names what it waits for
+  // ("printer command \"lp\"").
+  virtual void begins(std::string_view awaited) = 0;
+  // Looks, for `milliseconds` at most, whether the person asks to stop waiting.
+  virtual bool stop_asked(int milliseconds) = 0;
+};
+
 // Where the printer's lines go.
 class PrinterSink {
  public:
@@ -17,7 +29,9 @@ class PrinterSink {
   // Sends bytes to the paper; a failure throws FatalError with the fitting message.
   virtual void send(std::string_view bytes) = 0;
   // The end of the run: whatever the sink holds goes out, and a failure throws FatalError.
-  virtual void finish() {}
+  // A sink that waits for its printer tells `wait` (none: nobody to tell) and stops waiting
+  // when it is asked to, the paper handed over and not confirmed.
+  virtual void finish(PrinterWait* /*wait*/) {}
   // What a printer command wrote on its error output, to be shown once the terminal is
   // given back ("sh: 1: lp: not found"); "" for anything else.
   virtual std::string error_output() const { return {}; }
@@ -39,8 +53,8 @@ class Printer : public LineDevice {
   explicit Printer(PrinterSink& sink) : sink_(sink) {}
 
   int column() const override { return column_; }
-  // Sends a line begun and not ended, then finishes the sink.
-  void finish();
+  // Sends a line begun and not ended, then finishes the sink, telling `wait` of a long wait.
+  void finish(PrinterWait* wait = nullptr);
   const PrinterSink& sink() const { return sink_; }
 
  protected:

@@ -3,6 +3,7 @@
 // carry it out.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,6 +26,11 @@ class Terminal {
   // Brings the person's view up to date with `screen` and waits for the next key.
   // At the end of the input it gives Key::end(); a signal from outside throws Interrupted.
   virtual Key read_key(const TextScreen& screen, Wait wait) = 0;
+
+  // Brings the person's view up to date with `screen` and looks for a key typed, for
+  // `milliseconds` at most, without waiting for one: the key, or none. Where nobody types
+  // (batch input from a file or pipe) there is none. A signal throws Interrupted.
+  virtual std::optional<Key> key_if_typed(const TextScreen& screen, int milliseconds) = 0;
 
   virtual void beep() = 0;
   virtual void tone(float hertz, int milliseconds) = 0;

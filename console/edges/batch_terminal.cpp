@@ -161,6 +161,28 @@ Key BatchTerminal::read_key(const TextScreen& screen, Wait wait) {
   return decoder_.next();
 }
 
+std::optional<Key> BatchTerminal::key_if_typed(const TextScreen& screen, int milliseconds) {
+  write_screen(screen);
+  send_output();
+  if (!on_terminal_) {
+    wait_for_descriptor(-1, 0, milliseconds);
+    return std::nullopt;
+  }
+  if (next_ == buffered_ && (wait_for_descriptor(input_fd_, POLLIN, milliseconds) & POLLIN) != 0) {
+    const ssize_t got = ::read(input_fd_, buffer_, sizeof buffer_);
+    buffered_ = got > 0 ? static_cast<std::size_t>(got) : 0;
+    next_ = 0;
+  }
+  for (; next_ < buffered_; ++next_) {
+    const auto byte = static_cast<std::uint8_t>(buffer_[next_]);
+    if (byte == key_codes::ctrl_c || byte == key_codes::escape) {
+      buffered_ = next_ = 0;
+      return Key::character(byte);
+    }
+  }
+  return std::nullopt;
+}
+
 void BatchTerminal::pause(int milliseconds) {
   if (!on_terminal_) return;
   send_output();

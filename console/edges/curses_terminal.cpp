@@ -235,6 +235,32 @@ Key CursesTerminal::read_key(const TextScreen& screen, Wait) {
   }
 }
 
+std::optional<Key> CursesTerminal::typed_key(const TextScreen& screen) {
+  for (;;) {
+    wint_t c = 0;
+    const int got = get_wch(&c);
+    if (got == KEY_CODE_YES && c == KEY_RESIZE) {
+      draw(screen, true);
+      continue;
+    }
+    if (got == KEY_CODE_YES) return key_of_curses_code(static_cast<int>(c));
+    if (got == OK) return key_of_character(c);
+    return std::nullopt;
+  }
+}
+
+std::optional<Key> CursesTerminal::key_if_typed(const TextScreen& screen, int milliseconds) {
+  draw(screen, false);
+  stop_if_signalled();
+  if (std::optional<Key> key = typed_key(screen)) return key;
+  pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {signal_wakeup_fd(), POLLIN, 0}};
+  if (::poll(waits, waits[1].fd >= 0 ? 2 : 1, milliseconds) > 0 &&
+      (waits[0].revents & (POLLHUP | POLLERR | POLLNVAL)) != 0)
+    throw Interrupted{SIGHUP};
+  stop_if_signalled();
+  return typed_key(screen);
+}
+
 void CursesTerminal::beep() { ::beep(); }
 
 void CursesTerminal::tone(float, int) {

@@ -22,6 +22,7 @@ class CursesTerminal : public Terminal {
   ~CursesTerminal() override;
 
   Key read_key(const TextScreen& screen, Wait wait) override;
+  std::optional<Key> key_if_typed(const TextScreen& screen, int milliseconds) override;
   void beep() override;
   void tone(float hertz, int milliseconds) override;
   void pause(int milliseconds) override;
@@ -37,6 +38,8 @@ class CursesTerminal : public Terminal {
   // large enough and the key is for the dialogue now.
   bool hold_while_too_small(Key key);
   int attributes_of(const Cell& cell);
+  // The key typed, if any, without waiting; a change of the terminal's size is drawn.
+  std::optional<Key> typed_key(const TextScreen& screen);
 
   bool open_ = false;
   bool use_colour_ = false;

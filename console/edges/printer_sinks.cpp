@@ -107,6 +107,8 @@ void write_all(int fd, std::string_view bytes, const std::string& subject, std::
 
 // The most of a command's error output kept for the user: its first lines say why.
 constexpr std::size_t kept_error_output = 4096;
+// How long the end of a run waits for the printer command before it says so.
+constexpr std::chrono::milliseconds moment_before_a_long_wait{500};
 // How long a line waits for the command to take it. A command slower than that is not at
 // fault: the line stays in the pipe, and the following lines do not wait for it.
 constexpr long longest_wait_for_a_line_ns = 3'000'000'000;
@@ -179,7 +181,7 @@ void FilePrinterSink::send(std::string_view bytes) {
   }
 }
 
-void FilePrinterSink::finish() {
+void FilePrinterSink::finish(PrinterWait*) {
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
@@ -349,7 +351,7 @@ void CommandPrinterSink::send(std::string_view bytes) {
   if (!behind) wait_until_taken();
 }
 
-void CommandPrinterSink::finish() {
+void CommandPrinterSink::finish(PrinterWait* wait) {
   if (fd_ < 0) return;
   ::close(fd_);
   fd_ = -1;
@@ -359,7 +361,9 @@ void CommandPrinterSink::finish() {
   // pipe of its own. Text it leaves in the pipe untaken for the time limit is paper that never
   // comes; once it has taken all, it may take as long as it needs.
   int unread_before = unread_bytes();
-  Clock::time_point last_taken = Clock::now();
+  const Clock::time_point began = Clock::now();
+  Clock::time_point last_taken = began;
+  bool told = false;
   while (!child_ended_) {
     int status = 0;
     const pid_t waited = ::waitpid(child_, &status, WNOHANG);
@@ -376,6 +380,15 @@ void CommandPrinterSink::finish() {
       if (unread_before > 0 && Clock::now() - last_taken >= time_limit_) time_out();
       wait_for_descriptor(error_fd_, POLLIN, 20);
       keep_error_output();
+      // A command that takes its time (a hung lp) is no reason to hold the person at a
+      // frozen screen: they are told, and may leave it to finish on its own.
+      if (wait == nullptr || Clock::now() - began < moment_before_a_long_wait) continue;
+      if (!told) wait->begins("printer command \"" + command_ + "\"");
+      told = true;
+      if (wait->stop_asked(0)) {
+        gave_up_ = true;
+        return;
+      }
     }
   }
   keep_error_output();

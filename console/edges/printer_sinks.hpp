@@ -29,7 +29,7 @@ class FilePrinterSink : public PrinterSink {
       : path_(std::move(path)), time_limit_(time_limit) {}
   ~FilePrinterSink() override;
   void send(std::string_view bytes) override;
-  void finish() override;
+  void finish(PrinterWait* wait) override;
 
  private:
   void open_file();
@@ -54,8 +54,9 @@ class CommandPrinterSink : public PrinterSink {
   void send(std::string_view bytes) override;
   // Waits for the command; one that failed or left text unread is a device fault. Once it has
   // taken all the text it may take its time (a spooler passing the paper on); a signal ends
-  // the wait and leaves it running.
-  void finish() override;
+  // the wait and leaves it running. After a moment the wait is told to `wait`, and ends when
+  // the person asks it to, the command left running with the paper.
+  void finish(PrinterWait* wait) override;
   std::string error_output() const override { return error_output_; }
 
  private:

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <new>
+#include <optional>
 #include <string>
 
 #include "console/core/fatal_error.hpp"
@@ -12,6 +13,47 @@ namespace console {
 
 namespace {
 
+// The screen's words while the end of the run waits for a printer that takes its time, below
+// the farewell: what has the paper, then how to stop waiting.
+constexpr int long_wait_row = 20;
+constexpr std::string_view handed_over = "The paper is handed over to ";
+constexpr std::string_view how_to_stop = "Waiting for it to end: Ctrl+C or Escape ends the wait and leaves it to finish.";
+// The most of a printer command's text shown on the screen.
+constexpr std::size_t longest_shown_awaited = 100;
+
+// The person's side of a long wait for the printer: the screen says what has the paper, and
+// Ctrl+C or Escape ends the wait.
+class ScreenPrinterWait : public PrinterWait {
+ public:
+  explicit ScreenPrinterWait(Console& screen) : screen_(screen) {}
+
+  void begins(std::string_view awaited) override {
+    awaited_ = awaited;
+    std::string shown(awaited.substr(0, longest_shown_awaited));
+    if (awaited.size() > longest_shown_awaited) shown += "...";
+    screen_.move_cursor(long_wait_row, 1);
+    screen_.print(std::string(handed_over) + shown + ".");
+    screen_.end_line();
+    screen_.print(how_to_stop);
+    screen_.end_line();
+  }
+
+  bool stop_asked(int milliseconds) override {
+    const std::optional<Key> key = screen_.terminal().key_if_typed(screen_.screen(), milliseconds);
+    stopped_ = key && key->kind == Key::Kind::character &&
+               (key->code == key_codes::ctrl_c || key->code == key_codes::escape);
+    return stopped_;
+  }
+
+  // "printer command \"lp\"" when the wait for it was stopped, else "".
+  std::string stopped_awaiting() const { return stopped_ ? awaited_ : std::string(); }
+
+ private:
+  Console& screen_;
+  std::string awaited_;
+  bool stopped_ = false;
+};
+
 // How a run ended: its status, and what is still to be said once the terminal is given back.
 struct RunEnd {
   int status = 0;
@@ -19,6 +61,7 @@ struct RunEnd {
   std::string cause;       // the reason behind a report
   std::string refused;     // why the start was refused
   std::string lost_output; // why screens did not reach standard output, when nothing else said it
+  std::string unconfirmed; // the printer whose end was not waited for, at the person's word
 };
 
 // Shows the fatal error report. A report cut short ends the run all the same.
@@ -37,15 +80,16 @@ void report(RunEnd& end, std::string_view module, Console& screen, std::string_v
 
 // Runs the body and catches every way out of it: nothing may leave the terminal in its raw
 // state.
-RunEnd run_body(std::string_view module, Console& screen, Printer& printer, const std::function<void()>& body) {
+RunEnd run_body(std::string_view module, Console& screen, Printer& printer, PrinterWait& printer_wait,
+               const std::function<void()>& body) {
   RunEnd end;
   try {
     try {
       body();
-      printer.finish();
+      printer.finish(&printer_wait);
     } catch (const ProgramEnd& program_end) {
       end.status = program_end.status;
-      printer.finish();
+      printer.finish(&printer_wait);
     }
   } catch (const StartRefused& refusal) {
     end.status = fatal_error_status;
@@ -81,6 +125,9 @@ void write_after_words(std::string_view module, const RunEnd& end, Printer& prin
     if (!end.refused.empty()) after_words += std::string(module) + ": " + end.refused + "\n";
     for (const std::string& reason : {end.cause, end.lost_output})
       if (!reason.empty()) after_words += std::string(module) + ": " + reason + "\n";
+    if (!end.unconfirmed.empty())
+      after_words += std::string(module) + ": the paper was handed over to " + end.unconfirmed +
+                     ", not confirmed: the wait for it to end was stopped\n";
     std::string said = printer.sink().error_output();
     if (!said.empty() && said.back() != '\n') said += '\n';
     after_words += said;
@@ -92,13 +139,15 @@ void write_after_words(std::string_view module, const RunEnd& end, Printer& prin
 }  // namespace
 
 int run_program(std::string_view module, Console& screen, Printer& printer, const std::function<void()>& body) {
-  const RunEnd end = run_body(module, screen, printer, body);
+  ScreenPrinterWait printer_wait(screen);
+  RunEnd end = run_body(module, screen, printer, printer_wait, body);
   if (end.status != 0) {
     try {
-      printer.finish();  // what was printed before the end still reaches the paper
+      printer.finish(&printer_wait);  // what was printed before the end still reaches the paper
     } catch (...) {
     }
   }
+  end.unconfirmed = printer_wait.stopped_awaiting();
   try {
     screen.terminal().close(screen.screen(), end.last_words);
   } catch (...) {

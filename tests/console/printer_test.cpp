@@ -12,6 +12,7 @@
 
 #include "console/core/fatal_error.hpp"
 #include "console/edges/printer_sinks.hpp"
+#include "console/edges/program.hpp"
 #include "support/session.hpp"
 
 namespace {
@@ -192,13 +193,13 @@ TEST(Printer, ACommandThatTakesNothingForTheTimeLimitIsADeviceTimeout) {
     }
     // Once timed out, the printer is not waited for again: the end of the run does not wait.
     EXPECT_EQ(fatal_message([&] { sink.send("a line\r\n"); }), "Device timeout");
-    EXPECT_NO_THROW(sink.finish());
+    EXPECT_NO_THROW(sink.finish(nullptr));
   }
   {
     SCOPED_TRACE("a line left in the pipe at the end");
     console::CommandPrinterSink sink("sleep 5", 200ms);
     sink.send("the day's record\r\n");
-    EXPECT_EQ(fatal_message([&] { sink.finish(); }), "Device timeout");
+    EXPECT_EQ(fatal_message([&] { sink.finish(nullptr); }), "Device timeout");
   }
   {
     SCOPED_TRACE("a little taken now and then, never a whole line's room at once within the limit");
@@ -206,13 +207,13 @@ TEST(Printer, ACommandThatTakesNothingForTheTimeLimitIsADeviceTimeout) {
         "for i in 1 2 3 4 5 6 7 8 9 10; do dd bs=1000 count=1 status=none; sleep 0.1; done >/dev/null; cat >/dev/null",
         300ms);
     EXPECT_NO_THROW(sink.send(more_than_a_pipe_holds));
-    EXPECT_NO_THROW(sink.finish());
+    EXPECT_NO_THROW(sink.finish(nullptr));
   }
   {
     SCOPED_TRACE("all taken, then a while to finish");
     console::CommandPrinterSink sink("cat > spooled.txt; sleep 0.6", 200ms);
     sink.send(more_than_a_pipe_holds);
-    EXPECT_NO_THROW(sink.finish());
+    EXPECT_NO_THROW(sink.finish(nullptr));
     EXPECT_EQ(scratch.read_file("spooled.txt"), more_than_a_pipe_holds);
   }
 }
@@ -255,9 +256,52 @@ TEST(Printer, AFifoWithoutAReaderOrThatIsNotReadIsADeviceTimeout) {
     });
     console::FilePrinterSink sink("printer.fifo", 300ms);
     EXPECT_NO_THROW(sink.send(more_than_a_pipe_holds));
-    EXPECT_NO_THROW(sink.finish());
+    EXPECT_NO_THROW(sink.finish(nullptr));
     slow_reader.join();
     ::close(reader);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The end of a run with a printer command that goes on after it has taken the paper (a hung
+// lp): the screen says what has the paper; Ctrl+C or Escape ends the wait, the command left to
+// finish, the status still 0 and a line on standard error; other keys leave the wait as it is.
+TEST(Printer, ALongWaitForTheCommandAtTheEndIsShownAndEndsAtCtrlCOrEscape) {
+  struct Case {
+    const char* what;
+    const char* keys;
+    const char* command;
+    bool handed_over;
+  };
+  const Case cases[] = {
+      {"Escape", "\x1b", "cat >/dev/null; sleep 5", true},
+      {"Ctrl+C", "\x03", "cat >/dev/null; sleep 5", true},
+      {"another key", "x", "cat >/dev/null; sleep 1", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScriptedTerminal terminal(c.keys);
+    console::Console screen(terminal);
+    console::CommandPrinterSink sink(c.command);
+    Printer printer(sink);
+    ::testing::internal::CaptureStderr();
+    const int status = console::run_program("setdrift", screen, printer, [&] {
+      console::print_at(printer, 24, "Be courteous; be careful of your wake!!");
+      printer.end_line();
+      throw console::ProgramEnd{0};
+    });
+    const std::string after_words = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(status, 0);
+    const std::string command = std::string("printer command \"") + c.command + "\"";
+    EXPECT_EQ(after_words, c.handed_over ? "setdrift: the paper was handed over to " + command +
+                                               ", not confirmed: the wait for it to end was stopped\n"
+                                         : "");
+    const test_support::Rows& shown = terminal.last_screen();
+    EXPECT_EQ(shown[19], "The paper is handed over to " + command + ".") << test_support::show_rows(shown);
+    EXPECT_EQ(shown[20], "Waiting for it to end: Ctrl+C or Escape ends the wait and leaves it to finish.");
   }
 }
 

@@ -34,6 +34,13 @@ Key ScriptedTerminal::read_key(const TextScreen& screen, Wait wait) {
   return key;
 }
 
+std::optional<Key> ScriptedTerminal::key_if_typed(const TextScreen& screen, int) {
+  const Rows rows = rows_of(screen);
+  if (waits_.empty() || waits_.back() != rows) waits_.push_back(rows);
+  if (next_ >= keys_.size()) return std::nullopt;
+  return decoder_.next();
+}
+
 void ScriptedTerminal::tone(float hertz, int milliseconds) {
   sounds_.push_back("tone " + std::to_string(static_cast<int>(std::lround(hertz))) + " " + std::to_string(milliseconds));
 }

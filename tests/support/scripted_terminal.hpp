@@ -24,6 +24,9 @@ class ScriptedTerminal : public console::Terminal {
   explicit ScriptedTerminal(std::string keys);
 
   console::Key read_key(const console::TextScreen& screen, console::Wait wait) override;
+  // The script's next key, if it holds one more; the screen is kept as a wait's when it has
+  // changed since the last.
+  std::optional<console::Key> key_if_typed(const console::TextScreen& screen, int milliseconds) override;
   void beep() override { sounds_.push_back("beep"); }
   void tone(float hertz, int milliseconds) override;
   void pause(int) override {}

@@ -424,6 +424,27 @@ if [ -n "$setdrift" ]; then
   same_paper_in_batch "$setdrift"
 fi
 
+if [ -n "$setdrift" ]; then
+  echo "== a printer command that goes on at the exit: the screen says so, Escape ends the wait"
+  driver=$setdrift
+  START_ENV="PRINTOUT='|cat >/dev/null; sleep 30'" start ""
+  wait_for "When ready to proceed, press any key."
+  keys ' '
+  wait_for "Enter a number"
+  keys 7 Enter Y Enter
+  wait_for "Waiting for it to end: Ctrl+C or Escape ends the wait and leaves it to finish."
+  expect_at 20 1 'The paper is handed over to printer command "cat >/dev/null; sleep 30".'
+  expect_at 10 15 "Thank you.  Program ending.  Have a safe cruise."
+  keys x
+  sleep 0.3
+  [ -s "$work/status" ] && fail "a key other than Ctrl+C or Escape ended the wait"
+  keys Escape
+  wait_for_end
+  [ "$(cat "$work/status")" = "0" ] || fail "exit status $(cat "$work/status") after Escape, expected 0"
+  check_restored
+  pane | grep -qF "the paper was handed over to printer command" || fail "no word of the paper on standard error"
+fi
+
 if [ -n "$skylevel" ]; then
   echo "== skylevel on 80 x 24: the sun calculator's labels on the last row, the whole day, the paper"
   driver=$skylevel
