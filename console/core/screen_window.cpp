@@ -55,3 +55,32 @@ std::vector<std::string> too_small_message(int columns, int rows) {
 }
 
 }  // namespace console
+
+namespace console {
+
+namespace {
+
+// True for a setting of digits alone whose number is beyond the largest side.
+bool beyond_largest_side(std::string_view setting) {
+  if (setting.empty() || setting.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  const std::size_t first = std::min(setting.find_first_not_of('0'), setting.size());
+  const std::string_view digits = setting.substr(first);
+  return digits.size() > 5 || (!digits.empty() && std::stol(std::string(digits)) > largest_terminal_side);
+}
+
+}  // namespace
+
+std::string terminal_size_setting_fault(const char* lines, const char* columns) {
+  std::string fault;
+  const auto note = [&](const char* name, const char* setting, const char* what) {
+    if (setting == nullptr || !beyond_largest_side(setting)) return;
+    if (!fault.empty()) fault += "; ";
+    fault += std::string(name) + "=" + setting + " is more " + what + " than a terminal can have (" +
+             std::to_string(largest_terminal_side) + " at most)";
+  };
+  note("LINES", lines, "rows");
+  note("COLUMNS", columns, "columns");
+  return fault;
+}
+
+}  // namespace console

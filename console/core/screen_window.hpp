@@ -50,4 +50,14 @@ std::string grow_request(int columns, int rows);
 // at most `columns` characters and cut to `rows` lines. A word longer than a line is cut.
 std::vector<std::string> too_small_message(int columns, int rows);
 
+// Curses holds at most this many rows and columns: a LINES or COLUMNS setting beyond it keeps it
+// from taking the terminal at all.
+inline constexpr long largest_terminal_side = 32767;
+
+// What is wrong with the LINES and COLUMNS settings (null when unset), for the words shown when
+// the screens go out as plain text: ("100000", "80") -> "LINES=100000 is more rows than a
+// terminal can have (32767 at most)"; both too large -> both named, joined by "; "; "" when
+// neither is a number beyond the largest side.
+std::string terminal_size_setting_fault(const char* lines, const char* columns);
+
 }  // namespace console

@@ -60,10 +60,6 @@ int untaken_in_fifo(int fd) {
   return untaken;
 }
 
-// Writes all of `bytes`, or throws FatalError with the message for the failure and `subject`
-// (the file's name) in its cause. A device or FIFO that takes nothing for `limit` is
-// "Device timeout"; a FIFO's reader that takes a little now and then is still taking the
-// paper. A signal ends the wait.
 // One write of what is left of `bytes`, the part taken removed from them. True when the
 // descriptor took some or a signal cut the write short with nothing to end the run for;
 // false when it takes nothing for now. A reader gone is "Device fault"; any other failure
@@ -85,7 +81,11 @@ bool write_some(int fd, std::string_view& bytes, const std::string& subject) {
   return false;
 }
 
-void write_all(int fd, std::string_view bytes, const std::string& subject, std::chrono::milliseconds limit) {
+// Writes all of `bytes`, or throws FatalError with the message for the failure and `subject`
+// (the file's name) in its cause; `bytes` keeps what was not written. A device or FIFO that
+// takes nothing for `limit` is "Device timeout"; a FIFO's reader that takes a little now and
+// then is still taking the paper. A signal ends the wait.
+void write_all(int fd, std::string_view& bytes, const std::string& subject, std::chrono::milliseconds limit) {
   Clock::time_point last_taken = Clock::now();
   int untaken_before = -1;
   while (!bytes.empty()) {
@@ -173,11 +173,24 @@ void FilePrinterSink::open_file() {
 void FilePrinterSink::send(std::string_view bytes) {
   if (gave_up_) throw timeout_error(path_, time_limit_);
   if (fd_ < 0) open_file();
+  std::string_view rest = bytes;
   try {
-    write_all(fd_, bytes, path_, time_limit_);
+    write_all(fd_, rest, path_, time_limit_);
   } catch (const FatalError& error) {
     if (error.what() == messages::device_timeout) gave_up_ = true;
+    cut_back_torn_line(bytes.size() - rest.size());
     throw;
+  }
+}
+
+void FilePrinterSink::cut_back_torn_line(std::size_t written) {
+  // Only a file can be cut back, and only when the torn line is still its end: a line
+  // appended meanwhile by another session is not cut into.
+  struct stat status {};
+  if (written == 0 || ::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode)) return;
+  const off_t end = ::lseek(fd_, 0, SEEK_CUR);
+  if (end != status.st_size || end < static_cast<off_t>(written)) return;
+  while (::ftruncate(fd_, end - static_cast<off_t>(written)) != 0 && errno == EINTR) {
   }
 }
 
@@ -230,6 +243,7 @@ void CommandPrinterSink::start_command() {
     throw FatalError(messages::device_fault, cause_of("printer command \"" + command_ + "\"", error));
   }
   if (child == 0) {
+    give_back_inherited_signals();
     ::dup2(pipe_ends[0], STDIN_FILENO);
     // The command's own output would land on the program's screen: it is sent away. Its
     // error output is kept, to tell the user why printing failed.

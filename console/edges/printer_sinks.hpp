@@ -22,7 +22,9 @@ inline constexpr std::chrono::milliseconds default_printer_time_limit{30'000};
 std::chrono::milliseconds printer_time_limit(const char* setting);
 
 // Appends to a file or device, opened at the first line. A FIFO waits the time limit for its
-// reader; a device or FIFO that takes nothing for the time limit is "Device timeout".
+// reader; a device or FIFO that takes nothing for the time limit is "Device timeout". A line
+// that a file could take only a part of (a full disk) is cut back, so that the paper holds
+// whole lines and the next session's begins on a line of its own.
 class FilePrinterSink : public PrinterSink {
  public:
   explicit FilePrinterSink(std::string path, std::chrono::milliseconds time_limit = default_printer_time_limit)
@@ -33,6 +35,8 @@ class FilePrinterSink : public PrinterSink {
 
  private:
   void open_file();
+  // Takes the `written` bytes of a line that failed off the end of a file.
+  void cut_back_torn_line(std::size_t written);
 
   std::string path_;
   std::chrono::milliseconds time_limit_;

@@ -5,12 +5,14 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
 #include "console/edges/batch_terminal.hpp"
 #include "console/edges/curses_terminal.hpp"
 #include "console/core/fatal_error.hpp"
+#include "console/core/screen_window.hpp"
 #include "console/edges/printer_sinks.hpp"
 #include "console/edges/program.hpp"
 #include "console/edges/session_lock.hpp"
@@ -22,10 +24,15 @@ std::unique_ptr<Terminal> open_terminal() {
   if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
     if (auto terminal = CursesTerminal::open()) return terminal;
     // A terminal that curses does not know, or one that cannot place the cursor, still gets
-    // the dialogue, as plain text.
-    std::fputs("The terminal type (TERM) is not known here or cannot place the cursor; the screens follow as plain "
-               "text.\n",
-               stderr);
+    // the dialogue, as plain text; so does one whose size settings curses cannot hold.
+    const std::string size_fault = terminal_size_setting_fault(std::getenv("LINES"), std::getenv("COLUMNS"));
+    if (!size_fault.empty()) {
+      std::fprintf(stderr, "%s; the screens follow as plain text.\n", size_fault.c_str());
+    } else {
+      std::fputs("The terminal type (TERM) is not known here or cannot place the cursor; the screens follow as "
+                 "plain text.\n",
+                 stderr);
+    }
   }
   return std::make_unique<BatchTerminal>(STDIN_FILENO, STDOUT_FILENO);
 }

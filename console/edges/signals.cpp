@@ -13,6 +13,11 @@ namespace console {
 namespace {
 
 volatile std::sig_atomic_t arrived_signal = 0;
+// What the program was given by the one who started it, for the commands it starts in turn.
+struct sigaction inherited_pipe {};
+struct sigaction inherited_file_size {};
+sigset_t inherited_mask;
+bool inherited_kept = false;
 // A pipe the handler writes a byte into, so that a wait for keys that began just before the
 // signal still wakes at once.
 int wakeup_pipe[2] = {-1, -1};
@@ -41,12 +46,25 @@ void install_signal_handlers() {
     if (s == SIGHUP && sigaction(s, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
     sigaction(s, &action, nullptr);
   }
+  // SIGPIPE turned into EPIPE, and a file-size limit (ulimit -f) into a write that fails
+  // with EFBIG, reported as a full disk, instead of a run killed between two writes of a
+  // record. What they were before is kept for the printer command.
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
-  sigaction(SIGPIPE, &ignore, nullptr);
-  // A file-size limit (ulimit -f) then fails the write with EFBIG, reported as a full disk,
-  // instead of killing the run between two writes of a record.
-  sigaction(SIGXFSZ, &ignore, nullptr);
+  struct sigaction* const keep_pipe = inherited_kept ? nullptr : &inherited_pipe;
+  struct sigaction* const keep_file_size = inherited_kept ? nullptr : &inherited_file_size;
+  if (!inherited_kept) sigprocmask(SIG_SETMASK, nullptr, &inherited_mask);
+  inherited_kept = true;
+  sigaction(SIGPIPE, &ignore, keep_pipe);
+  sigaction(SIGXFSZ, &ignore, keep_file_size);
+}
+
+void give_back_inherited_signals() {
+  if (!inherited_kept) return;
+  // Handled signals go back to their defaults at exec; ignored ones stay ignored unless put back.
+  sigaction(SIGPIPE, &inherited_pipe, nullptr);
+  sigaction(SIGXFSZ, &inherited_file_size, nullptr);
+  sigprocmask(SIG_SETMASK, &inherited_mask, nullptr);
 }
 
 int pending_signal() { return arrived_signal; }

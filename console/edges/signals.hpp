@@ -7,6 +7,10 @@
 namespace console {
 
 void install_signal_handlers();
+// In a child about to run a command (the printer's): the dispositions of SIGPIPE and SIGXFSZ
+// and the signal mask as the program was given them, as a shell would give them to the
+// command. Only async-signal-safe calls, for the time between fork and exec.
+void give_back_inherited_signals();
 // The signal that arrived, or 0.
 int pending_signal();
 // A descriptor that becomes readable when a signal arrives (-1 before the handlers are in):

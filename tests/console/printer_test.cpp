@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "console/core/fatal_error.hpp"
 #include "console/edges/printer_sinks.hpp"
 #include "console/edges/program.hpp"
+#include "console/edges/signals.hpp"
 #include "support/session.hpp"
 
 namespace {
@@ -303,6 +305,33 @@ TEST(Printer, ALongWaitForTheCommandAtTheEndIsShownAndEndsAtCtrlCOrEscape) {
     EXPECT_EQ(shown[19], "The paper is handed over to " + command + ".") << test_support::show_rows(shown);
     EXPECT_EQ(shown[20], "Waiting for it to end: Ctrl+C or Escape ends the wait and leaves it to finish.");
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The printer command gets the signals as a shell gives them, not the program's own: SIGPIPE
+// and SIGXFSZ, which the program ignores, have their default actions again, so that a pipe in
+// the command ends quietly ("yes | head" says nothing of a broken pipe).
+TEST(Printer, TheCommandGetsTheSignalsAsAShellGivesThem) {
+  console::install_signal_handlers();
+  const auto ignored = [](const char* command) {
+    console::CommandPrinterSink sink(command);
+    Printer printer(sink);
+    console::print_at(printer, 1, "PAPER");
+    printer.end_line();
+    printer.finish();
+    return sink.error_output();
+  };
+  EXPECT_EQ(ignored("yes | head -c10 >/dev/null; cat >/dev/null"), "");
+  const std::string masks = ignored("grep -E '^Sig(Ign|Blk)' /proc/self/status >&2; cat >/dev/null");
+  const auto mask = [&](const std::string& name) {
+    const std::size_t at = masks.find(name + ":");
+    return at == std::string::npos ? ~0ull : std::stoull(masks.substr(at + name.size() + 1), nullptr, 16);
+  };
+  EXPECT_EQ(mask("SigIgn") & ((1ull << (SIGPIPE - 1)) | (1ull << (SIGXFSZ - 1))), 0u) << masks;
+  EXPECT_EQ(mask("SigBlk"), 0u) << masks;
 }
 
 }  // namespace

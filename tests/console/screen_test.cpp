@@ -154,6 +154,32 @@ TEST(ScreenWindow, ATerminalTooSmallIsAskedToGrowButNeverToShrink) {
   }
 }
 
+// The words shown when curses cannot take the terminal: the size settings beyond what it holds
+// are named, not the terminal type.
+TEST(ScreenWindow, SizeSettingsBeyondWhatCursesHoldsAreNamed) {
+  struct Case {
+    const char* lines;
+    const char* columns;
+    std::string fault;
+  };
+  const std::string rows_fault = "LINES=100000 is more rows than a terminal can have (32767 at most)";
+  const Case cases[] = {
+      {nullptr, nullptr, ""},
+      {"25", "80", ""},
+      {"32767", "32767", ""},
+      {"abc", "", ""},
+      {"00000000025", "80", ""},
+      {"100000", "80", rows_fault},
+      {"32768", nullptr, "LINES=32768 is more rows than a terminal can have (32767 at most)"},
+      {"25", "99999999999999999999", "COLUMNS=99999999999999999999 is more columns than a terminal can have (32767 at most)"},
+      {"100000", "100000", rows_fault + "; COLUMNS=100000 is more columns than a terminal can have (32767 at most)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lines ? c.lines : "(unset)") + " x " + (c.columns ? c.columns : "(unset)"));
+    EXPECT_EQ(console::terminal_size_setting_fault(c.lines, c.columns), c.fault);
+  }
+}
+
 TEST(ScreenWindow, TheTooSmallMessageBreaksBetweenWordsWithinTheWidth) {
   const auto whole = [](int columns, int rows) {
     return "This program needs a terminal of at least 80 columns and 24 rows; this one has " + std::to_string(columns) +

@@ -258,3 +258,13 @@ TEST(ImportCurrentDay, ANewDayWritesNoOtherFileAndEndsTheOldSecondaryDay) {
   EXPECT_EQ(option_6[2], currents_test::at(15, "Print a SECONDARY station with option 3 first."))
       << test_support::show_rows(option_6);
 }
+
+// A FIFO named as the file is refused at once, before any wait for a writer to come.
+TEST(ImportCurrentDay, AFifoIsRefusedBeforeItIsWaitedOn) {
+  test_support::ScratchDirectory scratch;
+  ASSERT_EQ(::mkfifo("race.json", 0644), 0);
+  const auto refused = run_import(request_for("race.json"), start);
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.after_words,
+            "setdrift: race.json: is not a file of predictions but a folder, a FIFO or a device\n");
+}
