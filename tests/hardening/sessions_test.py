@@ -79,13 +79,13 @@ def file_size_limit(size):
     return lambda: resource.setrlimit(resource.RLIMIT_FSIZE, (size, resource.RLIM_INFINITY))
 
 
-def start(name, directory, keys, limit=None, arguments=(), preexec=None):
+def start(name, directory, keys, limit=None, arguments=(), preexec=None, printout="/dev/null"):
     """Starts the program in `directory`; the keys are written at once (None: the caller writes)."""
     FIGURES["runs"] += 1
     # The screens go to pipes read as they come (a file would fall under the size limit too),
     # so that no session waits for its output to be read.
     process = subprocess.Popen([PATHS[name], *arguments], cwd=directory, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                               stderr=subprocess.PIPE, env=dict(os.environ, PRINTOUT="/dev/null"),
+                               stderr=subprocess.PIPE, env=dict(os.environ, PRINTOUT=printout),
                                preexec_fn=file_size_limit(limit) if limit else preexec)
     process.outputs = []
     for pipe in (process.stdout, process.stderr):
@@ -190,6 +190,19 @@ def limits():
             what = f"{name}: the day under ulimit -f 40"
             check(status == 1 and report_line("Disk full", name) in out, f"{what}: status {status}; {err!r}")
             check(read(os.path.join(directory, program["day file"])) == b"", f"{what}: a part of the day stayed")
+        # The paper: a line the disk takes only a part of is cut back, so that the paper holds
+        # whole lines and the next session's begins on a line of its own.
+        with tempfile.TemporaryDirectory(prefix="limits-") as directory:
+            paper = os.path.join(directory, "PRINTOUT.TXT")
+            earlier = b"                          Be courteous; be careful of your wake!!\r\n"
+            write(paper, earlier)
+            FIGURES["faults injected"] += 1
+            status, out, err = run(name, directory, program["start"] + program["quit"], limit=len(earlier) + 10,
+                                   printout="PRINTOUT.TXT")
+            what = f"{name}: the paper under ulimit -f"
+            check(status == 1 and report_line("Disk full", name) in out, f"{what}: status {status}; {err!r}")
+            # skylevel's paper begins with an empty line, which is whole within the limit.
+            check(read(paper) in (earlier, earlier + b"\r\n"), f"{what}: the paper holds {read(paper)[-60:]!r}")
     limit_on_the_real_terminal()
 
 
