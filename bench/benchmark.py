@@ -14,6 +14,11 @@
   file of that station alone (a line past the longest is passed over, not kept).
 - --import of a hand-made year of predictions against a file of the one day: the milliseconds
   that reading the year and finding its day adds.
+- A day of many heights at a secondary station (the sun calculator first, the day typed, the
+  secondary day worked out, then the height asked again and again, each answer reading
+  SECSTAT.DAT afresh) against its floor, a small C program that makes the calls the behaviour
+  needs (for each height an open, a lock, an fstat, a read, a close and two paper lines): the
+  ratio of the wall times, and of the system calls where strace can count them.
 """
 import calendar
 import os
@@ -342,6 +347,57 @@ def import_of_a_year(binary, program, times, timer=None):
     return rows, len(year), year_seconds, day_seconds, imported, said, in_process
 
 
+HEIGHTS = 200
+HEIGHTS_KEYS = (b"Y\r\x1b[17~\x1b[21~ 1\rJUN 3, 1991\rN\rSEATTLE\r3,10\r9.8\r9,45\r1.2\r15,30\r10.6\r21,40\r0.4\rY\r"
+                b"3\rPORT BRAVO\r 6\r" + b"10,00\rY\r" * (HEIGHTS - 1) + b"12,30\rN\r7\rY")
+PORT_BRAVO_DAY = b'"PORT BRAVO",146,8.4,641,1.1,886,9.1,1356,.4," "," "\r\n'
+
+
+def system_calls(command, keys_path, cwd):
+    """The system calls of one run, as strace -c counts them; None where strace cannot."""
+    if shutil.which("strace") is None:
+        return None
+    with tempfile.NamedTemporaryFile() as report, open(keys_path, "rb") as keys:
+        done = subprocess.run(["strace", "-f", "-c", "-o", report.name] + command, cwd=cwd, stdin=keys,
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        total = [line.split() for line in open(report.name) if line.rstrip().endswith("total")]
+    if done.returncode != 0 or not total:
+        return None
+    return int(total[0][3])
+
+
+def heights_day(binary, floor, bare, times):
+    """The day of many heights and its floor, run in turns in folders of their own: the
+    median milliseconds of each, of the bare start, the median of the day over its floor run by
+    run, the heights on the paper, and the system calls of each."""
+    day_folder = scratch_with_fixtures("skylevel")
+    floor_folder = tempfile.mkdtemp(prefix="tidetables-bench-")
+    with open(os.path.join(floor_folder, "SECSTAT.DAT"), "wb") as f:
+        f.write(PORT_BRAVO_DAY)
+    keys_file = tempfile.NamedTemporaryFile(delete=False)
+    keys_file.write(HEIGHTS_KEYS)
+    keys_file.close()
+    floor_command = [floor, str(HEIGHTS)]
+    seconds = {"day": [], "floor": [], "bare": []}
+    for _ in range(times):
+        for name in ("PRINTOUT.TXT",):
+            for folder in (day_folder, floor_folder):
+                if os.path.exists(os.path.join(folder, name)):
+                    os.remove(os.path.join(folder, name))
+        seconds["bare"].append(spawn_and_wait(bare, os.devnull, day_folder))
+        seconds["day"].append(spawn_and_wait([binary], keys_file.name, day_folder))
+        seconds["floor"].append(spawn_and_wait(floor_command, keys_file.name, floor_folder))
+    with open(os.path.join(day_folder, "PRINTOUT.TXT"), "rb") as f:
+        heights = f.read().count(b"Ht. at")
+    calls = (system_calls([binary], keys_file.name, day_folder), system_calls(floor_command, keys_file.name, floor_folder))
+    os.unlink(keys_file.name)
+    shutil.rmtree(day_folder)
+    shutil.rmtree(floor_folder)
+    paired = statistics.median(day / floor for day, floor in zip(seconds["day"], seconds["floor"]))
+    medians = {name: statistics.median(values) * 1000 for name, values in seconds.items()}
+    return medians, paired, heights, calls
+
+
 def main():
     # One core for every run, the yardsticks' and the days': a process that starts on a core
     # whose caches hold another's work pays for it, and the programs would pay more often.
@@ -415,6 +471,16 @@ def main():
         print(f"{program}: the import itself in one process: {in_process['year']:.2f} ms for the year, "
               f"{in_process['day']:.3f} ms for the day = {in_process['year'] / in_process['day']:.0f} x (medians of 101)")
         failures += added > 10 or not imported
+    medians, paired, heights, calls = heights_day(programs["skylevel"], os.path.join(build, "bench", "heights_floor"),
+                                                  bare, int(os.environ.get("BENCH_HEIGHTS_RUNS", "51")))
+    print(f"skylevel: a day of {HEIGHTS} heights at a secondary station ({heights} on the paper) "
+          f"{medians['day']:.2f} ms, its floor in C {medians['floor']:.2f} ms, a bare start {medians['bare']:.2f} ms "
+          f"(medians); day over floor, run by run: {paired:.2f} x, day over a bare start: "
+          f"{medians['day'] / medians['bare']:.2f} x")
+    if calls[0] is not None and calls[1] is not None:
+        print(f"skylevel: that day's system calls {calls[0]} against {calls[1]} of its floor = "
+              f"{calls[0] / calls[1]:.2f} x, {(calls[0] - calls[1]) / HEIGHTS:.1f} more a height")
+    failures += heights != HEIGHTS
     print("all targets met" if failures == 0 else f"{failures} targets missed")
     return 0
 

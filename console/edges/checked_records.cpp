@@ -42,9 +42,8 @@ bool data_file_exists(const std::string& name) {
 RecordSearch read_day_record(const std::string& file_name, std::span<const FieldRule> rules) {
   // A day file is the program's own: a link standing in its place is not passed over as
   // no day but reported when it is opened.
-  struct stat status {};
-  if (::lstat(file_name.c_str(), &status) != 0 && errno == ENOENT) return {};
-  RecordFile file(file_name, RecordFile::Mode::input, Links::refused);
+  RecordFile file(file_name, RecordFile::Mode::input_if_present, Links::refused);
+  if (!file.is_open()) return {};
   FileLine line;
   FileLine last;
   while (file.reader().read_line(line))

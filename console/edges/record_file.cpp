@@ -35,13 +35,15 @@ RecordReader::RecordReader(std::string contents) : ended_(true), buffer_(std::mo
   if (!marked_) end_ = buffer_.size();
 }
 
-RecordReader::RecordReader(int fd, std::string name) : fd_(fd), name_(std::move(name)) {
+RecordReader::RecordReader(int fd, std::string name, long long size) : fd_(fd), name_(std::move(name)) {
+  if (size < 0) {
+    struct stat status {};
+    if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode)) size = status.st_size;
+  }
+  size_ = size;
   // A day's file or a short station file is read in one piece no larger than itself: the
   // buffer is not filled with 64 KiB of zeros for a hundred bytes on every option.
-  struct stat status {};
-  if (::fstat(fd_, &status) == 0 && S_ISREG(status.st_mode) && status.st_size >= 0 &&
-      static_cast<std::uint64_t>(status.st_size) < piece_size)
-    piece_ = static_cast<std::size_t>(status.st_size) + 1;
+  if (size >= 0 && static_cast<std::uint64_t>(size) < piece_size) piece_ = static_cast<std::size_t>(size) + 1;
   fill();
 }
 
@@ -64,6 +66,10 @@ bool RecordReader::fill() {
       ended_ = true;
       return false;
     }
+    // A file of a known size that gave all of it, and less than was asked, has no more: the
+    // read that would say so is not made. (Under the shared lock the size stays.)
+    read_so_far_ += static_cast<std::uint64_t>(got);
+    if (size_ >= 0 && read_so_far_ >= static_cast<std::uint64_t>(size_) && end_ < buffer_.size()) ended_ = true;
     // Nothing after an end-of-file mark is read, however much the file holds behind it.
     if (const void* mark = std::memchr(buffer_.data(), '\x1a', end_)) {
       piece_end_ = end_;
@@ -240,28 +246,59 @@ SyncFunction set_data_file_sync(SyncFunction sync_function) {
   return previous;
 }
 
-int open_data_file(const std::string& name, int flags, Links links) {
+namespace {
+
+// The open itself, again when a signal cut it short: O_NONBLOCK keeps a FIFO from holding it up,
+// O_NOFOLLOW refuses a link where links are refused. A plain file reads and writes the same
+// with O_NONBLOCK, and only plain files are kept, so it is never cleared. A failure throws
+// FatalError, one that a link, FIFO or device caused naming it; a missing file gives -1 when
+// `missing_is_none`.
+int open_unchecked(const std::string& name, int flags, Links links, bool missing_is_none) {
   if (links == Links::refused) flags |= O_NOFOLLOW;
-  // Looked at first, so that a device or a FIFO is not even opened; the look after the open
-  // catches one put there in between. O_NONBLOCK keeps a FIFO from holding the open up.
-  struct stat status {};
-  const int looked = links == Links::refused ? ::lstat(name.c_str(), &status) : ::stat(name.c_str(), &status);
-  if (looked == 0 && refused(status, links)) throw refusal(name, status);
   int fd = -1;
   do {
     fd = ::open(name.c_str(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
   } while (fd < 0 && errno == EINTR);
-  if (fd < 0) {
-    const int error = errno;
-    if ((error == ELOOP || error == ENXIO) && ::lstat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
-      throw not_a_plain_file(name, status.st_mode);
-    throw FatalError(message_for_errno(error), cause_of(name, error));
-  }
-  if (::fstat(fd, &status) != 0 || refused(status, links)) {
+  if (fd >= 0) return fd;
+  const int error = errno;
+  if (error == ENOENT && missing_is_none) return -1;
+  struct stat status {};
+  if ((error == ELOOP || error == ENXIO) && ::lstat(name.c_str(), &status) == 0 && !S_ISREG(status.st_mode))
+    throw not_a_plain_file(name, status.st_mode);
+  throw FatalError(message_for_errno(error), cause_of(name, error));
+}
+
+// What the open gave is kept only when it is a plain file (of one name, when links are
+// refused); `status` is then its fstat.
+void keep_only_a_plain_file(int fd, const std::string& name, Links links, struct stat& status) {
+  if (::fstat(fd, &status) == 0 && !refused(status, links)) return;
+  ::close(fd);
+  throw refusal(name, status);
+}
+
+}  // namespace
+
+int open_data_file(const std::string& name, int flags, Links links, struct stat* status) {
+  const int fd = open_unchecked(name, flags, links, false);
+  struct stat own {};
+  keep_only_a_plain_file(fd, name, links, status ? *status : own);
+  return fd;
+}
+
+int open_data_file_to_read(const std::string& name, Links links, off_t& size, bool missing_is_none) {
+  const int fd = open_unchecked(name, O_RDONLY, links, missing_is_none);
+  if (fd < 0) return -1;
+  // Locked before its size is taken: a record that another session is appending is then
+  // in the file whole, or not yet begun.
+  try {
+    wait_for_lock(fd, LOCK_SH);
+  } catch (...) {
     ::close(fd);
-    throw refusal(name, status);
+    throw;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  struct stat status {};
+  keep_only_a_plain_file(fd, name, links, status);
+  size = status.st_size;
   return fd;
 }
 
@@ -284,32 +321,34 @@ RecordFile::RecordFile(std::string name, Mode mode, Links links) : name_(std::mo
   // a shared folder cannot aim it at another file. It is emptied only once it is known to
   // be a plain file of its own, and only when it holds anything: emptying a file just made
   // would have some file systems (ext4) write it out at the close, a millisecond a file.
-  int flags = 0;
-  switch (mode) {
-    case Mode::output: flags = O_WRONLY | O_CREAT; links = Links::refused; break;
-    case Mode::append: flags = O_RDWR | O_CREAT | O_APPEND; break;  // read too, to see how the file ends
-    case Mode::input: flags = O_RDONLY; break;
+  // Input holds a shared lock until the file is closed: a record that another session is
+  // appending is read whole or not at all.
+  if (mode == Mode::input || mode == Mode::input_if_present) {
+    off_t size = 0;
+    fd_ = open_data_file_to_read(name_, links, size, mode == Mode::input_if_present);
+    if (fd_ < 0) return;
+    try {
+      reader_ = RecordReader(fd_, name_, size);
+    } catch (...) {
+      ::close(fd_);
+      fd_ = -1;
+      throw;
+    }
+    return;
   }
-  fd_ = open_data_file(name_, flags, links);
+  const bool output = mode == Mode::output;
+  if (output) links = Links::refused;
+  // Append reads too, to see how the file ends.
+  struct stat status {};
+  fd_ = open_data_file(name_, output ? O_WRONLY | O_CREAT : O_RDWR | O_CREAT | O_APPEND, links, &status);
   try {
-    switch (mode) {
-      case Mode::output: {
-        struct stat status {};
-        if (::fstat(fd_, &status) != 0 || (status.st_size > 0 && truncate_retried(fd_, 0) != 0))
-          throw FatalError(message_for_errno(errno), cause_of(name_, errno));
-        break;
-      }
-      case Mode::append:
-        wait_for_lock(fd_, LOCK_EX);
-        settle_end();
-        ::flock(fd_, LOCK_UN);
-        break;
-      case Mode::input:
-        // Held until the file is closed: a record that another session is appending is read
-        // whole or not at all.
-        wait_for_lock(fd_, LOCK_SH);
-        reader_ = RecordReader(fd_, name_);
-        break;
+    if (output) {
+      if (status.st_size > 0 && truncate_retried(fd_, 0) != 0)
+        throw FatalError(message_for_errno(errno), cause_of(name_, errno));
+    } else {
+      wait_for_lock(fd_, LOCK_EX);
+      settle_end();
+      ::flock(fd_, LOCK_UN);
     }
   } catch (...) {
     ::close(fd_);
@@ -338,7 +377,7 @@ RecordFile::~RecordFile() {
 }
 
 void RecordFile::write(const RecordLine& record) {
-  if (fd_ < 0 || mode_ == Mode::input) throw FatalError(messages::bad_file_number);
+  if (fd_ < 0 || mode_ == Mode::input || mode_ == Mode::input_if_present) throw FatalError(messages::bad_file_number);
   // An append holds the station file's lock for this record only, not while the navigator
   // types: the end of the file is looked at afresh under it, as another session may have
   // appended since, and a failure cuts back only what this record added.
@@ -380,7 +419,7 @@ void RecordFile::close() {
   if (fd_ < 0) return;
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR && mode_ != Mode::input)
+  if (::close(fd) != 0 && errno != EINTR && mode_ != Mode::input && mode_ != Mode::input_if_present)
     throw FatalError(message_for_errno(errno), cause_of(name_, errno));
 }
 

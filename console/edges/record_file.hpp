@@ -1,9 +1,11 @@
 // The data files: record lines written and read back, one file open at a time per object.
 #pragma once
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -30,8 +32,9 @@ class RecordReader {
   // Reads the file `fd` from where it stands; the first piece is read at once, so that a file
   // that cannot be read (a directory, say) fails here. A failed read throws FatalError with
   // its message. The descriptor stays the caller's to close.
-  // `name` is the file's, for the cause of a read that fails.
-  RecordReader(int fd, std::string name);
+  // `name` is the file's, for the cause of a read that fails. `size` is the plain file's size
+  // when the caller knows it (and it cannot grow, under a lock), -1 to have it looked up.
+  RecordReader(int fd, std::string name, long long size = -1);
 
   // The values, read as the record syntax takes a field (read_written_field) from the lines
   // one after another: a line end separates values like a comma, so a line that holds fewer
@@ -92,6 +95,8 @@ class RecordReader {
   // should it have grown).
   static constexpr std::size_t piece_size = 64 * 1024;
   std::size_t piece_ = piece_size;
+  long long size_ = -1;             // the file's size when it is known, else -1
+  std::uint64_t read_so_far_ = 0;
   std::string buffer_;
   std::size_t position_ = 0;
   std::size_t end_ = 0;
@@ -106,12 +111,18 @@ class RecordReader {
 // elsewhere; a day file, the program's own, may not.
 enum class Links { followed, refused };
 
-// Opens a data file with open(2) `flags`, never blocking in the open (a FIFO does not hold the
-// run up), and only when it is a plain file: a directory, FIFO, device or socket there, or a
-// symbolic or hard link when links are refused, throws FatalError "Permission denied" whose
-// cause names it ("BASECURR.DAT: a symbolic link (to /etc/passwd), not a plain file"). Other
-// failures throw FatalError with their message. The descriptor is the caller's to close.
-int open_data_file(const std::string& name, int flags, Links links);
+// Opens a data file with open(2) `flags` in one open and one fstat, never blocking in the open
+// (a FIFO does not hold the run up), and only when it is a plain file: a directory, FIFO,
+// device or socket there, or a symbolic or hard link when links are refused, throws FatalError
+// "Permission denied" whose cause names it ("BASECURR.DAT: a symbolic link (to /etc/passwd),
+// not a plain file"). Other failures throw FatalError with their message. `status`, when
+// given, receives the file's fstat. The descriptor is the caller's to close.
+int open_data_file(const std::string& name, int flags, Links links, struct stat* status = nullptr);
+
+// The same for reading, with a shared lock (wait_for_lock) taken before the file is looked at,
+// so that `size` is that of whole records: an open, a lock and an fstat. A missing file gives
+// -1 when `missing_is_none`, else "File not found".
+int open_data_file_to_read(const std::string& name, Links links, off_t& size, bool missing_is_none);
 
 // Waits for a flock(2) lock (LOCK_SH or LOCK_EX) on an open data file. A signal that ends the
 // run ends the wait too: Interrupted is thrown. A file system without locks is used unlocked.
@@ -127,10 +138,10 @@ void wait_for_lock(int fd, int operation);
 // that no reader sees half a record and no failed append cuts into another's.
 class RecordFile {
  public:
-  enum class Mode { output, append, input };
+  enum class Mode { output, append, input, input_if_present };
 
   // Output creates the file or empties it, and never follows a link; input reads it as a
-  // stream. Append creates it or goes to its end: an MS-DOS end-of-file mark (Ctrl-Z) there
+  // stream, and input_if_present the same, a missing file opening nothing (is_open false). Append creates it or goes to its end: an MS-DOS end-of-file mark (Ctrl-Z) there
   // is taken off, so that the records appended after it can be read, and a last line left
   // without its line end (after an edit by hand) gets one before the next record, so that
   // the two do not run together.
@@ -148,6 +159,7 @@ class RecordFile {
   std::string read_text() { return reader_.read_text(); }
   float read_number() { return reader_.read_number(); }
   void close();
+  bool is_open() const { return fd_ >= 0; }
 
  private:
   // Takes the end-of-file marks off the end and notes whether the last line is open; returns

@@ -90,9 +90,11 @@ int list_stations(const StationTable& table, std::FILE* out, std::FILE* errors) 
     return 1;
   };
   // Only a plain file is listed: a FIFO or a device there would never end.
+  // A record that a session is appending is listed whole, once it is written.
   int fd = -1;
+  off_t size = 0;
   try {
-    fd = open_data_file(name, O_RDONLY, Links::followed);
+    fd = open_data_file_to_read(name, Links::followed, size, false);
   } catch (const FatalError& error) {
     if (error.what() != messages::file_not_found) return report(error.cause());
     char folder[4096];
@@ -100,15 +102,13 @@ int list_stations(const StationTable& table, std::FILE* out, std::FILE* errors) 
     return report("there is no " + name + " in this folder" + where +
                   "; option 4 of the menu makes it with the first station");
   }
-  // A record that a session is appending is listed whole, once it is written.
-  wait_for_lock(fd, LOCK_SH);
 
   std::fwrite(table.heading.data(), 1, table.heading.size(), out);
   StationLister lister(table, out, errors);
   // The lines as the look-up reads them: a line ends at CR LF, LF or CR alone, and an
   // end-of-file mark ends the file.
   try {
-    RecordReader reader(fd, name);
+    RecordReader reader(fd, name, size);
     FileLine line;
     while (reader.read_line(line)) lister.check(line);
     if (reader.text_after_end_mark()) lister.text_after_end_mark(reader.line_number());

@@ -11,7 +11,10 @@ plants the kill); and system calls that fail as a busy or failing disk makes the
           ends well; a station file whose last byte cannot be read (EIO) is a fault, reported,
           with the file as it was.
 
-usage: crash_test.py SETDRIFT SKYLEVEL crash|faults
+  calls   each height asked again at a secondary station reads SECSTAT.DAT afresh in an open, a
+          shared lock, an fstat and one read, and makes no other call on it.
+
+usage: system_calls_test.py SETDRIFT SKYLEVEL crash|faults|calls
 """
 import json
 import os
@@ -239,12 +242,46 @@ def faults():
                     check(read(os.path.join(directory, program["day file"])) is None, f"{label}: the exit left the day")
 
 
+def counted_calls(name, directory, keys):
+    """The system calls of one run by name, as strace -c counts them."""
+    log = os.path.join(directory, ".calls")
+    status, err = run(name, directory, keys, strace=["strace", "-f", "-c", "-o", log])
+    check(status == 0, f"{name}: the counted run ended with {status}: {err!r}")
+    calls = {}
+    with open(log) as f:
+        for line in f:
+            fields = line.split()
+            if len(fields) >= 5 and fields[3].isdigit() and fields[-1] != "total":
+                calls[fields[-1]] = int(fields[3])
+    os.remove(log)
+    return calls
+
+
+def calls():
+    name, program = "skylevel", PROGRAMS["skylevel"]
+    to_heights = program["start"] + program["day"] + program["secondary"] + "6\r"
+    counted = {}
+    for heights in (10, 60):
+        with tempfile.TemporaryDirectory(prefix="calls-") as directory:
+            seed_folder(directory, program)
+            keys = to_heights + "10,00\rY\r" * (heights - 1) + "12,30\rN\r" + program["quit"]
+            counted[heights] = counted_calls(name, directory, keys)
+    per_height = {call: (counted[60].get(call, 0) - counted[10].get(call, 0)) / 50
+                  for call in set(counted[60]) | set(counted[10])}
+    # (the calls, the most of them a height makes)
+    most = [(("openat", "open"), 1), (("flock",), 1), (("newfstatat", "fstat", "stat", "lstat", "statx"), 1),
+            (("read",), 1), (("close",), 1), (("fcntl",), 0), (("pread64",), 0)]
+    for names, allowed in most:
+        made = sum(per_height.get(call, 0) for call in names)
+        check(made <= allowed, f"{name}: {made:g} calls of {'/'.join(names)} a height, {allowed} at most: {per_height}")
+
+
 def main():
     PATHS["setdrift"], PATHS["skylevel"] = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     if shutil.which("strace") is None or subprocess.run(["strace", "-o", "/dev/null", "true"]).returncode != 0:
         print("strace cannot trace here: skipped")
         return 0
-    {"crash": crash, "faults": faults}[sys.argv[3]]()
+    {"crash": crash, "faults": faults, "calls": calls}[sys.argv[3]]()
     for failure in FAILURES:
         print("FAIL", failure)
     print(f"{sys.argv[3]}: " + ", ".join(f"{value} {key}" for key, value in FIGURES.items()) +
