@@ -155,13 +155,12 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
   }
   // Screens that never reached standard output make no run a success; a run that ended on
   // that very failure has said so already.
-  RunEnd said = end;
   if (const std::string lost = screen.terminal().lost_output(); !lost.empty() && lost != end.cause) {
-    if (said.status == 0) said.status = fatal_error_status;
-    said.lost_output = lost;
+    if (end.status == 0) end.status = fatal_error_status;
+    end.lost_output = lost;
   }
-  write_after_words(module, said, printer);
-  return said.status;
+  write_after_words(module, end, printer);
+  return end.status;
 }
 
 }  // namespace console

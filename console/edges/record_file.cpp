@@ -317,10 +317,6 @@ void wait_for_lock(int fd, int operation) {
 }
 
 RecordFile::RecordFile(std::string name, Mode mode, Links links) : name_(std::move(name)), mode_(mode) {
-  // Output writes over what the file held: never through a link, so that a link planted in
-  // a shared folder cannot aim it at another file. It is emptied only once it is known to
-  // be a plain file of its own, and only when it holds anything: emptying a file just made
-  // would have some file systems (ext4) write it out at the close, a millisecond a file.
   // Input holds a shared lock until the file is closed: a record that another session is
   // appending is read whole or not at all.
   if (mode == Mode::input || mode == Mode::input_if_present) {
@@ -336,9 +332,13 @@ RecordFile::RecordFile(std::string name, Mode mode, Links links) : name_(std::mo
     }
     return;
   }
+  // Output writes over what the file held: never through a link, so that a link planted in
+  // a shared folder cannot aim it at another file. It is emptied only once it is known to
+  // be a plain file of its own, and only when it holds anything: emptying a file just made
+  // would have some file systems (ext4) write it out at the close, a millisecond a file.
+  // Append reads too, to see how the file ends.
   const bool output = mode == Mode::output;
   if (output) links = Links::refused;
-  // Append reads too, to see how the file ends.
   struct stat status {};
   fd_ = open_data_file(name_, output ? O_WRONLY | O_CREAT : O_RDWR | O_CREAT | O_APPEND, links, &status);
   try {
@@ -431,12 +431,12 @@ int replace_record_file(const std::string& name, const RecordLine& record, const
   int fd = -1;
   const auto failed = [&](int error) {
     if (fd >= 0) ::close(fd);
-    ::unlink(temporary.c_str());
+    unlink_retried(temporary);
     return error;
   };
   // The temporary name is one anybody can guess: whatever stands there (a link planted to
   // another file) is taken away, and the file is made afresh.
-  ::unlink(temporary.c_str());
+  unlink_retried(temporary);
   do {
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);

@@ -110,10 +110,13 @@ def run(name, directory, keys, arguments=(), strace=()):
     FIGURES["runs"] += 1
     keys_path = os.path.join(directory, ".keys")
     write(keys_path, keys.encode())
+    environment = dict(os.environ, PRINTOUT="PRINTOUT.TXT")
+    if strace:
+        # LeakSanitizer cannot run under ptrace; the other sanitizers can.
+        environment["ASAN_OPTIONS"] = environment.get("ASAN_OPTIONS", "") + ":detect_leaks=0"
     with open(keys_path, "rb") as keys_file:
         done = subprocess.run([*strace, PATHS[name], *arguments], cwd=directory, stdin=keys_file,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=60,
-                              env=dict(os.environ, PRINTOUT="PRINTOUT.TXT"))
+                              stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=60, env=environment)
     os.remove(keys_path)
     return done.returncode, done.stderr.decode("utf-8", "replace")
 
@@ -214,25 +217,39 @@ def crash():
                 check(after.startswith(paper) and len(after) > len(paper), f"{what}: the next paper: {after[-120:]!r}")
 
 
+def first_call_on(name, directory, keys, call, file_name):
+    """The number of the first `call` made on `file_name`, counted among all calls of its name
+    (the loader's own reads of the libraries come first in some builds)."""
+    log = os.path.join(directory, ".log")
+    run(name, directory, keys, strace=["strace", "-o", log, "-y", "-e", "trace=" + call])
+    with open(log) as f:
+        calls = [line for line in f if line.startswith(call + "(")]
+    os.remove(log)
+    return next((n for n, line in enumerate(calls, 1) if file_name in line), 0)
+
+
 def faults():
     for name, program in PROGRAMS.items():
-        # (what, the call and its failure, the keys, the status, what the station file holds)
+        # (what, the call, its failure, the file it is made on, the keys, the status, the report)
         station_keys = program["start"] + program["station"] + program["quit"]
         typed_then_quit = program["start"] + program["day"] + program["quit"]
         cases = [
-            ("ftruncate cut short as option 1 empties the old day", "ftruncate:error=EINTR:when=1", typed_then_quit,
-             0, None),
-            ("unlink cut short at the exit", "unlink:error=EINTR:when=1", typed_then_quit, 0, None),
-            ("the station file's last byte unreadable", "pread64:error=EIO:when=1", station_keys, 1, "Device I/O error"),
+            ("ftruncate cut short as option 1 empties the old day", "ftruncate", "EINTR", "", typed_then_quit, 0, None),
+            ("unlink cut short as option 1 deletes the old secondary day", "unlink", "EINTR", program["secondary file"], typed_then_quit, 0, None),
+            ("the station file's last byte unreadable", "pread64", "EIO", program["station file"], station_keys, 1,
+             "Device I/O error"),
         ]
-        for what, injected, keys, expected, report in cases:
+        for what, call, error, file_name, keys, expected, report in cases:
             label = f"{name}: {what}"
             with tempfile.TemporaryDirectory(prefix="faults-") as directory:
                 seed_folder(directory, program)
+                number = first_call_on(name, directory, keys, call, file_name)
+                check(number > 0, f"{label}: no {call} on {file_name or 'any file'}")
+                seed_folder(directory, program)
                 FIGURES["faults injected"] += 1
                 status, err = run(name, directory, keys,
-                                  strace=["strace", "-o", "/dev/null", "-e", "trace=" + injected.split(":")[0],
-                                          "-e", "inject=" + injected])
+                                  strace=["strace", "-o", "/dev/null", "-e", "trace=" + call,
+                                          "-e", f"inject={call}:error={error}:when={number}"])
                 check(status == expected, f"{label}: status {status}, expected {expected}: {err!r}")
                 if report:
                     check(f"{report} in module {name}" in err, f"{label}: no {report} report: {err!r}")
