@@ -444,8 +444,13 @@ def read_only_folder():
     """A folder that the sessions' user may not write in, its day file and paper writable (a
     shared folder, another user's): a second session is refused all the same. Run as root, the
     sessions are those of the user nobody, whom the folder's mode holds."""
+    demoted = (lambda: os.setuid(65534)) if os.geteuid() == 0 else None
+    try:
+        subprocess.run([PATHS["setdrift"], "--version"], preexec_fn=demoted, capture_output=True, check=True)
+    except (OSError, subprocess.SubprocessError):
+        print("a read-only folder: skipped, the programs cannot be run as the user nobody from where they stand")
+        return
     for name, program in PROGRAMS.items():
-        demoted = (lambda: os.setuid(65534)) if os.geteuid() == 0 else None
         with tempfile.TemporaryDirectory(prefix="read-only-") as directory:
             for file_name, contents in ((program["file"], program["seed"]), (program["day file"], program["day record"]),
                                         ("PRINTOUT.TXT", b"")):
