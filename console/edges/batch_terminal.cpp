@@ -165,7 +165,8 @@ std::optional<Key> BatchTerminal::key_if_typed(const TextScreen& screen, int mil
   write_screen(screen);
   send_output();
   if (!on_terminal_) {
-    wait_for_descriptor(-1, 0, milliseconds);
+    if (milliseconds > 0) wait_for_descriptor(-1, 0, milliseconds);
+    stop_if_signalled();
     return std::nullopt;
   }
   if (next_ == buffered_ && (wait_for_descriptor(input_fd_, POLLIN, milliseconds) & POLLIN) != 0) {
