@@ -6,7 +6,7 @@
 #include <string_view>
 #include <variant>
 
-#include "console/shared/arguments.hpp"
+#include "console/shared/import_request.hpp"
 #include "console/shared/prediction_files.hpp"
 #include "currents/current_records.hpp"
 

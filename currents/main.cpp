@@ -1,5 +1,5 @@
 // setdrift: tidal currents at a base station and its secondary stations.
-#include "console/shared/arguments.hpp"
+#include "console/edges/command_line.hpp"
 #include "console/edges/run_main.hpp"
 #include "currents/currents_program.hpp"
 #include "currents/station_listing.hpp"
@@ -39,7 +39,7 @@ constexpr console::ProgramAbout about{
     "period. A file that does not fit is refused with the reason (status 1), and\n"
     "BASECURR.DAT is left as it was.\n"
     "See setdrift(1).\n",
-    currents::list_stations};
+    currents::list_stations, console::current_import_flags};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 // skylevel: heights of the tide at a base station and its secondary stations, with sunrise
 // and sunset.
-#include "console/shared/arguments.hpp"
+#include "console/edges/command_line.hpp"
 #include "console/edges/run_main.hpp"
 #include "tides/station_listing.hpp"
 #include "tides/tides_program.hpp"
@@ -41,7 +41,7 @@ constexpr console::ProgramAbout about{
     "of the file's State. A file that does not fit is refused with the reason\n"
     "(status 1), and BASESTAT.DAT is left as it was.\n"
     "See skylevel(1).\n",
-    tides::list_stations};
+    tides::list_stations, console::tide_import_flags};
 
 }  // namespace
 

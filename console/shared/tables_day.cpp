@@ -137,7 +137,7 @@ DateSpan date_span(const PredictionFile& file) {
 std::variant<CivilDate, Refusal> day_asked(const ImportRequest& request, const Clocks& clocks, const DateSpan& span) {
   if (!request.date.empty()) {
     const std::optional<CivilDate> asked_date = read_date(request.date, '-');
-    if (!asked_date) return refusal(request, "", "--date " + request.date + " is not a date written YYYY-MM-DD");
+    if (!asked_date) return refusal(request, "", "--date " + request.date + " is not a date of the calendar");
     return *asked_date;
   }
   const std::optional<int> end_offset = clocks.file_offset(add_days(span.last, 1), daylight_hour);

@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "console/edges/command_line.hpp"
 #include "console/shared/arguments.hpp"
 #include "console/shared/daylight_saving.hpp"
 #include "console/shared/prediction_files.hpp"
@@ -156,8 +157,8 @@ TEST(ImportTablesDay, TheDayItsNotesOrTheRefusal) {
        "kelp.txt line 3: the file's time zone, which --time-zone lst_ldt does not match", {}},
       {"the file's own --time-zone", [](PredictionFile&, ImportRequest& request) { request.time_zone = "LST"; }, "",
        {}},
-      {"a --date that is not a date", [](PredictionFile&, ImportRequest& request) { request.date = "June 10"; },
-       "kelp.txt: --date June 10 is not a date written YYYY-MM-DD", {}},
+      {"a --date that is not a date", [](PredictionFile&, ImportRequest& request) { request.date = "2025-02-30"; },
+       "kelp.txt: --date 2025-02-30 is not a date of the calendar", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -222,10 +223,10 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
        "kelp.txt line 9: is not the column line of high and low waters (Date, Time, Pred, High/Low)"},
       {"a row of another kind", [](Lines& lines) { lines[9] = "2025/06/10\tTue\t06:12\t-1.02\tX"; },
        "kelp.txt line 10: a row that does not read as Date, Time, Pred, High/Low: "
-       "\"2025/06/10\tTue\t06:12\t-1.02\tX\""},
+       "\"2025/06/10\\tTue\\t06:12\\t-1.02\\tX\""},
       {"a row with a word too many", [](Lines& lines) { lines[9] += "\tL"; },
        "kelp.txt line 10: a row that does not read as Date, Time, Pred, High/Low: "
-       "\"2025/06/10\tTue\t06:12\t-1.02\tL\tL\""},
+       "\"2025/06/10\\tTue\\t06:12\\t-1.02\\tL\\tL\""},
       {"no rows", [](Lines& lines) { lines.resize(9); }, "kelp.txt: holds no high or low water"},
   };
   auto read = [](const Lines& lines) {
@@ -281,7 +282,7 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
 }
 
 TEST(ImportArguments, TheFlagsOfAnImportAndTheirUsageMessages) {
-  const console::ProgramAbout about{"skylevel", "3.0", "help\n"};
+  const console::ProgramAbout about{"skylevel", "3.0", "help\n", nullptr, console::tide_import_flags};
   struct Case {
     std::vector<const char*> arguments;
     std::optional<int> status;
@@ -289,12 +290,12 @@ TEST(ImportArguments, TheFlagsOfAnImportAndTheirUsageMessages) {
     console::ImportRequest request;
   };
   const Case cases[] = {
-      {{"--import", "kelp.txt"}, std::nullopt, "", {"kelp.txt", "", "", "", ""}},
+      {{"--import", "kelp.txt"}, std::nullopt, "", {"kelp.txt", "", "", "", "", "", ""}},
       {{"--time-zone", "LST_LDT", "--station", "Race Passage", "--import", "race.json", "--date", "2025-06-10",
         "--daylight-saving", "Y"},
        std::nullopt,
        "",
-       {"race.json", "2025-06-10", "Race Passage", "Y", "lst_ldt"}},
+       {"race.json", "2025-06-10", "Race Passage", "Y", "lst_ldt", "", ""}},
       {{"--import"}, 2, "skylevel: --import needs a value; usage: skylevel [--help", {}},
       {{"--date", "2025-06-10"}, 2, "skylevel: the flags name no file: --import FILE; usage:", {}},
       {{"--import", "a", "--import", "b"}, 2, "skylevel: --import is given twice; usage:", {}},

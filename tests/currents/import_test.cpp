@@ -197,7 +197,7 @@ TEST(ImportCurrentDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
       {"GMT times", current_file(january_events), request_for("race.json", "gmt", ""),
        "race.json: GMT times: the tables' day is local standard time; download the predictions in LST_LDT or LST"},
       {"no station", current_file(january_events), without(request_for("race.json", "lst", ""), &console::ImportRequest::station),
-       "race.json: names no station: say --station NAME"},
+       "race.json: does not say its station: say --station NAME, as the predictions were asked for"},
       {"a day that may be on daylight time, and no State", current_file(june_events), request_for("race.json", "lst_ldt", ""),
        "race.json: does not say its State, and JUN 10, 2025 may be on daylight saving time: say --daylight-saving Y or "
        "N"},

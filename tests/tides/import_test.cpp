@@ -188,11 +188,11 @@ TEST(ImportTideDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
   auto with_rows = [](std::vector<std::string> rows) { return daily(rows); };
   const Case cases[] = {
       {"no known format", "Date Time Prediction\n2025-06-10 03:12,-1.020,L\n", request_for("kelp.csv"),
-       "kelp.csv: is not a file of published predictions read here (the tide text file of high and low waters, or "
-       "the current predictions in JSON)"},
+       "kelp.csv: is not a file of published predictions read here (the tide text file, CSV or JSON of high and "
+       "low waters, or the current predictions in JSON or CSV)"},
       {"a row that does not read",
        with_rows({"2025/06/10\tTue\t06:12\t-1.02\tL", "2025/06/10\tTue\t13:5\t7.85\tH"}), request_for("kelp.txt"),
-       "kelp.txt line 15: a row that does not read as Date, Time, Pred, High/Low: \"2025/06/10\tTue\t13:5\t7.85\tH\""},
+       "kelp.txt line 15: a row that does not read as Date, Time, Pred, High/Low: \"2025/06/10\\tTue\\t13:5\\t7.85\\tH\""},
       {"a fifth stand",
        with_rows({"2025/06/10\tTue\t01:12\t-1.02\tL", "2025/06/10\tTue\t06:05\t7.85\tH",
                   "2025/06/10\tTue\t11:40\t3.21\tL", "2025/06/10\tTue\t17:35\t8.44\tH",
