@@ -1,6 +1,7 @@
 // The readers walked in order, and the file completed by the flags and checked as a whole.
 #include "console/shared/prediction_files.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -160,6 +161,11 @@ std::optional<Refusal> complete_and_check(PredictionFile& file, const ImportRequ
     return refusal(request.file, "",
                    "a station name of " + std::to_string(name.size()) + " characters, " + quoted_text(name) +
                        ": the day takes " + std::to_string(Console::longest_answer) + " at most");
+  // Typed keys never put a control byte in a name, and the paper would send it to the printer.
+  if (std::find_if(name.begin(), name.end(), [](char c) { return c >= 0 && c < ' '; }) != name.end() ||
+      name.find('\x7f') != std::string::npos)
+    return refusal(request.file, "",
+                   "a station name with control bytes, " + quoted_text(name) + ": say --station NAME");
   for (const PredictionRow& row : file.rows)
     if (std::optional<Refusal> refused = row_out_of_range(row, file, request)) return refused;
   return std::nullopt;

@@ -83,7 +83,7 @@ std::variant<PredictionFile, Refusal> read_prediction_file(std::string_view text
 // The file completed by the flags and checked as a whole before its day is looked for: what
 // the file does not say (units, time zone, station, datum) taken from --units, --time-zone,
 // --station and --datum; a flag against what the file says refused. Refused as well: a name
-// longer than the day's record takes, and a row whose value the predictions cannot hold (a
+// longer than the day's record takes or holding control bytes, and a row whose value the predictions cannot hold (a
 // direction outside 0 to 360 degrees, a velocity over 100 knots, a height outside -100 to 100
 // feet), naming the file, the row and the field.
 std::optional<Refusal> complete_and_check(PredictionFile& file, const ImportRequest& request);

@@ -306,6 +306,12 @@ TEST(ImportArguments, TheFlagsOfAnImportAndTheirUsageMessages) {
       {{"--import", "a", "--daylight-saving", "y"}, 2, "skylevel: --daylight-saving takes Y or N, not \"y\"; usage:", {}},
       {{"--import", "a", "--time-zone", "est"}, 2, "skylevel: --time-zone takes lst or lst_ldt, not \"est\"; usage:", {}},
       {{"--import", "a", "--station", " "}, 2, "skylevel: --station needs a name; usage:", {}},
+      {{"--import", "kelp.csv", "--units", "METRES", "--datum", "mllw", "--date", "2025-02-30"},
+       std::nullopt,
+       "",
+       {"kelp.csv", "2025-02-30", "", "", "", "metres", "mllw"}},
+      {{"--import", "a", "--units", "knots"}, 2, "skylevel: --units takes feet or metres, not \"knots\"; usage:", {}},
+      {{"--import", "a", "--datum", ""}, 2, "skylevel: --datum needs a name; usage:", {}},
       {{"--import", "a", "--days", "2"}, 2, "skylevel: unknown argument \"--days\"; usage:", {}},
       {{"--import", "a", "extra"}, 2, "skylevel: unknown argument \"extra\"; usage:", {}},
       {{"--help", "--import"}, 2, "skylevel: unknown argument \"--import\"; usage:", {}},
@@ -331,7 +337,14 @@ TEST(ImportArguments, TheFlagsOfAnImportAndTheirUsageMessages) {
     EXPECT_EQ(import->station, c.request.station);
     EXPECT_EQ(import->daylight_saving, c.request.daylight_saving);
     EXPECT_EQ(import->time_zone, c.request.time_zone);
+    EXPECT_EQ(import->units, c.request.units);
+    EXPECT_EQ(import->datum, c.request.datum);
   }
+  // The usage line shows the program's flags, each with the form of its value.
+  EXPECT_EQ(console::usage_line(about, "wrong"),
+            "skylevel: wrong; usage: skylevel [--help | --version | --stations] or skylevel --import FILE [--date "
+            "YYYY-MM-DD] [--station NAME] [--daylight-saving Y|N] [--time-zone lst|lst_ldt] [--units feet|metres] "
+            "[--datum MLLW]");
 }
 
 }  // namespace
