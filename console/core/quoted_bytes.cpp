@@ -30,7 +30,7 @@ std::size_t utf8_length(std::string_view bytes) {
 }
 
 // The visible form of the byte at the start of `bytes` and how many bytes it stands for.
-std::string_view visible_form(std::string_view bytes, std::size_t& taken, char (&escape)[5]) {
+std::string_view visible_form(std::string_view bytes, TextBytes kind, std::size_t& taken, char (&escape)[5]) {
   const unsigned char byte = static_cast<unsigned char>(bytes.front());
   taken = 1;
   switch (byte) {
@@ -42,6 +42,7 @@ std::string_view visible_form(std::string_view bytes, std::size_t& taken, char (
     default: break;
   }
   if (byte >= 0x20 && byte < 0x7F) return bytes.substr(0, 1);
+  if (byte >= 0x80 && kind == TextBytes::pc) return bytes.substr(0, 1);
   if (byte >= 0x80) {
     taken = utf8_length(bytes);
     if (taken > 0) return bytes.substr(0, taken);
@@ -58,13 +59,13 @@ std::string_view visible_form(std::string_view bytes, std::size_t& taken, char (
 
 }  // namespace
 
-std::string visible_text(std::string_view bytes) {
+std::string visible_text(std::string_view bytes, TextBytes kind) {
   std::string text;
   std::size_t characters = 0;
   while (!bytes.empty()) {
     std::size_t taken = 0;
     char escape[5];
-    const std::string_view form = visible_form(bytes, taken, escape);
+    const std::string_view form = visible_form(bytes, kind, taken, escape);
     // A UTF-8 character is one character however many bytes it has; an escape is as many
     // characters as it shows.
     const std::size_t width = form.size() == taken && taken > 1 ? 1 : form.size();
@@ -77,5 +78,7 @@ std::string visible_text(std::string_view bytes) {
 }
 
 std::string quoted_text(std::string_view bytes) { return "\"" + visible_text(bytes) + "\""; }
+
+std::string quoted_pc_text(std::string_view bytes) { return "'" + visible_text(bytes, TextBytes::pc) + "'"; }
 
 }  // namespace console

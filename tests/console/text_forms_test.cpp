@@ -207,6 +207,8 @@ TEST(QuotedBytes, VisibleAndCut) {
     EXPECT_EQ(console::visible_text(c.bytes), c.visible);
   }
   EXPECT_EQ(console::quoted_text("3:12"), "\"3:12\"");
+  // The station files' PC characters are each one character, whatever UTF-8 would make of them.
+  EXPECT_EQ(console::quoted_pc_text("\x81\xff\x1b" + std::string(70, 'x')), "'\x81\xff\\x1b" + std::string(54, 'x') + "...'");
 }
 
 }  // namespace
