@@ -48,6 +48,7 @@ std::variant<PredictionFile, Refusal> read(std::string_view text, std::string_vi
       if (const auto at = columns.column(name)) event.take(name, std::string(fields[*at]));
     std::variant<PredictionRow, Refusal> row = event.row(file_name, lines.where());
     if (auto* refused = std::get_if<Refusal>(&row)) return std::move(*refused);
+    if (file.rows.size() == most_rows) return too_many_rows(file_name, lines.where());
     file.rows.push_back(std::move(std::get<PredictionRow>(row)));
   }
   if (file.rows.empty()) return refusal(file_name, "", "holds no current predictions");

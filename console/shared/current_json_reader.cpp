@@ -55,6 +55,7 @@ class CurrentPredictions : public JsonVisitor {
     if (refused) return;
     std::variant<PredictionRow, Refusal> row = fields_.row(file_name_, where());
     if (auto* refusal = std::get_if<Refusal>(&row)) refused = std::move(*refusal);
+    else if (rows.size() == most_rows) refused = too_many_rows(file_name_, where());
     else rows.push_back(std::move(std::get<PredictionRow>(row)));
   }
 

@@ -97,6 +97,12 @@ Refusal refusal(std::string_view file_name, std::string_view where, std::string_
   return {message + ": " + std::string(what)};
 }
 
+Refusal too_many_rows(std::string_view file_name, std::string_view where) {
+  return refusal(file_name, where,
+                 "more than " + std::to_string(most_rows) +
+                     " rows, years of predictions: download the days around the one to import");
+}
+
 bool Lines::next(std::string_view& line) {
   if (done_) return false;
   const std::size_t end = rest_.find('\n');

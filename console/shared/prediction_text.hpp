@@ -37,6 +37,13 @@ bool read_service_time(std::string_view text, CivilDate& date, int& minutes);
 // "kelp.txt line 14: what"; "kelp.txt: what" without a row.
 Refusal refusal(std::string_view file_name, std::string_view where, std::string_view what);
 
+// The most rows a file may hold: a year of a station's currents is some 3,000, of its tides
+// some 1,400. Each row read takes several times its line, so the rows are bounded and not
+// only the file.
+inline constexpr std::size_t most_rows = 20000;
+// The refusal of the row past `most_rows`, at `where`.
+Refusal too_many_rows(std::string_view file_name, std::string_view where);
+
 // The lines of a text one after the other, without a copy: LF or CR LF ends a line, the last
 // line need not end. Each line's number counts from 1.
 class Lines {

@@ -44,6 +44,7 @@ std::variant<PredictionFile, Refusal> read(std::string_view text, std::string_vi
         !plain_number(fields[value_at]))
       return refusal(file_name, lines.where(),
                      "a row that does not read as Date Time, Prediction, Type: " + quoted_text(trimmed(line)));
+    if (file.rows.size() == most_rows) return too_many_rows(file_name, lines.where());
     row.value = std::string(fields[value_at]);
     file.rows.push_back(std::move(row));
   }

@@ -73,6 +73,7 @@ class TidePredictions : public JsonVisitor {
       return refuse("a time t that does not read as YYYY-MM-DD HH:MM: " + quoted_text(fields_.time));
     row.value = std::string(trimmed(fields_.value));
     if (!plain_number(row.value)) return refuse("a height v that is not a number: " + quoted_text(fields_.value));
+    if (rows.size() == most_rows) return void(refused = too_many_rows(file_name_, where()));
     rows.push_back(std::move(row));
   }
 

@@ -39,9 +39,9 @@ std::optional<FileKind> title_kind(std::string_view text) {
   Lines lines(text);
   std::string_view line;
   while (lines.next(line) && !trimmed(line).empty()) {
-    const std::string title = upper(trimmed(line));
+    const std::string_view words = trimmed(line);
     for (const Title& known : titles)
-      if (title == known.text) return known.kind;
+      if (words.size() == known.text.size() && upper(words) == known.text) return known.kind;
   }
   return std::nullopt;
 }
@@ -254,6 +254,7 @@ std::variant<PredictionFile, Refusal> read(std::string_view text, std::string_vi
     if (!row)
       return refusal(file_name, lines.where(),
                      "a row that does not read as Date, Time, Pred, High/Low: " + quoted_text(trimmed(line)));
+    if (file.rows.size() == most_rows) return too_many_rows(file_name, lines.where());
     row->where = lines.where();
     file.rows.push_back(std::move(*row));
   }
