@@ -69,7 +69,7 @@ std::string visible_text(std::string_view bytes, TextBytes kind) {
     // A UTF-8 character is one character however many bytes it has; an escape is as many
     // characters as it shows.
     const std::size_t width = form.size() == taken && taken > 1 ? 1 : form.size();
-    if (characters + width > longest_quoted) return text + "...";
+    if (characters + width > longest_quoted) return text.append("...");
     text += form;
     characters += width;
     bytes.remove_prefix(taken);
@@ -77,8 +77,19 @@ std::string visible_text(std::string_view bytes, TextBytes kind) {
   return text;
 }
 
-std::string quoted_text(std::string_view bytes) { return "\"" + visible_text(bytes) + "\""; }
+namespace {
 
-std::string quoted_pc_text(std::string_view bytes) { return "'" + visible_text(bytes, TextBytes::pc) + "'"; }
+std::string quoted_in(char quote, std::string_view bytes, TextBytes kind) {
+  std::string quoted(1, quote);
+  quoted += visible_text(bytes, kind);
+  quoted += quote;
+  return quoted;
+}
+
+}  // namespace
+
+std::string quoted_text(std::string_view bytes) { return quoted_in('"', bytes, TextBytes::utf8); }
+
+std::string quoted_pc_text(std::string_view bytes) { return quoted_in('\'', bytes, TextBytes::pc); }
 
 }  // namespace console

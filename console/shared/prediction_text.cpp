@@ -93,14 +93,15 @@ bool read_service_time(std::string_view text, CivilDate& date, int& minutes) {
 
 Refusal refusal(std::string_view file_name, std::string_view where, std::string_view what) {
   std::string message(file_name);
-  if (!where.empty()) message += " " + std::string(where);
-  return {message + ": " + std::string(what)};
+  if (!where.empty()) message.append(" ").append(where);
+  return {message.append(": ").append(what)};
 }
 
 Refusal too_many_rows(std::string_view file_name, std::string_view where) {
-  return refusal(file_name, where,
-                 "more than " + std::to_string(most_rows) +
-                     " rows, years of predictions: download the days around the one to import");
+  std::string what = "more than ";
+  what += std::to_string(most_rows);
+  what += " rows, years of predictions: download the days around the one to import";
+  return refusal(file_name, where, what);
 }
 
 bool Lines::next(std::string_view& line) {
