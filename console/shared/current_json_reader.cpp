@@ -44,7 +44,7 @@ class CurrentPredictions : public JsonVisitor {
       finish_event();
       ++number_;
       if (!refused) refused = refusal(file_name_, where(), "is not an object of Type, Time and Velocity_Major");
-    } else if (open_ && place.depth() == 4 && place.key(1) == "cp" && place.is({root_key, "cp", "[]", place.key(3)}))
+    } else if (open_ && place.is({root_key, "cp", "[]", place.key(3)}))
       fields_.take(place.key(3), std::move(text));
   }
 

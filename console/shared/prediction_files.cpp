@@ -83,7 +83,7 @@ std::optional<Refusal> take_flags(PredictionFile& file, const ImportRequest& req
                          visible_text(request.units) + " cannot measure: say " + units_flag(file.tides));
     if (file.unit == ValueUnit::unstated) file.unit = named;
     else if (file.unit != named)
-      return refusal(request.file, "", "states units other than --units " + visible_text(request.units));
+      return refusal(request.file, "", "the file's units, which --units " + visible_text(request.units) + " does not match");
   }
   if (file.tides && !request.datum.empty()) {
     const std::string datum = upper(request.datum);

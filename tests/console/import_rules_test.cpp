@@ -43,6 +43,17 @@ TEST(ImportDates, DayNumbersWeekdaysAndTheTwoWaysOfWritingADate) {
     EXPECT_EQ(console::read_date(c.file_text, '/'), c.date);
   }
   EXPECT_EQ(console::add_days({2025, 12, 31}, 1), (CivilDate{2026, 1, 1}));
+  // The last day of each month reads, the day after it does not.
+  const char* const last_days[] = {"2025-01-31", "2025-02-28", "2025-03-31", "2025-04-30", "2025-05-31", "2025-06-30",
+                                   "2025-07-31", "2025-08-31", "2025-09-30", "2025-10-31", "2025-11-30", "2025-12-31",
+                                   "2024-02-29", "2000-02-29"};
+  for (const std::string last : last_days) {
+    SCOPED_TRACE(last);
+    EXPECT_TRUE(console::read_date(last, '-').has_value());
+    const std::string after = last.substr(0, 8) + std::to_string(std::stoi(last.substr(8)) + 1);
+    EXPECT_EQ(console::read_date(after, '-'), std::nullopt) << after;
+  }
+  EXPECT_EQ(console::read_date("1900-02-29", '-'), std::nullopt);
   for (const char* wrong : {"2025-6-10", "2025-02-29", "2025-13-01", "2025-06-00", "2025/06/10", "", "2025-06-1x"}) {
     SCOPED_TRACE(wrong);
     EXPECT_EQ(console::read_date(wrong, '-'), std::nullopt);
@@ -198,7 +209,7 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
   using Lines = std::vector<std::string>;
   const Lines kelp_harbor = {
       "Daily Tide Predictions", "StationName: Kelp Harbor ", "State: WA", "Units: Feet", "Time Zone: LST_LDT",
-      "Datum: MLLW",           "Interval Type: High/Low",   "",          "Date \t\tDay\tTime\tPred\tHigh/Low",
+      "Datum: MLLW",           "From: 20250610 06:12 - 20250611 10:05",   "",          "Date \t\tDay\tTime\tPred\tHigh/Low",
       "2025/06/10\tTue\t06:12\t-1.02\tL",
   };
   struct Case {
@@ -262,6 +273,40 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
     EXPECT_EQ(file.rows[0].minutes, 372);
     EXPECT_EQ(file.rows[0].kind, console::EventKind::low);
     EXPECT_EQ(file.rows[0].value, "-1.02");
+    EXPECT_EQ(file.kind, console::FileKind::daily);
+    ASSERT_TRUE(file.span.has_value());
+    EXPECT_EQ(file.span->first_date, (CivilDate{2025, 6, 10}));
+    EXPECT_EQ(file.span->first_minutes, 372);
+    EXPECT_EQ(file.span->last_date, (CivilDate{2025, 6, 11}));
+    EXPECT_EQ(file.span->last_minutes, 605);
+    EXPECT_EQ(file.span->line, "line 7");
+  }
+  // A row's time and height as they are written: the edges of both clocks and the forms of a
+  // number. A time of -1 is a row refused.
+  struct RowCase {
+    const char* time;
+    const char* height;
+    int minutes;
+  };
+  const RowCase rows[] = {
+      {"00:00", "-1.02", 0},   {"23:59", "7", 1439},    {"06:12", ".5", 372},     {"06:12", "2.5E-3", 372},
+      {"06:12", "+1e+2", 372}, {"12:05 AM", "1", 5},    {"12:05 PM", "1", 725},   {"01:00 PM", "1", 780},
+      {"24:00", "1", -1},      {"13:60", "1", -1},      {"13:05 PM", "1", -1},    {"00:30 AM", "1", -1},
+      {"06:12", ".", -1},      {"06:12", "-", -1},      {"06:12", "1e", -1},      {"06:12", "1.2.3", -1},
+      {"06:12", "e5", -1},
+  };
+  for (const RowCase& c : rows) {
+    SCOPED_TRACE(std::string(c.time) + " " + c.height);
+    Lines lines = kelp_harbor;
+    lines[9] = std::string("2025/06/10\tTue\t") + c.time + "\t" + c.height + "\tL";
+    const auto read_file = read(lines);
+    if (c.minutes < 0) {
+      EXPECT_TRUE(std::holds_alternative<console::Refusal>(read_file));
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<console::PredictionFile>(read_file)) << std::get<console::Refusal>(read_file).message;
+    EXPECT_EQ(std::get<console::PredictionFile>(read_file).rows.at(0).minutes, c.minutes);
+    EXPECT_EQ(std::get<console::PredictionFile>(read_file).rows.at(0).value, c.height);
   }
   {
     SCOPED_TRACE("a subordinate station, two height columns and the 12-hour clock");
@@ -278,6 +323,46 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
     EXPECT_EQ(file.rows[0].minutes, 18 * 60 + 12);
     EXPECT_EQ(file.rows[0].kind, console::EventKind::high);
     EXPECT_EQ(file.rows[0].value, "8.10");
+  }
+}
+
+// The data service's files as read: their rows, and nothing said of units, clock or station.
+TEST(ImportServiceFiles, TheRowsOfEachFormat) {
+  struct Case {
+    const char* format;
+    std::string text;
+    bool tides;
+  };
+  const Case cases[] = {
+      {"tide CSV", "Date Time, Prediction, Type\n2025-06-10 00:00,1.000,H\n2025-06-10 23:59,-0.500,L\n", true},
+      {"tide JSON",
+       "{\"predictions\":[{\"t\":\"2025-06-10 00:00\",\"v\":\"1.000\",\"type\":\"H\"},"
+       "{\"t\":\"2025-06-10 23:59\",\"v\":\"-0.500\",\"type\":\"L\"}]}",
+       true},
+      {"current CSV",
+       "Time, Depth, Type, Velocity_Major, meanFloodDir, meanEbbDir, Bin\n2025-06-10 00:00, , flood, 1.000, 210, 40, 1\n"
+       "2025-06-10 23:59, 12, ebb, -0.500, 210, 40, 1\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    const auto read = console::read_prediction_file(c.text, "file");
+    ASSERT_TRUE(std::holds_alternative<console::PredictionFile>(read)) << std::get<console::Refusal>(read).message;
+    const console::PredictionFile& file = std::get<console::PredictionFile>(read);
+    EXPECT_EQ(file.tides, c.tides);
+    EXPECT_EQ(file.kind, console::FileKind::data_service);
+    EXPECT_EQ(file.unit, console::ValueUnit::unstated);
+    EXPECT_EQ(file.clock, console::FileClock::unknown);
+    EXPECT_EQ(file.station, "");
+    ASSERT_EQ(file.rows.size(), 2u);
+    EXPECT_EQ(file.rows[0].minutes, 0);
+    EXPECT_EQ(file.rows[1].minutes, 1439);
+    EXPECT_EQ(file.rows[0].date, (CivilDate{2025, 6, 10}));
+    EXPECT_EQ(file.rows[0].value, "1.000");
+    EXPECT_EQ(file.rows[1].value, "-0.500");
+    EXPECT_EQ(file.rows[0].kind, c.tides ? console::EventKind::high : console::EventKind::flood);
+    EXPECT_EQ(file.rows[1].kind, c.tides ? console::EventKind::low : console::EventKind::ebb);
+    EXPECT_EQ(file.rows[1].where, c.tides && c.text.front() == '{' ? "prediction 2" : "line 3");
   }
 }
 

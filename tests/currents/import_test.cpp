@@ -251,6 +251,10 @@ TEST(ImportCurrentDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
       {"a velocity no current reaches", current_file({{"slack", "2025-01-04 03:10", "0"}, {"flood", "2025-01-04 06:20", "1e39"}}),
        request_for("race.json", "lst", ""),
        "race.json prediction 2: a velocity (Velocity_Major) of 1e39, more than the 100 knots that a current can reach"},
+      {"a velocity just past what a current reaches",
+       current_file({{"slack", "2025-01-04 03:10", "0"}, {"ebb", "2025-01-04 06:20", "-100.2"}}),
+       request_for("race.json", "lst", ""),
+       "race.json prediction 2: a velocity (Velocity_Major) of -100.2, more than the 100 knots that a current can reach"},
       {"a direction off the compass",
        "{\"current_predictions\":{\"units\":\"feet, knots\",\"cp\":[{\"Type\":\"slack\",\"Time\":\"2025-01-04 03:10\","
        "\"Velocity_Major\":0,\"meanFloodDir\":210,\"meanEbbDir\":1e9}]}}",

@@ -313,6 +313,13 @@ TEST(ImportTideDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
                  june_rows),
        request_for("kelp.txt"),
        "kelp.txt: a station name of 256 characters, \"" + std::string(60, 'K') + "...\": the day takes 255 at most"},
+      {"--units against the file's", daily(june_rows),
+       [] {
+         console::ImportRequest request = request_for("kelp.txt");
+         request.units = "metres";
+         return request;
+       }(),
+       "kelp.txt: the file's units, which --units metres does not match"},
       {"a station name of terminal controls",
        tide_file("Daily Tide Predictions", "Kelp\x1b[2J\x01Harbor", "WA", "Feet", "LST_LDT", "MLLW", daily_columns,
                  june_rows),
