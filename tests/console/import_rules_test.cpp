@@ -67,8 +67,10 @@ TEST(ImportDaylightSaving, TheChangeoverSundaysOfEachRule) {
   };
   const Case cases[] = {
       {2025, console::DaylightPeriod{{2025, 3, 9}, {2025, 11, 2}}},
+      {2026, console::DaylightPeriod{{2026, 3, 8}, {2026, 11, 1}}},  // both months begin on a Sunday
       {2007, console::DaylightPeriod{{2007, 3, 11}, {2007, 11, 4}}},
       {2006, console::DaylightPeriod{{2006, 4, 2}, {2006, 10, 29}}},
+      {2001, console::DaylightPeriod{{2001, 4, 1}, {2001, 10, 28}}},  // April begins on a Sunday
       {1987, console::DaylightPeriod{{1987, 4, 5}, {1987, 10, 25}}},
       {1986, console::DaylightPeriod{{1986, 4, 27}, {1986, 10, 26}}},
       {1967, console::DaylightPeriod{{1967, 4, 30}, {1967, 10, 29}}},
@@ -283,6 +285,14 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
     EXPECT_EQ(file.span->last_date, (CivilDate{2025, 6, 11}));
     EXPECT_EQ(file.span->last_minutes, 605);
     EXPECT_EQ(file.span->line, "line 7");
+  }
+  for (const char* from : {"From: 20250230 03:12 - 20250611 10:05", "From: 20250610 03:12", "From: 2025061 03:12 - x"}) {
+    SCOPED_TRACE(from);
+    Lines lines = kelp_harbor;
+    lines[6] = from;
+    const auto read_file = read(lines);
+    ASSERT_TRUE(std::holds_alternative<console::PredictionFile>(read_file));
+    EXPECT_FALSE(std::get<console::PredictionFile>(read_file).span.has_value());
   }
   // A row's time and height as they are written: the edges of both clocks and the forms of a
   // number. A time of -1 is a row refused.

@@ -320,6 +320,24 @@ TEST(ImportTideDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
          return request;
        }(),
        "kelp.txt: the file's units, which --units metres does not match"},
+      {"--datum against the file's", daily(june_rows),
+       [] {
+         console::ImportRequest request = request_for("kelp.txt");
+         request.datum = "MLW";
+         return request;
+       }(),
+       "kelp.txt line 10: the file's datum, which --datum MLW does not match"},
+      {"a --station holding a NUL byte", daily(june_rows),
+       [] {
+         console::ImportRequest request = request_for("kelp.txt");
+         request.station = std::string("Kelp\0Harbor", 11);
+         return request;
+       }(),
+       "kelp.txt: a station name with control bytes, \"Kelp\\0Harbor\": say --station NAME"},
+      {"the service's JSON with a number for a prediction", "{\"predictions\":[5]}", request_for("kelp.json"),
+       "kelp.json prediction 1: is not an object of t, v and type"},
+      {"the service's JSON with a type of neither water", "{\"predictions\":[{\"t\":\"2025-06-10 03:12\",\"v\":\"1.0\",\"type\":\"X\"}]}",
+       request_for("kelp.json"), "kelp.json prediction 1: a type that is not H or L: \"X\""},
       {"a station name of terminal controls",
        tide_file("Daily Tide Predictions", "Kelp\x1b[2J\x01Harbor", "WA", "Feet", "LST_LDT", "MLLW", daily_columns,
                  june_rows),
