@@ -39,10 +39,12 @@ std::variant<PredictionFile, Refusal> read(std::string_view text, std::string_vi
   while (lines.next(line)) {
     if (trimmed(line).empty()) continue;
     const std::vector<std::string_view> fields = fields_of(line, columns.size() + 1);
+    // A row of more fields is split only one past the columns, so its count is not known.
     if (fields.size() != columns.size())
       return refusal(file_name, lines.where(),
-                     "a row of " + std::to_string(fields.size()) + " fields under " + std::to_string(columns.size()) +
-                         " columns: " + quoted_text(trimmed(line)));
+                     (fields.size() > columns.size() ? std::string("a row of more fields than the ")
+                                                     : "a row of " + std::to_string(fields.size()) + " fields under the ") +
+                         std::to_string(columns.size()) + " columns: " + quoted_text(trimmed(line)));
     CurrentFields event;
     for (const std::string_view name : kept_columns)
       if (const auto at = columns.column(name)) event.take(name, std::string(fields[*at]));

@@ -379,6 +379,76 @@ TEST(ImportServiceFiles, TheRowsOfEachFormat) {
   }
 }
 
+// The hostile files that the readers of the tide text file and the current JSON refuse, in
+// each of the other formats: the same refusal from every reader, naming the row.
+TEST(ImportHostileFiles, EveryReaderRefusesThemAlike) {
+  const std::string tide_csv = "Date Time, Prediction, Type\n", current_csv =
+      "Time, Depth, Type, Velocity_Major, meanFloodDir, meanEbbDir, Bin\n";
+  auto many = [](const std::string& head, const std::string& row, std::size_t count) {
+    std::string text = head;
+    for (std::size_t n = 0; n < count; ++n) text += row;
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"a tide CSV height past 100 feet", tide_csv + "2025-06-10 03:12,1e39,H\n",
+       "file line 2: a height of 1e39, outside the -100 to 100 feet that a tide can reach"},
+      {"a tide JSON height past 100 feet", "{\"predictions\":[{\"t\":\"2025-06-10 03:12\",\"v\":\"-101\",\"type\":\"L\"}]}",
+       "file prediction 1: a height of -101, outside the -100 to 100 feet that a tide can reach"},
+      {"a current CSV velocity past 100 knots", current_csv + "2025-06-10 03:12, 12, flood, 3.4e38, 210, 40, 1\n",
+       "file line 2: a velocity (Velocity_Major) of 3.4e38, more than the 100 knots that a current can reach"},
+      {"a current CSV direction off the compass", current_csv + "2025-06-10 03:12, 12, flood, 2, 361, 40, 1\n",
+       "file line 2: a direction (meanFloodDir) of 361, outside 0 to 360 degrees true"},
+      {"a tide CSV row of terminal controls", tide_csv + "2025-06-10 03:12,1,\x1b]0;x\x07\n",
+       "file line 2: a row that does not read as Date Time, Prediction, Type: \"2025-06-10 03:12,1,\\x1b]0;x\\x07\""},
+      {"a current CSV Type of terminal controls", current_csv + "2025-06-10 03:12, 12, \x1b[2J, 2, 210, 40, 1\n",
+       "file line 2: a Type that is not slack, flood or ebb: \"\\x1b[2J\""},
+      {"tide JSON nested deeper than the service's", "{\"predictions\":[{\"t\":{\"v\":[1]}}]}",
+       "file: nests its JSON deeper than the four levels of the service's files"},
+      {"a tide CSV of more rows than years hold", many(tide_csv, "2025-06-10 03:12,1,H\n", 20001),
+       "file line 20002: more than 20000 rows, years of predictions: download the days around the one to import"},
+      {"a current CSV of more rows than years hold", many(current_csv, "2025-06-10 03:12, 12, slack, 0, 210, 40, 1\n", 20001),
+       "file line 20002: more than 20000 rows, years of predictions: download the days around the one to import"},
+      {"a current CSV row of too few fields", current_csv + "2025-06-10 03:12, 12, slack\n",
+       "file line 2: a row of 3 fields under the 7 columns: \"2025-06-10 03:12, 12, slack\""},
+      {"a current CSV row of too many fields", current_csv + "2025-06-10 03:12, 12, slack, 0, 210, 40, 1" +
+                                                   std::string(100000, ',') + "\n",
+       "file line 2: a row of more fields than the 7 columns: \"2025-06-10 03:12, 12, slack, 0, 210, 40, 1" +
+           std::string(18, ',') + "...\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    console::ImportRequest request;
+    request.file = "file";
+    request.station = "Kelp Harbor";
+    request.time_zone = "lst";
+    request.datum = "MLLW";
+    auto read = console::read_prediction_file(c.text, request.file);
+    if (auto* file = std::get_if<console::PredictionFile>(&read)) {
+      request.units = file->tides ? "feet" : "knots";
+      if (std::optional<console::Refusal> refused = console::complete_and_check(*file, request)) read = *refused;
+    }
+    ASSERT_TRUE(std::holds_alternative<console::Refusal>(read));
+    EXPECT_EQ(std::get<console::Refusal>(read).message, c.refusal);
+  }
+  // A name longer than option 1 takes, from --station, whatever the format.
+  console::ImportRequest request;
+  request.file = "file";
+  request.station = std::string(300, 'N');
+  request.units = "feet";
+  request.time_zone = "lst";
+  request.datum = "MLLW";
+  auto read = console::read_prediction_file(tide_csv + "2025-06-10 03:12,1,H\n", request.file);
+  ASSERT_TRUE(std::holds_alternative<console::PredictionFile>(read));
+  const std::optional<console::Refusal> refused = console::complete_and_check(std::get<console::PredictionFile>(read), request);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->message, "file: a station name of 300 characters, \"" + std::string(60, 'N') + "...\": the day takes 255 at most");
+}
+
 TEST(ImportArguments, TheFlagsOfAnImportAndTheirUsageMessages) {
   const console::ProgramAbout about{"skylevel", "3.0", "help\n", nullptr, console::tide_import_flags};
   struct Case {
