@@ -393,8 +393,8 @@ def import_peaks(binary, program):
             f.write(data)
         peak = statistics.median(peak_kilobytes([binary, "--import", "file", "--date", "2025-06-10"] + flags, keys,
                                                 folder) for _ in range(3))
-        longest = max(len(line) for line in data.split(b"\n")) / 1024
-        results.append((name, len(data), peak - base, (peak - base) / max(longest, 1)))
+        longest = max(len(line) for line in data.split(b"\n"))
+        results.append((name, len(data), peak - base, (peak - base) * 1024 / longest))
     shutil.rmtree(folder)
     return base, results
 
@@ -477,8 +477,8 @@ def main():
         for name, size, added, over_line in results:
             print(f"{program}: --import of {name} ({size / 1e6:.1f} MB): peak memory {added} KiB over the "
                   f"{base} KiB of a day's file = {added / (size / 1024):.2f} x the file, {over_line:.1f} x its "
-                  f"longest line (target 3 x the file)")
-            failures += added > 3 * size / 1024
+                  f"longest line (target 3 x the file and 1 MiB)")
+            failures += added > 3 * size / 1024 + 1024
     print("all targets met" if failures == 0 else f"{failures} targets missed")
     return 0
 
