@@ -20,6 +20,18 @@ CsvColumns::CsvColumns(std::string_view text) {
     }
 }
 
+CsvRows::CsvRows(std::string_view text) : lines_(text) {
+  std::string_view line;
+  while (lines_.next(line) && prediction_text::trimmed(line).empty()) {
+  }
+}
+
+bool CsvRows::next(std::string_view& row) {
+  while (lines_.next(row))
+    if (!prediction_text::trimmed(row).empty()) return true;
+  return false;
+}
+
 std::optional<std::size_t> CsvColumns::column(std::string_view name) const {
   for (std::size_t at = 0; at < names_.size(); ++at)
     if (names_[at] == name) return at;

@@ -24,4 +24,17 @@ class CsvColumns {
   std::vector<std::string_view> names_;
 };
 
+// The rows under the column line, one line each, blank lines passed over.
+class CsvRows {
+ public:
+  explicit CsvRows(std::string_view text);
+  // The next row; false after the last.
+  bool next(std::string_view& row);
+  // "line 14", for the messages.
+  std::string where() const { return lines_.where(); }
+
+ private:
+  prediction_text::Lines lines_;
+};
+
 }  // namespace console

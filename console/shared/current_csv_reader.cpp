@@ -32,12 +32,9 @@ std::variant<PredictionFile, Refusal> read(std::string_view text, std::string_vi
   file.tides = false;
   file.kind = FileKind::data_service;
   file.unit = ValueUnit::unstated;
-  Lines lines(text);
+  CsvRows lines(text);
   std::string_view line;
-  while (lines.next(line) && trimmed(line).empty()) {
-  }
   while (lines.next(line)) {
-    if (trimmed(line).empty()) continue;
     const std::vector<std::string_view> fields = fields_of(line, columns.size() + 1);
     // A row of more fields is split only one past the columns, so its count is not known.
     if (fields.size() != columns.size())

@@ -29,12 +29,9 @@ std::variant<PredictionFile, Refusal> read(std::string_view text, std::string_vi
   PredictionFile file;
   file.kind = FileKind::data_service;
   file.unit = ValueUnit::unstated;
-  Lines lines(text);
+  CsvRows lines(text);
   std::string_view line;
-  while (lines.next(line) && trimmed(line).empty()) {
-  }
   while (lines.next(line)) {
-    if (trimmed(line).empty()) continue;
     const std::vector<std::string_view> fields = fields_of(line, columns.size() + 1);
     PredictionRow row;
     row.where = lines.where();
