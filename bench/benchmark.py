@@ -19,6 +19,10 @@
   SECSTAT.DAT afresh) against its floor, a small C program that makes the calls the behaviour
   needs (for each height an open, a lock, an fstat, a read, a close and two paper lines): the
   ratio of the wall times, and of the system calls where strace can count them.
+- The peak memory of --import of that year and of files made to take memory (JSON nested
+  millions deep, millions of empty items, one text of 8 MB, a line of millions of commas, a
+  header of millions of keys, hundreds of thousands of rows), each against the import of the
+  day's file: the KiB it adds over the file's size and over its longest line.
 """
 import calendar
 import os
@@ -396,6 +400,57 @@ def heights_day(binary, floor, bare, times):
     paired = statistics.median(day / floor for day, floor in zip(seconds["day"], seconds["floor"]))
     medians = {name: statistics.median(values) * 1000 for name, values in seconds.items()}
     return medians, paired, heights, calls
+# The import reads files of 8 MiB at most.
+HOSTILE_BYTES = (8 << 20) - 64
+
+
+def hostile_imports(program):
+    """Files of predictions made to take memory, each near the 8 MiB that the import reads: the
+    name of each and its bytes."""
+    tides = program == "skylevel"
+    root = b'{"predictions":' if tides else b'{"current_predictions":'
+    items = b'{"predictions":[' if tides else b'{"current_predictions":{"units":"feet, knots","cp":['
+    csv_head = b"Date Time, Prediction, Type\n" if tides else b"Time, Depth, Type, Velocity_Major, meanFloodDir\n"
+    row = b"2025/06/10 Tue 06:12 -1.02 L\n"
+    files = {
+        "JSON nested 8 million deep": root + b"[" * (HOSTILE_BYTES - len(root)),
+        "JSON of 2.8 million empty items": items + b"{}," * ((HOSTILE_BYTES - len(items)) // 3) + b"{}]}" +
+                                           (b"" if tides else b"}"),
+        "a JSON text of 8 MB": (b'{"error":{"message":"' if tides else b'{"current_predictions":{"units":"') +
+                               b"\x1b" * HOSTILE_BYTES + b'"}}',
+        "a CSV line of 8 million commas": csv_head + b"," * (HOSTILE_BYTES - len(csv_head)),
+    }
+    if tides:
+        head = b"Daily Tide Predictions\nTime Zone: LST\nDatum: MLLW\nUnits: Feet\n"
+        keys = b"".join(b"%x:\n" % n for n in range(HOSTILE_BYTES // 7))
+        files["a header of 1.2 million keys"] = head + keys[:keys.rindex(b"\n", 0, HOSTILE_BYTES - len(head)) + 1]
+        columns = head + b"\nDate Day Time Pred High/Low\n"
+        files["290 thousand rows of one day"] = columns + row * ((HOSTILE_BYTES - len(columns)) // len(row))
+    return files
+
+
+def import_peaks(binary, program):
+    """The peak memory of --import of a year's file and of hostile files, each against the
+    import of the file of one day: the KiB each adds, and that over its longest line."""
+    make, flags, keys = IMPORTS[program]
+    files = {"a year": make((2025, 365))}
+    files.update(hostile_imports(program))
+    folder = tempfile.mkdtemp(prefix="tidetables-bench-")
+    day = make((2025, 162))
+    with open(os.path.join(folder, "day"), "wb") as f:
+        f.write(day)
+    base = statistics.median(peak_kilobytes([binary, "--import", "day", "--date", "2025-06-10"] + flags, keys, folder)
+                             for _ in range(3))
+    results = []
+    for name, data in files.items():
+        with open(os.path.join(folder, "file"), "wb") as f:
+            f.write(data)
+        peak = statistics.median(peak_kilobytes([binary, "--import", "file", "--date", "2025-06-10"] + flags, keys,
+                                                folder) for _ in range(3))
+        longest = max(len(line) for line in data.split(b"\n"))
+        results.append((name, len(data), peak - base, (peak - base) * 1024 / longest))
+    shutil.rmtree(folder)
+    return base, results
 
 
 def main():
@@ -481,6 +536,13 @@ def main():
         print(f"skylevel: that day's system calls {calls[0]} against {calls[1]} of its floor = "
               f"{calls[0] / calls[1]:.2f} x, {(calls[0] - calls[1]) / HEIGHTS:.1f} more a height")
     failures += heights != HEIGHTS
+    for program, binary in programs.items():
+        base, results = import_peaks(binary, program)
+        for name, size, added, over_line in results:
+            print(f"{program}: --import of {name} ({size / 1e6:.1f} MB): peak memory {added} KiB over the "
+                  f"{base} KiB of a day's file = {added / (size / 1024):.2f} x the file, {over_line:.1f} x its "
+                  f"longest line (target 3 x the file and 1 MiB)")
+            failures += added > 3 * size / 1024 + 1024
     print("all targets met" if failures == 0 else f"{failures} targets missed")
     return 0
 

@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
   std::ostringstream contents;
   contents << in.rdbuf();
   const std::string text = contents.str();
-  console::ImportRequest request{argv[2], argv[3], "RACE PASSAGE", tides ? "" : "Y", tides ? "" : "lst_ldt"};
+  console::ImportRequest request{argv[2], argv[3], "RACE PASSAGE", tides ? "" : "Y", tides ? "" : "lst_ldt", "", ""};
   std::vector<double> milliseconds;
   for (int run = 0; run < std::atoi(argv[4]); ++run) {
     const auto start = std::chrono::steady_clock::now();

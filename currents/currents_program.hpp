@@ -1,7 +1,7 @@
 // The currents program as a whole: start-up, menu and options.
 #pragma once
 
-#include "console/shared/arguments.hpp"
+#include "console/shared/import_request.hpp"
 #include "console/core/dialogue.hpp"
 #include "console/core/printer.hpp"
 

@@ -149,9 +149,10 @@ std::variant<ImportedCurrentDay, console::Refusal> import_current_day(std::strin
                                                                       const console::ImportRequest& request) {
   auto file = console::read_prediction_file(text, request.file);
   if (auto* refusal = std::get_if<console::Refusal>(&file)) return *refusal;
-  const console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
+  console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
   if (predictions.tides)
     return console::Refusal{request.file + ": holds tide predictions, which skylevel --import reads"};
+  if (auto refusal = console::complete_and_check(predictions, request)) return *refusal;
   if (auto refusal = several_depths(predictions, request)) return *refusal;
 
   auto found = console::find_tables_day(predictions, request);

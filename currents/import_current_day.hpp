@@ -1,12 +1,12 @@
-// The base day from the data service's current predictions (setdrift --import FILE), stored
-// as option 1 stores the same day typed from the current tables.
+// The base day from the data service's current predictions in JSON or CSV (setdrift --import
+// FILE), stored as option 1 stores the same day typed from the current tables.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "console/shared/arguments.hpp"
+#include "console/shared/import_request.hpp"
 #include "console/shared/prediction_files.hpp"
 #include "currents/current_records.hpp"
 
@@ -21,10 +21,11 @@ struct ImportedCurrentDay {
 // The day of the tables in the file's text, as option 1 would have stored it: the slacks in
 // order, the maxima in order with their velocities as sizes, the first maximum's flood or ebb
 // sense, the file's flood and ebb directions; absent slacks and maxima as -1,0 (and 0 knots).
-// Refused, besides the refusals of the file and of the day (console::find_tables_day): a tide
-// file, a file of several depths (bins), more than four slacks or maxima, two floods or two
-// ebbs in a row, fewer than two maxima, directions that change within the day, a later slack
-// before 0100 standard time (which option 1 takes as absent).
+// Refused, besides the refusals of the file, of its flags (console::complete_and_check) and of
+// the day (console::find_tables_day): a tide file, a file of several depths (bins), more than
+// four slacks or maxima, two floods or two ebbs in a row, fewer than two maxima, directions
+// that change within the day, a later slack before 0100 standard time (which option 1 takes
+// as absent).
 std::variant<ImportedCurrentDay, console::Refusal> import_current_day(std::string_view text,
                                                                       const console::ImportRequest& request);
 

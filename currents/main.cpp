@@ -1,5 +1,5 @@
 // setdrift: tidal currents at a base station and its secondary stations.
-#include "console/shared/arguments.hpp"
+#include "console/edges/command_line.hpp"
 #include "console/edges/run_main.hpp"
 #include "currents/currents_program.hpp"
 #include "currents/station_listing.hpp"
@@ -13,6 +13,7 @@ constexpr console::ProgramAbout about{
     "usage: setdrift [--help | --version | --stations]\n"
     "       setdrift --import FILE [--date YYYY-MM-DD] [--station NAME]\n"
     "                [--daylight-saving Y|N] [--time-zone lst|lst_ldt]\n"
+    "                [--units knots|cm/s]\n"
     "\n"
     "Started without arguments, setdrift asks for one day of a reference (BASE)\n"
     "current station as the tables give it, prints that day, corrects it for the\n"
@@ -30,16 +31,17 @@ constexpr console::ProgramAbout about{
     "--stations lists CURRSTAT.DAT of the current directory, one station a line, and\n"
     "names on standard error each line that is not a whole station (status 1).\n"
     "\n"
-    "--import FILE takes the day from the current predictions (MAX_SLACK, in JSON)\n"
-    "of the national ocean service's data service, so that no figure is typed: the\n"
-    "day of --date, or the one day the file holds whole, goes to BASECURR.DAT as\n"
-    "option 1 would write it, and the program starts as usual. The file names no\n"
-    "station and no time zone: say --station and --time-zone (lst or lst_ldt, as\n"
-    "asked for), and --daylight-saving Y or N for a date in the daylight-saving\n"
-    "period. A file that does not fit is refused with the reason (status 1), and\n"
-    "BASECURR.DAT is left as it was.\n"
+    "--import FILE takes the day from the current predictions (MAX_SLACK, in JSON\n"
+    "or CSV) of the national ocean service's data service, so that no figure is\n"
+    "typed: the day of --date, or the one day the file holds whole, goes to\n"
+    "BASECURR.DAT as option 1 would write it, and the program starts as usual. The\n"
+    "file names no station and no time zone: say --station and --time-zone (lst or\n"
+    "lst_ldt, as asked for), --units (knots or cm/s) for a CSV file, and\n"
+    "--daylight-saving Y or N for a date in the daylight-saving period. A file that\n"
+    "does not fit is refused with the reason (status 1), and BASECURR.DAT is left\n"
+    "as it was.\n"
     "See setdrift(1).\n",
-    currents::list_stations};
+    currents::list_stations, console::current_import_flags};
 
 }  // namespace
 

@@ -76,9 +76,10 @@ std::variant<ImportedTideDay, console::Refusal> import_tide_day(std::string_view
                                                                 const console::ImportRequest& request) {
   auto file = console::read_prediction_file(text, request.file);
   if (auto* refusal = std::get_if<console::Refusal>(&file)) return *refusal;
-  const console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
+  console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
   if (!predictions.tides)
     return console::Refusal{request.file + ": holds current predictions, which setdrift --import reads"};
+  if (auto refusal = console::complete_and_check(predictions, request)) return *refusal;
   auto found = console::find_tables_day(predictions, request);
   if (auto* refusal = std::get_if<console::Refusal>(&found)) return *refusal;
   const console::TablesDay& tables = std::get<console::TablesDay>(found);

@@ -1,12 +1,13 @@
-// The base day from a tide text file of published predictions (skylevel --import FILE),
-// stored as option 1 stores the same day typed from the tide table.
+// The base day from a file of published tide predictions (skylevel --import FILE): the tide
+// text file, or the data service's CSV or JSON, stored as option 1 stores the same day typed
+// from the tide table.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <variant>
 
-#include "console/shared/arguments.hpp"
+#include "console/shared/import_request.hpp"
 #include "console/shared/prediction_files.hpp"
 #include "tides/tide_records.hpp"
 
@@ -20,9 +21,9 @@ struct ImportedTideDay {
 
 // The day of the tables in the file's text, as option 1 would have stored it: the high and
 // low waters of the standard-time day in time order as stands 1 to 4, an absent third or
-// fourth stand as -1,00 with height 0. Refused, besides the refusals of the file and of the
-// day (console::find_tables_day): a current file, more than four stands, two highs or two
-// lows in a row, fewer than two stands.
+// fourth stand as -1,00 with height 0. Refused, besides the refusals of the file, of its
+// flags (console::complete_and_check) and of the day (console::find_tables_day): a current
+// file, more than four stands, two highs or two lows in a row, fewer than two stands.
 std::variant<ImportedTideDay, console::Refusal> import_tide_day(std::string_view text,
                                                                 const console::ImportRequest& request);
 

@@ -1,6 +1,6 @@
 // skylevel: heights of the tide at a base station and its secondary stations, with sunrise
 // and sunset.
-#include "console/shared/arguments.hpp"
+#include "console/edges/command_line.hpp"
 #include "console/edges/run_main.hpp"
 #include "tides/station_listing.hpp"
 #include "tides/tides_program.hpp"
@@ -14,7 +14,8 @@ constexpr console::ProgramAbout about{
     "\n"
     "usage: skylevel [--help | --version | --stations]\n"
     "       skylevel --import FILE [--date YYYY-MM-DD] [--station NAME]\n"
-    "                [--daylight-saving Y|N]\n"
+    "                [--daylight-saving Y|N] [--time-zone lst|lst_ldt]\n"
+    "                [--units feet|metres] [--datum MLLW]\n"
     "\n"
     "Started without arguments, skylevel first offers its sunrise and sunset\n"
     "calculator (the function keys F1 to F10 carry its commands), then asks for one\n"
@@ -34,14 +35,17 @@ constexpr console::ProgramAbout about{
     "names on standard error each line that is not a whole station (status 1).\n"
     "\n"
     "--import FILE takes the day from a tide text file of high and low waters\n"
-    "(daily or annual) of the national ocean service, so that no figure is typed:\n"
-    "the day of --date, or the one day the file holds whole, goes to BASESTAT.DAT\n"
-    "as option 1 would write it, and the program starts as usual. --station names\n"
-    "the station instead of the file, --daylight-saving Y or N overrides the rules\n"
-    "of the file's State. A file that does not fit is refused with the reason\n"
-    "(status 1), and BASESTAT.DAT is left as it was.\n"
+    "(daily or annual) of the national ocean service, or from its data service's\n"
+    "high and low waters in CSV or JSON, so that no figure is typed: the day of\n"
+    "--date, or the one day the file holds whole, goes to BASESTAT.DAT as option 1\n"
+    "would write it, and the program starts as usual. --station names the station\n"
+    "instead of the file, --daylight-saving Y or N overrides the rules of the\n"
+    "file's State. The data service's files say neither units, time zone, station\n"
+    "nor datum: say --units, --time-zone, --station and --datum, as asked for. A\n"
+    "file that does not fit is refused with the reason (status 1), and BASESTAT.DAT\n"
+    "is left as it was.\n"
     "See skylevel(1).\n",
-    tides::list_stations};
+    tides::list_stations, console::tide_import_flags};
 
 }  // namespace
 

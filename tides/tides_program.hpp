@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "console/shared/arguments.hpp"
+#include "console/shared/import_request.hpp"
 #include "console/core/dialogue.hpp"
 #include "console/core/printer.hpp"
 

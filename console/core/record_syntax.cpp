@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "console/core/pc_characters.hpp"
+#include "console/core/quoted_bytes.hpp"
 
 namespace console {
 
@@ -80,8 +81,8 @@ std::string number_fault(std::string_view text, float& value) {
   const NumberReading number = read_record_number(text);
   const bool has_digit = text.find_first_of("0123456789") != std::string_view::npos;
   if (number.end != text.size() || !has_digit || text.find_first_of(" \t") != std::string_view::npos)
-    return "'" + std::string(text) + "' is not a number";
-  if (number.overflow) return "'" + std::string(text) + "' is too large";
+    return quoted_pc_text(text) + " is not a number";
+  if (number.overflow) return quoted_pc_text(text) + " is too large";
   value = number.value;
   return "";
 }
@@ -139,8 +140,8 @@ std::vector<std::string> check_record_line(std::string_view line, std::span<cons
       // "OPEN,"+",5 (the quote after OPEN missing) or "SAM"S COVE": the text ends at the
       // second quote, and what follows is passed over up to the next comma.
       if (field.after_quote.find('"') != std::string_view::npos) {
-        faults.push_back(field_name(index, rules) + ": a double quote is not closed or one too many: it reads as '" +
-                         std::string(field.text) + "' and '" + std::string(field.after_quote) + "' is passed over");
+        faults.push_back(field_name(index, rules) + ": a double quote is not closed or one too many: it reads as " +
+                         quoted_pc_text(field.text) + " and " + quoted_pc_text(field.after_quote) + " is passed over");
         return faults;
       }
     } else {
@@ -167,20 +168,20 @@ std::vector<std::string> check_record_line(std::string_view line, std::span<cons
     const CheckedField& field = fields[n];
     read[n].text = field.text;
     if (!field.after_quote.empty())
-      faults.push_back(field_name(n, rules) + ": '" + std::string(field.after_quote) +
-                       "' after the closing quote is passed over");
+      faults.push_back(field_name(n, rules) + ": " + quoted_pc_text(field.after_quote) +
+                       " after the closing quote is passed over");
     switch (rule.kind) {
       case FieldKind::text: break;
       case FieldKind::name:
         if (std::optional<std::string> pc = pc_text_of_utf8(field.text)) {
-          line_notes.push_back(field_name(n, rules) + ": read as UTF-8: '" + *pc + "'");
+          line_notes.push_back(field_name(n, rules) + ": read as UTF-8: " + quoted_pc_text(*pc));
           read[n].text = std::move(*pc);
         }
         break;
       case FieldKind::sign:
         // A sign is stored as typed and keeps its meaning, so the line still reads.
         if (field.text.size() != 1 || rule.signs.find(field.text[0]) == std::string_view::npos)
-          line_notes.push_back(field_name(n, rules) + ": '" + std::string(field.text) + "' is not " +
+          line_notes.push_back(field_name(n, rules) + ": " + quoted_pc_text(field.text) + " is not " +
                                sign_choices(rule.signs) + (rule.otherwise.empty() ? "" : "; ") +
                                std::string(rule.otherwise));
         break;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -41,7 +42,9 @@ std::string read_import_file(const std::string& name) {
     ::close(fd);
     throw StartRefused{name + ": is not a file of predictions but a folder, a FIFO or a device"};
   }
+  // The text is held once, at its size: grown piece by piece it could take twice the file.
   std::string text;
+  text.reserve(std::min(static_cast<std::size_t>(status.st_size), largest_file) + 1);
   char piece[64 * 1024];
   for (;;) {
     const ssize_t got = ::read(fd, piece, sizeof piece);

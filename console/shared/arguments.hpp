@@ -1,38 +1,75 @@
-// The arguments the programs take: --help, --version, --stations, and --import with the
-// flags that complete a file of published predictions.
+// The arguments the programs take, read into what to do: --help, --version, --stations, and
+// --import with the flags that complete a file of published predictions. Nothing is written
+// here and no flag's meaning is judged: the edges answer, the import judges the request.
 #pragma once
 
 #include <cstdio>
-#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "console/shared/import_request.hpp"
+
 namespace console {
+
+// What a flag's value may be: any text that is not blank, one of the choices (exactly, or in
+// any case and kept in small letters), or a date written YYYY-MM-DD.
+enum class FlagValue { text, choice, choice_any_case, date_form };
+
+// One flag of --import: "--date", shown "YYYY-MM-DD" in the usage line, filling the request's
+// date. `choices` are the values a choice takes, "|" between them; the usage line shows
+// `shown`, which may leave out a choice that the import only explains and refuses.
+struct ImportFlag {
+  std::string_view name;
+  std::string_view shown;
+  std::string ImportRequest::*field;
+  FlagValue value = FlagValue::text;
+  std::string_view choices = {};
+};
+
+// The flags of each program's import, in the order of its usage line.
+inline constexpr ImportFlag tide_import_flags[] = {
+    {"--date", "YYYY-MM-DD", &ImportRequest::date, FlagValue::date_form},
+    {"--station", "NAME", &ImportRequest::station},
+    {"--daylight-saving", "Y|N", &ImportRequest::daylight_saving, FlagValue::choice, "Y|N"},
+    {"--time-zone", "lst|lst_ldt", &ImportRequest::time_zone, FlagValue::choice_any_case, "lst|lst_ldt|gmt"},
+    {"--units", "feet|metres", &ImportRequest::units, FlagValue::choice_any_case, "feet|metres|meters"},
+    {"--datum", "MLLW", &ImportRequest::datum},
+};
+inline constexpr ImportFlag current_import_flags[] = {
+    {"--date", "YYYY-MM-DD", &ImportRequest::date, FlagValue::date_form},
+    {"--station", "NAME", &ImportRequest::station},
+    {"--daylight-saving", "Y|N", &ImportRequest::daylight_saving, FlagValue::choice, "Y|N"},
+    {"--time-zone", "lst|lst_ldt", &ImportRequest::time_zone, FlagValue::choice_any_case, "lst|lst_ldt|gmt"},
+    {"--units", "knots|cm/s", &ImportRequest::units, FlagValue::choice_any_case, "knots|cm/s"},
+};
 
 struct ProgramAbout {
   std::string_view name;     // "setdrift"
   std::string_view version;  // "4.0"
   std::string_view help;     // the --help text, ending with a line end
   int (*stations)(std::FILE* out, std::FILE* errors) = nullptr;  // --stations: lists the station file
+  std::span<const ImportFlag> import_flags = {};  // none: the program has no --import
 };
 
-// What the navigator says on the command line with --import FILE.
-struct ImportRequest {
-  std::string file;             // the file's name as given
-  std::string date;             // --date YYYY-MM-DD, or ""
-  std::string station;          // --station NAME, or ""
-  std::string daylight_saving;  // --daylight-saving "Y" or "N", or ""
-  std::string time_zone;        // --time-zone "lst", "lst_ldt" or "gmt", or ""
+// What the command line asks.
+struct ArgumentsAnswer {
+  enum class Action { run, help, version, stations, import, usage };
+  Action action = Action::run;
+  ImportRequest import;  // for Action::import
+  std::string usage;     // for Action::usage: the usage line, without its line end
 };
 
-// Started without arguments: nothing (the program runs). "--help" prints the help text and
-// "--version" the name and version on standard output: 0. "--stations" lists the station file
-// and gives its status. Anything else prints a one-line usage message on standard error that
-// names the wrong argument: 2. With `import` given, "--import FILE" and its flags (--date,
-// --station, --daylight-saving Y|N, --time-zone lst|lst_ldt|gmt, each once, in any order)
-// fill it and the program runs: nothing; a flag without its value, a value that does not
-// fit, a flag twice or a flag without --import gets the usage message: 2.
-std::optional<int> answer_arguments(int argc, const char* const* argv, const ProgramAbout& about,
-                                    std::optional<ImportRequest>* import = nullptr);
+// Started without arguments: run. "--help", "--version" and "--stations" alone: that. With
+// import flags, "--import FILE" and its flags, each once, in any order: import. Anything else
+// gets the usage line, naming what is wrong: an unknown argument, a flag twice or without its
+// value, a value not of the flag's form, flags without --import.
+//   {"skylevel", "--import", "kelp.txt", "--date", "2025-6-10"} -> usage "skylevel: --date
+//   takes a date written YYYY-MM-DD, not \"2025-6-10\"; usage: skylevel [--help | ...".
+ArgumentsAnswer read_arguments(int argc, const char* const* argv, const ProgramAbout& about);
+
+// The usage line: "skylevel: <wrong>; usage: skylevel [--help | --version | --stations]", then
+// " or skylevel --import FILE [--date YYYY-MM-DD] ..." with the program's import flags.
+std::string usage_line(const ProgramAbout& about, std::string_view wrong);
 
 }  // namespace console

@@ -1,14 +1,16 @@
-// The files of published predictions that navigators download: the tide text file (daily or
-// annual high and low waters) and the data service's current predictions in JSON. Each is
-// read into the same rows of events; nothing is converted or chosen here yet.
+// The files of published predictions that navigators download, each format read by a reader
+// of its own into the same model: the rows of events and what the file says of them. Nothing
+// is converted or chosen here; what the file leaves out, the import's flags complete.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "console/shared/daylight_saving.hpp"
+#include "console/shared/import_request.hpp"
 
 namespace console {
 
@@ -34,33 +36,56 @@ struct PredictionRow {
 
 // The clock of the file's times.
 enum class FileClock {
-  unknown,                // the file does not say (the data service's JSON)
+  unknown,                // the file does not say (the data service's files)
   standard,               // LST
   standard_and_daylight,  // LST_LDT: daylight time while it is in effect
   gmt,
 };
 
-// The unit of the rows' values.
-enum class ValueUnit { feet, metres, centimetres, knots, centimetres_per_second };
+// The unit of the rows' values; `unstated` where the file does not say it.
+enum class ValueUnit { feet, metres, centimetres, knots, centimetres_per_second, unstated };
+
+// Which kind of file: the tide text file of a day or two, that of a whole year, or a file of
+// the data service, which begins at the start of the day asked for.
+enum class FileKind { daily, annual, data_service };
+
+// The first and the last event as a file's header gives them ("From: 20250610 03:12 -
+// 20250611 22:40"), on the file's clock.
+struct FileSpan {
+  CivilDate first_date;
+  int first_minutes = 0;
+  CivilDate last_date;
+  int last_minutes = 0;
+  std::string line;  // "line 8", for the messages
+};
 
 struct PredictionFile {
   bool tides = true;          // false for current predictions
+  FileKind kind = FileKind::daily;
   std::string station;        // as the file names it, trimmed; "" when it names none
   std::string state;          // "WA"; "" when the file does not say
   FileClock clock = FileClock::unknown;
   std::string clock_line;     // the header line that says it, for the messages
   ValueUnit unit = ValueUnit::feet;
-  std::string datum;          // "MLLW"; "" for currents
+  std::string datum;          // "MLLW"; "" for currents and where the file does not say
   std::string datum_line;
   std::string reference_station;  // the reference of a subordinate station, else ""
+  std::optional<FileSpan> span;   // where the header gives it
   std::vector<PredictionRow> rows;
 };
 
-// Reads a file of predictions, recognised by its text: a tide text file by its title line
-// ("Daily Tide Predictions" or "Annual Tide Predictions"), current predictions by their JSON
-// object "current_predictions". Refused, with the reason: any other text, the service's
-// error object, the service's tide JSON, a header that leaves out what the rows need, and
-// the first row that does not read.
+// Reads a file of predictions with the first reader that recognises its text: the tide text
+// file, the data service's tide CSV and JSON, its current predictions in JSON and CSV, and
+// its answer to a failed request, which is refused quoting the service's message. Refused,
+// with the reason: a text no reader recognises, and whatever the reader refuses.
 std::variant<PredictionFile, Refusal> read_prediction_file(std::string_view text, std::string_view file_name);
+
+// The file completed by the flags and checked as a whole before its day is looked for: what
+// the file does not say (units, time zone, station, datum) taken from --units, --time-zone,
+// --station and --datum; a flag against what the file says refused. Refused as well: a name
+// longer than the day's record takes or holding control bytes, and a row whose value the predictions cannot hold (a
+// direction outside 0 to 360 degrees, a velocity over 100 knots, a height outside -100 to 100
+// feet), naming the file, the row and the field.
+std::optional<Refusal> complete_and_check(PredictionFile& file, const ImportRequest& request);
 
 }  // namespace console

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "console/core/number_text.hpp"
+#include "console/core/quoted_bytes.hpp"
 #include "console/core/record_line.hpp"
 
 namespace console {
@@ -137,7 +138,7 @@ DateSpan date_span(const PredictionFile& file) {
 std::variant<CivilDate, Refusal> day_asked(const ImportRequest& request, const Clocks& clocks, const DateSpan& span) {
   if (!request.date.empty()) {
     const std::optional<CivilDate> asked_date = read_date(request.date, '-');
-    if (!asked_date) return refusal(request, "", "--date " + request.date + " is not a date written YYYY-MM-DD");
+    if (!asked_date) return refusal(request, "", "--date " + request.date + " is not a date of the calendar");
     return *asked_date;
   }
   const std::optional<int> end_offset = clocks.file_offset(add_days(span.last, 1), daylight_hour);
@@ -209,7 +210,7 @@ void add_file_notes(const PredictionFile& file, TablesDay& day) {
   if (file.unit == ValueUnit::centimetres) day.notes.push_back("heights converted from centimetres to feet");
   if (file.unit == ValueUnit::centimetres_per_second) day.notes.push_back("velocities converted from cm/s to knots");
   if (!file.reference_station.empty()) {
-    const std::string reference = upper(file.reference_station);
+    const std::string reference = visible_text(upper(file.reference_station));
     day.notes.push_back("subordinate to " + reference + ": option 3 corrects from " + day.station_name +
                         ", not from " + reference);
   }

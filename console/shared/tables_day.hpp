@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "console/shared/arguments.hpp"
 #include "console/shared/daylight_saving.hpp"
+#include "console/shared/import_request.hpp"
 #include "console/shared/prediction_files.hpp"
 
 namespace console {

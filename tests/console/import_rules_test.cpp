@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "console/edges/command_line.hpp"
 #include "console/shared/arguments.hpp"
 #include "console/shared/daylight_saving.hpp"
 #include "console/shared/prediction_files.hpp"
@@ -42,6 +43,17 @@ TEST(ImportDates, DayNumbersWeekdaysAndTheTwoWaysOfWritingADate) {
     EXPECT_EQ(console::read_date(c.file_text, '/'), c.date);
   }
   EXPECT_EQ(console::add_days({2025, 12, 31}, 1), (CivilDate{2026, 1, 1}));
+  // The last day of each month reads, the day after it does not.
+  const char* const last_days[] = {"2025-01-31", "2025-02-28", "2025-03-31", "2025-04-30", "2025-05-31", "2025-06-30",
+                                   "2025-07-31", "2025-08-31", "2025-09-30", "2025-10-31", "2025-11-30", "2025-12-31",
+                                   "2024-02-29", "2000-02-29"};
+  for (const std::string last : last_days) {
+    SCOPED_TRACE(last);
+    EXPECT_TRUE(console::read_date(last, '-').has_value());
+    const std::string after = last.substr(0, 8) + std::to_string(std::stoi(last.substr(8)) + 1);
+    EXPECT_EQ(console::read_date(after, '-'), std::nullopt) << after;
+  }
+  EXPECT_EQ(console::read_date("1900-02-29", '-'), std::nullopt);
   for (const char* wrong : {"2025-6-10", "2025-02-29", "2025-13-01", "2025-06-00", "2025/06/10", "", "2025-06-1x"}) {
     SCOPED_TRACE(wrong);
     EXPECT_EQ(console::read_date(wrong, '-'), std::nullopt);
@@ -55,8 +67,10 @@ TEST(ImportDaylightSaving, TheChangeoverSundaysOfEachRule) {
   };
   const Case cases[] = {
       {2025, console::DaylightPeriod{{2025, 3, 9}, {2025, 11, 2}}},
+      {2026, console::DaylightPeriod{{2026, 3, 8}, {2026, 11, 1}}},  // both months begin on a Sunday
       {2007, console::DaylightPeriod{{2007, 3, 11}, {2007, 11, 4}}},
       {2006, console::DaylightPeriod{{2006, 4, 2}, {2006, 10, 29}}},
+      {2001, console::DaylightPeriod{{2001, 4, 1}, {2001, 10, 28}}},  // April begins on a Sunday
       {1987, console::DaylightPeriod{{1987, 4, 5}, {1987, 10, 25}}},
       {1986, console::DaylightPeriod{{1986, 4, 27}, {1986, 10, 26}}},
       {1967, console::DaylightPeriod{{1967, 4, 30}, {1967, 10, 29}}},
@@ -154,10 +168,13 @@ TEST(ImportTablesDay, TheDayItsNotesOrTheRefusal) {
       {"a --time-zone against the file's",
        [](PredictionFile&, ImportRequest& request) { request.time_zone = "lst_ldt"; },
        "kelp.txt line 3: the file's time zone, which --time-zone lst_ldt does not match", {}},
+      {"a reference station of terminal controls",
+       [](PredictionFile& file, ImportRequest&) { file.reference_station = "Sea\x1b[2Jttle"; }, "",
+       {"subordinate to SEA\\x1b[2JTTLE: option 3 corrects from PORT BRAVO, not from SEA\\x1b[2JTTLE"}},
       {"the file's own --time-zone", [](PredictionFile&, ImportRequest& request) { request.time_zone = "LST"; }, "",
        {}},
-      {"a --date that is not a date", [](PredictionFile&, ImportRequest& request) { request.date = "June 10"; },
-       "kelp.txt: --date June 10 is not a date written YYYY-MM-DD", {}},
+      {"a --date that is not a date", [](PredictionFile&, ImportRequest& request) { request.date = "2025-02-30"; },
+       "kelp.txt: --date 2025-02-30 is not a date of the calendar", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -197,7 +214,7 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
   using Lines = std::vector<std::string>;
   const Lines kelp_harbor = {
       "Daily Tide Predictions", "StationName: Kelp Harbor ", "State: WA", "Units: Feet", "Time Zone: LST_LDT",
-      "Datum: MLLW",           "Interval Type: High/Low",   "",          "Date \t\tDay\tTime\tPred\tHigh/Low",
+      "Datum: MLLW",           "From: 20250610 06:12 - 20250611 10:05",   "",          "Date \t\tDay\tTime\tPred\tHigh/Low",
       "2025/06/10\tTue\t06:12\t-1.02\tL",
   };
   struct Case {
@@ -222,10 +239,10 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
        "kelp.txt line 9: is not the column line of high and low waters (Date, Time, Pred, High/Low)"},
       {"a row of another kind", [](Lines& lines) { lines[9] = "2025/06/10\tTue\t06:12\t-1.02\tX"; },
        "kelp.txt line 10: a row that does not read as Date, Time, Pred, High/Low: "
-       "\"2025/06/10\tTue\t06:12\t-1.02\tX\""},
+       "\"2025/06/10\\tTue\\t06:12\\t-1.02\\tX\""},
       {"a row with a word too many", [](Lines& lines) { lines[9] += "\tL"; },
        "kelp.txt line 10: a row that does not read as Date, Time, Pred, High/Low: "
-       "\"2025/06/10\tTue\t06:12\t-1.02\tL\tL\""},
+       "\"2025/06/10\\tTue\\t06:12\\t-1.02\\tL\\tL\""},
       {"no rows", [](Lines& lines) { lines.resize(9); }, "kelp.txt: holds no high or low water"},
   };
   auto read = [](const Lines& lines) {
@@ -261,6 +278,48 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
     EXPECT_EQ(file.rows[0].minutes, 372);
     EXPECT_EQ(file.rows[0].kind, console::EventKind::low);
     EXPECT_EQ(file.rows[0].value, "-1.02");
+    EXPECT_EQ(file.kind, console::FileKind::daily);
+    ASSERT_TRUE(file.span.has_value());
+    EXPECT_EQ(file.span->first_date, (CivilDate{2025, 6, 10}));
+    EXPECT_EQ(file.span->first_minutes, 372);
+    EXPECT_EQ(file.span->last_date, (CivilDate{2025, 6, 11}));
+    EXPECT_EQ(file.span->last_minutes, 605);
+    EXPECT_EQ(file.span->line, "line 7");
+  }
+  for (const char* from : {"From: 20250230 03:12 - 20250611 10:05", "From: 20250610 03:12", "From: 2025061 03:12 - x"}) {
+    SCOPED_TRACE(from);
+    Lines lines = kelp_harbor;
+    lines[6] = from;
+    const auto read_file = read(lines);
+    ASSERT_TRUE(std::holds_alternative<console::PredictionFile>(read_file));
+    EXPECT_FALSE(std::get<console::PredictionFile>(read_file).span.has_value());
+  }
+  // A row's time and height as they are written: the edges of both clocks and the forms of a
+  // number. A time of -1 is a row refused.
+  struct RowCase {
+    const char* time;
+    const char* height;
+    int minutes;
+  };
+  const RowCase rows[] = {
+      {"00:00", "-1.02", 0},   {"23:59", "7", 1439},    {"06:12", ".5", 372},     {"06:12", "2.5E-3", 372},
+      {"06:12", "+1e+2", 372}, {"12:05 AM", "1", 5},    {"12:05 PM", "1", 725},   {"01:00 PM", "1", 780},
+      {"24:00", "1", -1},      {"13:60", "1", -1},      {"13:05 PM", "1", -1},    {"00:30 AM", "1", -1},
+      {"06:12", ".", -1},      {"06:12", "-", -1},      {"06:12", "1e", -1},      {"06:12", "1.2.3", -1},
+      {"06:12", "e5", -1},
+  };
+  for (const RowCase& c : rows) {
+    SCOPED_TRACE(std::string(c.time) + " " + c.height);
+    Lines lines = kelp_harbor;
+    lines[9] = std::string("2025/06/10\tTue\t") + c.time + "\t" + c.height + "\tL";
+    const auto read_file = read(lines);
+    if (c.minutes < 0) {
+      EXPECT_TRUE(std::holds_alternative<console::Refusal>(read_file));
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<console::PredictionFile>(read_file)) << std::get<console::Refusal>(read_file).message;
+    EXPECT_EQ(std::get<console::PredictionFile>(read_file).rows.at(0).minutes, c.minutes);
+    EXPECT_EQ(std::get<console::PredictionFile>(read_file).rows.at(0).value, c.height);
   }
   {
     SCOPED_TRACE("a subordinate station, two height columns and the 12-hour clock");
@@ -280,8 +339,118 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
   }
 }
 
+// The data service's files as read: their rows, and nothing said of units, clock or station.
+TEST(ImportServiceFiles, TheRowsOfEachFormat) {
+  struct Case {
+    const char* format;
+    std::string text;
+    bool tides;
+  };
+  const Case cases[] = {
+      {"tide CSV", "Date Time, Prediction, Type\n2025-06-10 00:00,1.000,H\n2025-06-10 23:59,-0.500,L\n", true},
+      {"tide JSON",
+       "{\"predictions\":[{\"t\":\"2025-06-10 00:00\",\"v\":\"1.000\",\"type\":\"H\"},"
+       "{\"t\":\"2025-06-10 23:59\",\"v\":\"-0.500\",\"type\":\"L\"}]}",
+       true},
+      {"current CSV",
+       "Time, Depth, Type, Velocity_Major, meanFloodDir, meanEbbDir, Bin\n2025-06-10 00:00, , flood, 1.000, 210, 40, 1\n"
+       "2025-06-10 23:59, 12, ebb, -0.500, 210, 40, 1\n",
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.format);
+    const auto read = console::read_prediction_file(c.text, "file");
+    ASSERT_TRUE(std::holds_alternative<console::PredictionFile>(read)) << std::get<console::Refusal>(read).message;
+    const console::PredictionFile& file = std::get<console::PredictionFile>(read);
+    EXPECT_EQ(file.tides, c.tides);
+    EXPECT_EQ(file.kind, console::FileKind::data_service);
+    EXPECT_EQ(file.unit, console::ValueUnit::unstated);
+    EXPECT_EQ(file.clock, console::FileClock::unknown);
+    EXPECT_EQ(file.station, "");
+    ASSERT_EQ(file.rows.size(), 2u);
+    EXPECT_EQ(file.rows[0].minutes, 0);
+    EXPECT_EQ(file.rows[1].minutes, 1439);
+    EXPECT_EQ(file.rows[0].date, (CivilDate{2025, 6, 10}));
+    EXPECT_EQ(file.rows[0].value, "1.000");
+    EXPECT_EQ(file.rows[1].value, "-0.500");
+    EXPECT_EQ(file.rows[0].kind, c.tides ? console::EventKind::high : console::EventKind::flood);
+    EXPECT_EQ(file.rows[1].kind, c.tides ? console::EventKind::low : console::EventKind::ebb);
+    EXPECT_EQ(file.rows[1].where, c.tides && c.text.front() == '{' ? "prediction 2" : "line 3");
+  }
+}
+
+// The hostile files that the readers of the tide text file and the current JSON refuse, in
+// each of the other formats: the same refusal from every reader, naming the row.
+TEST(ImportHostileFiles, EveryReaderRefusesThemAlike) {
+  const std::string tide_csv = "Date Time, Prediction, Type\n", current_csv =
+      "Time, Depth, Type, Velocity_Major, meanFloodDir, meanEbbDir, Bin\n";
+  auto many = [](const std::string& head, const std::string& row, std::size_t count) {
+    std::string text = head;
+    for (std::size_t n = 0; n < count; ++n) text += row;
+    return text;
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    std::string refusal;
+  };
+  const Case cases[] = {
+      {"a tide CSV height past 100 feet", tide_csv + "2025-06-10 03:12,1e39,H\n",
+       "file line 2: a height of 1e39, outside the -100 to 100 feet that a tide can reach"},
+      {"a tide JSON height past 100 feet", "{\"predictions\":[{\"t\":\"2025-06-10 03:12\",\"v\":\"-101\",\"type\":\"L\"}]}",
+       "file prediction 1: a height of -101, outside the -100 to 100 feet that a tide can reach"},
+      {"a current CSV velocity past 100 knots", current_csv + "2025-06-10 03:12, 12, flood, 3.4e38, 210, 40, 1\n",
+       "file line 2: a velocity (Velocity_Major) of 3.4e38, more than the 100 knots that a current can reach"},
+      {"a current CSV direction off the compass", current_csv + "2025-06-10 03:12, 12, flood, 2, 361, 40, 1\n",
+       "file line 2: a direction (meanFloodDir) of 361, outside 0 to 360 degrees true"},
+      {"a tide CSV row of terminal controls", tide_csv + "2025-06-10 03:12,1,\x1b]0;x\x07\n",
+       "file line 2: a row that does not read as Date Time, Prediction, Type: \"2025-06-10 03:12,1,\\x1b]0;x\\x07\""},
+      {"a current CSV Type of terminal controls", current_csv + "2025-06-10 03:12, 12, \x1b[2J, 2, 210, 40, 1\n",
+       "file line 2: a Type that is not slack, flood or ebb: \"\\x1b[2J\""},
+      {"tide JSON nested deeper than the service's", "{\"predictions\":[{\"t\":{\"v\":[1]}}]}",
+       "file: nests its JSON deeper than the four levels of the service's files"},
+      {"a tide CSV of more rows than years hold", many(tide_csv, "2025-06-10 03:12,1,H\n", 20001),
+       "file line 20002: more than 20000 rows, years of predictions: download the days around the one to import"},
+      {"a current CSV of more rows than years hold", many(current_csv, "2025-06-10 03:12, 12, slack, 0, 210, 40, 1\n", 20001),
+       "file line 20002: more than 20000 rows, years of predictions: download the days around the one to import"},
+      {"a current CSV row of too few fields", current_csv + "2025-06-10 03:12, 12, slack\n",
+       "file line 2: a row of 3 fields under the 7 columns: \"2025-06-10 03:12, 12, slack\""},
+      {"a current CSV row of too many fields", current_csv + "2025-06-10 03:12, 12, slack, 0, 210, 40, 1" +
+                                                   std::string(100000, ',') + "\n",
+       "file line 2: a row of more fields than the 7 columns: \"2025-06-10 03:12, 12, slack, 0, 210, 40, 1" +
+           std::string(18, ',') + "...\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    console::ImportRequest request;
+    request.file = "file";
+    request.station = "Kelp Harbor";
+    request.time_zone = "lst";
+    request.datum = "MLLW";
+    auto read = console::read_prediction_file(c.text, request.file);
+    if (auto* file = std::get_if<console::PredictionFile>(&read)) {
+      request.units = file->tides ? "feet" : "knots";
+      if (std::optional<console::Refusal> refused = console::complete_and_check(*file, request)) read = *refused;
+    }
+    ASSERT_TRUE(std::holds_alternative<console::Refusal>(read));
+    EXPECT_EQ(std::get<console::Refusal>(read).message, c.refusal);
+  }
+  // A name longer than option 1 takes, from --station, whatever the format.
+  console::ImportRequest request;
+  request.file = "file";
+  request.station = std::string(300, 'N');
+  request.units = "feet";
+  request.time_zone = "lst";
+  request.datum = "MLLW";
+  auto read = console::read_prediction_file(tide_csv + "2025-06-10 03:12,1,H\n", request.file);
+  ASSERT_TRUE(std::holds_alternative<console::PredictionFile>(read));
+  const std::optional<console::Refusal> refused = console::complete_and_check(std::get<console::PredictionFile>(read), request);
+  ASSERT_TRUE(refused.has_value());
+  EXPECT_EQ(refused->message, "file: a station name of 300 characters, \"" + std::string(60, 'N') + "...\": the day takes 255 at most");
+}
+
 TEST(ImportArguments, TheFlagsOfAnImportAndTheirUsageMessages) {
-  const console::ProgramAbout about{"skylevel", "3.0", "help\n"};
+  const console::ProgramAbout about{"skylevel", "3.0", "help\n", nullptr, console::tide_import_flags};
   struct Case {
     std::vector<const char*> arguments;
     std::optional<int> status;
@@ -289,12 +458,12 @@ TEST(ImportArguments, TheFlagsOfAnImportAndTheirUsageMessages) {
     console::ImportRequest request;
   };
   const Case cases[] = {
-      {{"--import", "kelp.txt"}, std::nullopt, "", {"kelp.txt", "", "", "", ""}},
+      {{"--import", "kelp.txt"}, std::nullopt, "", {"kelp.txt", "", "", "", "", "", ""}},
       {{"--time-zone", "LST_LDT", "--station", "Race Passage", "--import", "race.json", "--date", "2025-06-10",
         "--daylight-saving", "Y"},
        std::nullopt,
        "",
-       {"race.json", "2025-06-10", "Race Passage", "Y", "lst_ldt"}},
+       {"race.json", "2025-06-10", "Race Passage", "Y", "lst_ldt", "", ""}},
       {{"--import"}, 2, "skylevel: --import needs a value; usage: skylevel [--help", {}},
       {{"--date", "2025-06-10"}, 2, "skylevel: the flags name no file: --import FILE; usage:", {}},
       {{"--import", "a", "--import", "b"}, 2, "skylevel: --import is given twice; usage:", {}},
@@ -305,6 +474,12 @@ TEST(ImportArguments, TheFlagsOfAnImportAndTheirUsageMessages) {
       {{"--import", "a", "--daylight-saving", "y"}, 2, "skylevel: --daylight-saving takes Y or N, not \"y\"; usage:", {}},
       {{"--import", "a", "--time-zone", "est"}, 2, "skylevel: --time-zone takes lst or lst_ldt, not \"est\"; usage:", {}},
       {{"--import", "a", "--station", " "}, 2, "skylevel: --station needs a name; usage:", {}},
+      {{"--import", "kelp.csv", "--units", "METRES", "--datum", "mllw", "--date", "2025-02-30"},
+       std::nullopt,
+       "",
+       {"kelp.csv", "2025-02-30", "", "", "", "metres", "mllw"}},
+      {{"--import", "a", "--units", "knots"}, 2, "skylevel: --units takes feet or metres, not \"knots\"; usage:", {}},
+      {{"--import", "a", "--datum", ""}, 2, "skylevel: --datum needs a name; usage:", {}},
       {{"--import", "a", "--days", "2"}, 2, "skylevel: unknown argument \"--days\"; usage:", {}},
       {{"--import", "a", "extra"}, 2, "skylevel: unknown argument \"extra\"; usage:", {}},
       {{"--help", "--import"}, 2, "skylevel: unknown argument \"--import\"; usage:", {}},
@@ -330,7 +505,14 @@ TEST(ImportArguments, TheFlagsOfAnImportAndTheirUsageMessages) {
     EXPECT_EQ(import->station, c.request.station);
     EXPECT_EQ(import->daylight_saving, c.request.daylight_saving);
     EXPECT_EQ(import->time_zone, c.request.time_zone);
+    EXPECT_EQ(import->units, c.request.units);
+    EXPECT_EQ(import->datum, c.request.datum);
   }
+  // The usage line shows the program's flags, each with the form of its value.
+  EXPECT_EQ(console::usage_line(about, "wrong"),
+            "skylevel: wrong; usage: skylevel [--help | --version | --stations] or skylevel --import FILE [--date "
+            "YYYY-MM-DD] [--station NAME] [--daylight-saving Y|N] [--time-zone lst|lst_ldt] [--units feet|metres] "
+            "[--datum MLLW]");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 
 #include "console/core/format_using.hpp"
 #include "console/core/number_text.hpp"
+#include "console/core/quoted_bytes.hpp"
 
 namespace {
 
@@ -169,6 +170,45 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   EXPECT_EQ(console::round_half_even(7.5f), 8.0f);
   EXPECT_EQ(console::round_half_even(-0.5f), -0.0f);
   EXPECT_EQ(console::round_half_even(6.6f), 7.0f);
+}
+
+}  // namespace
+
+namespace {
+
+// A file's bytes as a message shows them: nothing that moves a terminal, whole UTF-8 as it
+// is, and 60 characters at most.
+TEST(QuotedBytes, VisibleAndCut) {
+  struct Case {
+    std::string bytes;
+    std::string visible;
+  };
+  const Case cases[] = {
+      {"Kelp Harbor", "Kelp Harbor"},
+      {"", ""},
+      {std::string("\0\t\r\n\\", 5), "\\0\\t\\r\\n\\\\"},
+      {"\x1b]0;title\x07\x1b[2J\x7f", "\\x1b]0;title\\x07\\x1b[2J\\x7f"},
+      {"Sk\xc3\xa5l \xe2\x80\x94 \xf0\x9f\x8c\x8a", "Sk\xc3\xa5l \xe2\x80\x94 \xf0\x9f\x8c\x8a"},
+      {"\xc2\x9b" "2J", "\\xc2\\x9b2J"},                 // the C1 control CSI in UTF-8
+      {"\xc3", "\\xc3"},                                 // a character cut short
+      {"\xc0\xaf", "\\xc0\\xaf"},                        // an overlong '/'
+      {"\xed\xa0\x80", "\\xed\\xa0\\x80"},               // a surrogate
+      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"},      // past U+10FFFF
+      {"\xff\xfe", "\\xff\\xfe"},
+      {std::string(60, 'A'), std::string(60, 'A')},
+      {std::string(61, 'A'), std::string(60, 'A') + "..."},
+      {std::string(59, 'A') + "\x1b", std::string(59, 'A') + "..."},  // an escape is never split
+      {std::string(56, 'A') + "\x1b", std::string(56, 'A') + "\\x1b"},
+      {std::string(59, 'A') + "\xc3\xa5", std::string(59, 'A') + "\xc3\xa5"},  // one character, two bytes
+      {std::string(7'000'000, 'u'), std::string(60, 'u') + "..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.visible.substr(0, 20));
+    EXPECT_EQ(console::visible_text(c.bytes), c.visible);
+  }
+  EXPECT_EQ(console::quoted_text("3:12"), "\"3:12\"");
+  // The station files' PC characters are each one character, whatever UTF-8 would make of them.
+  EXPECT_EQ(console::quoted_pc_text("\x81\xff\x1b" + std::string(70, 'x')), "'\x81\xff\\x1b" + std::string(54, 'x') + "...'");
 }
 
 }  // namespace

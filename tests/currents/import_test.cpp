@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "console/shared/arguments.hpp"
@@ -144,6 +145,38 @@ TEST(ImportCurrentDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
   }
 }
 
+// The data service's CSV of the same predictions, completed by --units, imports the day that
+// its JSON gives: the day file byte for byte, and cm/s made knots alike.
+TEST(ImportCurrentDay, TheServicesCsvImportsTheDayOfItsJson) {
+  for (const auto& [units, flag, scale] : {std::tuple{"feet, knots", "knots", 1.0}, {"meters, cm/s", "cm/s", 51.4444}}) {
+    SCOPED_TRACE(flag);
+    std::vector<Event> events = january_events;
+    std::vector<std::string> velocities;
+    velocities.reserve(events.size());
+    for (Event& event : events) {
+      velocities.push_back(std::to_string(std::stod(event.velocity) * scale));
+      event.velocity = velocities.back().c_str();
+    }
+    std::string csv = "Time, Depth, Type, Velocity_Major, meanFloodDir, meanEbbDir, Bin\n";
+    for (const Event& event : events)
+      csv += std::string(event.time) + ", 12, " + event.type + ", " + event.velocity + ", 210, 40, " + event.bin + "\n";
+    std::string json_record;
+    {
+      test_support::ScratchDirectory scratch;
+      scratch.write_file("race.json", current_file(events, units));
+      ASSERT_FALSE(run_import(request_for("race.json", "lst", ""), start + stop).ran_out);
+      json_record = scratch.read_file("BASECURR.DAT");
+    }
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("race.csv", csv);
+    console::ImportRequest request = request_for("race.csv", "lst", "");
+    request.units = flag;
+    const auto imported = run_import(request, start + stop);
+    ASSERT_FALSE(imported.ran_out) << imported.after_words;
+    EXPECT_EQ(scratch.read_file("BASECURR.DAT"), json_record);
+  }
+}
+
 // Option 6 takes the day's order from the day in memory: after an import it holds the
 // imported day, as after option 1.
 TEST(ImportCurrentDay, TheSecondaryStationAnswersFromTheImportedDay) {
@@ -197,7 +230,7 @@ TEST(ImportCurrentDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
       {"GMT times", current_file(january_events), request_for("race.json", "gmt", ""),
        "race.json: GMT times: the tables' day is local standard time; download the predictions in LST_LDT or LST"},
       {"no station", current_file(january_events), without(request_for("race.json", "lst", ""), &console::ImportRequest::station),
-       "race.json: names no station: say --station NAME"},
+       "race.json: does not say its station: say --station NAME, as the predictions were asked for"},
       {"a day that may be on daylight time, and no State", current_file(june_events), request_for("race.json", "lst_ldt", ""),
        "race.json: does not say its State, and JUN 10, 2025 may be on daylight saving time: say --daylight-saving Y or "
        "N"},
@@ -213,8 +246,43 @@ TEST(ImportCurrentDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
       {"a time that does not read", current_file({{"slack", "2025-01-04 03:10", "0"}, {"flood", "2025-01-04 6:20", "2.1"}}),
        request_for("race.json", "lst", ""),
        "race.json prediction 2: a Time that does not read as YYYY-MM-DD HH:MM: \"2025-01-04 6:20\""},
+      {"a Time of a date the calendar has not", current_file({{"slack", "2025-02-30 03:10", "0"}}),
+       request_for("race.json", "lst", ""),
+       "race.json prediction 1: a Time that does not read as YYYY-MM-DD HH:MM: \"2025-02-30 03:10\""},
       {"JSON broken off", current_file(january_events).substr(0, 200), request_for("race.json", "lst", ""),
        "race.json line 3: does not read as JSON"},
+      {"a velocity no current reaches", current_file({{"slack", "2025-01-04 03:10", "0"}, {"flood", "2025-01-04 06:20", "1e39"}}),
+       request_for("race.json", "lst", ""),
+       "race.json prediction 2: a velocity (Velocity_Major) of 1e39, more than the 100 knots that a current can reach"},
+      {"a velocity just past what a current reaches",
+       current_file({{"slack", "2025-01-04 03:10", "0"}, {"ebb", "2025-01-04 06:20", "-100.2"}}),
+       request_for("race.json", "lst", ""),
+       "race.json prediction 2: a velocity (Velocity_Major) of -100.2, more than the 100 knots that a current can reach"},
+      {"a direction off the compass",
+       "{\"current_predictions\":{\"units\":\"feet, knots\",\"cp\":[{\"Type\":\"slack\",\"Time\":\"2025-01-04 03:10\","
+       "\"Velocity_Major\":0,\"meanFloodDir\":210,\"meanEbbDir\":1e9}]}}",
+       request_for("race.json", "lst", ""),
+       "race.json prediction 1: a direction (meanEbbDir) of 1e9, outside 0 to 360 degrees true"},
+      {"units of terminal controls that go on and on",
+       current_file(january_events, "\\u001b[2J\\u0000" + std::string(100000, 'x')), request_for("race.json", "lst", ""),
+       "race.json: velocities in units not known here: \"\\x1b[2J\\0" + std::string(51, 'x') + "...\""},
+      {"JSON nested thousands deep",
+       "{\"current_predictions\":" + std::string(8000, '[') + std::string(8000, ']') + "}", request_for("race.json", "lst", ""),
+       "race.json: nests its JSON deeper than the four levels of the service's files"},
+      {"the service's CSV of velocities at intervals",
+       "Time, Depth, Velocity_Major, meanFloodDir, meanEbbDir, Bin\n2025-01-04 03:00, 12, 0.5, 210, 40, 1\n",
+       request_for("race.csv", "lst", ""),
+       "race.csv: holds velocities at intervals, not the slacks and the maxima: download the predictions with "
+       "interval=MAX_SLACK"},
+      {"the service's CSV without its flags",
+       "Time, Depth, Type, Velocity_Major, meanFloodDir, meanEbbDir, Bin\n2025-01-04 03:10, 12, slack, 0, 210, 40, 1\n",
+       [] {
+         console::ImportRequest request;
+         request.file = "race.csv";
+         return request;
+       }(),
+       "race.csv: does not say its units, time zone and station: say --units knots or cm/s, --time-zone lst or "
+       "lst_ldt and --station NAME, as the predictions were asked for"},
       {"a tide file",
        "NOAA/NOS/CO-OPS\nDaily Tide Predictions\nStationName: Kelp Harbor\nTime Zone: LST\nDatum: MLLW\nUnits: Feet\n\n"
        "Date Day Time Pred High/Low\n2025/01/04 Sat 06:35 -0.13 L\n",

@@ -407,6 +407,8 @@ TEST(PrintSecondaryDay, ALineThatDoesNotReadWholeIsNamedAndNeverUsed) {
        "CURRSTAT.DAT line 1: too many fields: 16, a station has 15"},
       {"a letter O for a nought", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,28O\r\n",
        "CURRSTAT.DAT line 1: field 15 (ebb direction): '28O' is not a number"},
+      {"terminal controls for a direction", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,\x1b\r\n",
+       "CURRSTAT.DAT line 1: field 15 (ebb direction): '\\x1b' is not a number"},
   };
   const std::string kelpside = "\"KELPSIDE\",\"+\",0,\"+\",5,\"-\",120,\"-\",45,.8,1.9,.6,0,10,190\r\n";
   for (const Case& c : cases) {

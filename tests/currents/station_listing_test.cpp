@@ -89,7 +89,9 @@ TEST(CurrentStationListing, EachKindOfBrokenLineNamedWithItsNumber) {
       "\"GULL\"X" + good +                                                            // 12
       "   \r\n" +                                                                     // 13
       "\"KELPAN REACH\"" + good +                                                     // 14
-      "\x1a\r\n" +                                                                    // 15
+      "\"ESCAPED\",\"-\",\x1b]0;x\x07" + good.substr(7) +                               // 15
+      "\"WIDE\",\"-\"," + std::string(100, '9') + "x" + good.substr(7) +                // 16
+      "\x1a\r\n" +                                                                    // 17
       "\"AFTER THE MARK\"" + good;
   scratch.write_file("CURRSTAT.DAT", file);
   const auto result = test_support::run_listing(currents::list_stations);
@@ -108,7 +110,10 @@ TEST(CurrentStationListing, EachKindOfBrokenLineNamedWithItsNumber) {
             "setdrift: CURRSTAT.DAT line 11: field 1 (station): a double quote is not closed or one too many: it "
             "reads as 'SAM' and 'S COVE\"' is passed over\n"
             "setdrift: CURRSTAT.DAT line 12: field 1 (station): 'X' after the closing quote is passed over\n"
-            "setdrift: CURRSTAT.DAT line 15: an end-of-file mark (Ctrl-Z) ends the file here; what follows it is "
+            "setdrift: CURRSTAT.DAT line 15: field 3 (minutes before flood): '\\x1b]0;x\\x07' is not a number\n"
+            "setdrift: CURRSTAT.DAT line 16: field 3 (minutes before flood): '" + std::string(60, '9') +
+            "...' is not a number\n"
+            "setdrift: CURRSTAT.DAT line 17: an end-of-file mark (Ctrl-Z) ends the file here; what follows it is "
             "never read\n");
   const std::string rows = result.out.substr(result.out.find("station "));
   EXPECT_EQ(rows.substr(rows.find('\n') + 1),

@@ -164,6 +164,55 @@ TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
   }
 }
 
+// The data service's CSV and JSON of the same high and low waters, completed by the flags,
+// import the day that the tide text file gives: its day file byte for byte.
+TEST(ImportTideDay, TheServicesCsvAndJsonImportTheDayOfTheTextFile) {
+  const std::vector<std::vector<std::string>> june = {
+      {"2025-06-10 00:20", "8.100", "H"}, {"2025-06-10 06:12", "-1.020", "L"}, {"2025-06-10 13:05", "7.850", "H"},
+      {"2025-06-10 18:40", "3.210", "L"}, {"2025-06-11 00:35", "8.440", "H"}, {"2025-06-11 07:01", "-0.900", "L"},
+  };
+  std::string csv = "Date Time, Prediction, Type\n", json = "{\"predictions\":[";
+  for (const auto& row : june) {
+    csv += row[0] + "," + row[1] + "," + row[2] + "\n";
+    json += std::string(json.back() == '[' ? "" : ",") + "{\"t\":\"" + row[0] + "\",\"v\":\"" + row[1] +
+            "\",\"type\":\"" + row[2] + "\"}";
+  }
+  json += "]}";
+  std::string text_record;
+  {
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("kelp-harbor.txt", daily(june_rows));
+    ASSERT_TRUE(run_import(request_for("kelp-harbor.txt"), to_menu).ran_out);
+    text_record = scratch.read_file("BASESTAT.DAT");
+  }
+  for (const auto& [name, text] : {std::pair{"kelp.csv", csv}, std::pair{"kelp.json", json}}) {
+    SCOPED_TRACE(name);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file(name, text);
+    console::ImportRequest request = request_for(name, "", "Y");
+    request.units = "feet";
+    request.time_zone = "lst_ldt";
+    request.station = "Kelp Harbor";
+    request.datum = "MLLW";
+    const auto imported = run_import(request, to_menu);
+    ASSERT_TRUE(imported.ran_out) << imported.after_words;
+    EXPECT_EQ(scratch.read_file("BASESTAT.DAT"), text_record);
+    EXPECT_EQ(summary_shown(imported).substr(0, 56), "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands fro");
+  }
+}
+
+// The longest name that option 1 takes is imported and read back by every option; one
+// character more is refused.
+TEST(ImportTideDay, TheLongestStationNameTheDayTakesReadsBack) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("kelp-harbor.txt", daily(june_rows));
+  console::ImportRequest request = request_for("kelp-harbor.txt");
+  request.station = std::string(255, 'K');
+  const auto result = run_import(request, to_menu + "2\r " + tides_test::leave);
+  EXPECT_EQ(result.status, 0) << result.after_words;
+  EXPECT_EQ(std::count(result.printout.begin(), result.printout.end(), 'K'), 255) << result.printout;
+}
+
 // The next screens are those of every run: option 5 answers from the imported day, and
 // option 7 deletes it as it deletes a typed one.
 TEST(ImportTideDay, TheProgramThenRunsAsAfterOptionOne) {
@@ -188,11 +237,11 @@ TEST(ImportTideDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
   auto with_rows = [](std::vector<std::string> rows) { return daily(rows); };
   const Case cases[] = {
       {"no known format", "Date Time Prediction\n2025-06-10 03:12,-1.020,L\n", request_for("kelp.csv"),
-       "kelp.csv: is not a file of published predictions read here (the tide text file of high and low waters, or "
-       "the current predictions in JSON)"},
+       "kelp.csv: is not a file of published predictions read here (the tide text file, CSV or JSON of high and "
+       "low waters, or the current predictions in JSON or CSV)"},
       {"a row that does not read",
        with_rows({"2025/06/10\tTue\t06:12\t-1.02\tL", "2025/06/10\tTue\t13:5\t7.85\tH"}), request_for("kelp.txt"),
-       "kelp.txt line 15: a row that does not read as Date, Time, Pred, High/Low: \"2025/06/10\tTue\t13:5\t7.85\tH\""},
+       "kelp.txt line 15: a row that does not read as Date, Time, Pred, High/Low: \"2025/06/10\\tTue\\t13:5\\t7.85\\tH\""},
       {"a fifth stand",
        with_rows({"2025/06/10\tTue\t01:12\t-1.02\tL", "2025/06/10\tTue\t06:05\t7.85\tH",
                   "2025/06/10\tTue\t11:40\t3.21\tL", "2025/06/10\tTue\t17:35\t8.44\tH",
@@ -236,6 +285,68 @@ TEST(ImportTideDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
        request_for("race.json"), "race.json: holds current predictions, which setdrift --import reads"},
       {"the service's answer to a failed request", "{\"error\": {\"message\":\"Wrong Station ID\"}}",
        request_for("kelp.json"), "kelp.json: is the data service's answer to a failed request: \"Wrong Station ID\""},
+      {"the service's CSV without its flags", "Date Time, Prediction, Type\n2025-06-10 03:12,-1.020,L\n",
+       request_for("kelp.csv"),
+       "kelp.csv: does not say its units, time zone, station and datum: say --units feet or metres, --time-zone lst "
+       "or lst_ldt, --station NAME and --datum MLLW, as the predictions were asked for"},
+      {"the service's CSV of heights every six minutes", "Date Time, Prediction\n2025-06-10 00:00,1.2\n",
+       request_for("kelp.csv"),
+       "kelp.csv: holds heights at intervals, not the high and low waters: download the predictions with "
+       "interval=hilo"},
+      {"the service's JSON of heights every six minutes", "{\"predictions\":[{\"t\":\"2025-06-10 00:00\",\"v\":\"1.2\"}]}",
+       request_for("kelp.json"),
+       "kelp.json: holds heights at intervals, not the high and low waters: download the predictions with "
+       "interval=hilo"},
+      {"JSON nested deeper than the service's", "{\"predictions\":[{\"t\":[[[[[[1]]]]]]}]}", request_for("kelp.json"),
+       "kelp.json: nests its JSON deeper than the four levels of the service's files"},
+      {"a height no tide reaches",
+       with_rows({"2025/06/10\tTue\t06:12\t-1.02\tL", "2025/06/10\tTue\t13:05\t1e39\tH"}), request_for("kelp.txt"),
+       "kelp.txt line 15: a height of 1e39, outside the -100 to 100 feet that a tide can reach"},
+      {"a height of more than 100 feet once made feet",
+       daily({"2025/06/10\tTue\t06:12\t-0.31\tL", "2025/06/10\tTue\t13:05\t30.5\tH"}, "LST_LDT", "Meters"),
+       request_for("kelp.txt"), "kelp.txt line 15: a height of 30.5, outside the -100 to 100 feet that a tide can reach"},
+      {"more rows than years of predictions hold",
+       with_rows(std::vector<std::string>(20001, "2025/06/10\tTue\t06:12\t-1.02\tL")), request_for("kelp.txt"),
+       "kelp.txt line 20014: more than 20000 rows, years of predictions: download the days around the one to import"},
+      {"a station name longer than option 1 takes",
+       tide_file("Daily Tide Predictions", std::string(256, 'K'), "WA", "Feet", "LST_LDT", "MLLW", daily_columns,
+                 june_rows),
+       request_for("kelp.txt"),
+       "kelp.txt: a station name of 256 characters, \"" + std::string(60, 'K') + "...\": the day takes 255 at most"},
+      {"--units against the file's", daily(june_rows),
+       [] {
+         console::ImportRequest request = request_for("kelp.txt");
+         request.units = "metres";
+         return request;
+       }(),
+       "kelp.txt: the file's units, which --units metres does not match"},
+      {"--datum against the file's", daily(june_rows),
+       [] {
+         console::ImportRequest request = request_for("kelp.txt");
+         request.datum = "MLW";
+         return request;
+       }(),
+       "kelp.txt line 10: the file's datum, which --datum MLW does not match"},
+      {"a --station holding a NUL byte", daily(june_rows),
+       [] {
+         console::ImportRequest request = request_for("kelp.txt");
+         request.station = std::string("Kelp\0Harbor", 11);
+         return request;
+       }(),
+       "kelp.txt: a station name with control bytes, \"Kelp\\0Harbor\": say --station NAME"},
+      {"the service's JSON with a number for a prediction", "{\"predictions\":[5]}", request_for("kelp.json"),
+       "kelp.json prediction 1: is not an object of t, v and type"},
+      {"the service's JSON with a type of neither water", "{\"predictions\":[{\"t\":\"2025-06-10 03:12\",\"v\":\"1.0\",\"type\":\"X\"}]}",
+       request_for("kelp.json"), "kelp.json prediction 1: a type that is not H or L: \"X\""},
+      {"a station name of terminal controls",
+       tide_file("Daily Tide Predictions", "Kelp\x1b[2J\x01Harbor", "WA", "Feet", "LST_LDT", "MLLW", daily_columns,
+                 june_rows),
+       request_for("kelp.txt"),
+       "kelp.txt: a station name with control bytes, \"Kelp\\x1b[2J\\x01Harbor\": say --station NAME"},
+      {"a time zone of terminal controls",
+       daily(june_rows, "\x1b]0;owned\x07\x1b[2J\xff" + std::string(100, 'Z')), request_for("kelp.txt"),
+       "kelp.txt line 9: a time zone not known here: \"\\x1b]0;owned\\x07\\x1b[2J\\xff" + std::string(33, 'Z') +
+           "...\""},
       {"a file that is not there", "", request_for("missing.txt"), "missing.txt: cannot be read: No such file or directory"},
   };
   const std::string old_day = std::string(tides_test::four_stand_day);
