@@ -4,6 +4,7 @@
 #include "console/core/first_steps.hpp"
 #include "console/core/line_device.hpp"
 #include "tides/height_answer.hpp"
+#include "tides/height_figure.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
 #include "tides/tide_height.hpp"
@@ -33,15 +34,16 @@ void secondary_height_at_time(TidesState& state) {
     carry_fourth_stand_past_midnight(day);
 
     const float time = ask_clock_time(screen, "Enter 24 hr clock time e.g., 14,35.");
-    if (!time_in_range(time, day)) {
+    const HeightFigure figure = height_figure_at(time, day, PairWhenUnbracketed::by_third_stand);
+    if (figure.answer == HeightAnswer::outside_range) {
       screen.end_line();
       screen.beep();
       console::print_at(screen, 25, "SORRY! That\tdoes not compute!");
       // The tab goes with the literal; the date is an item of its own after the tab stop.
       console::print_items_at(screen, 19, {" Choose a time within the range for\t", state.base_day.date_text});
       screen.end_line();
-    } else if (const std::optional<float> height = tide_height_at(time, day, PairWhenUnbracketed::by_third_stand)) {
-      show_and_print_height(state, day.station_name, time, *height);
+    } else if (figure.answer == HeightAnswer::height) {
+      show_and_print_height(state, day.station_name, time, figure.height);
     } else {
       report_stands_at_one_time(screen);
     }
