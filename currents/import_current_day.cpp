@@ -149,7 +149,11 @@ std::variant<ImportedCurrentDay, console::Refusal> import_current_day(std::strin
                                                                       const console::ImportRequest& request) {
   auto file = console::read_prediction_file(text, request.file);
   if (auto* refusal = std::get_if<console::Refusal>(&file)) return *refusal;
-  const console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
+  return import_current_day(std::get<console::PredictionFile>(file), request);
+}
+
+std::variant<ImportedCurrentDay, console::Refusal> import_current_day(const console::PredictionFile& predictions,
+                                                                      const console::ImportRequest& request) {
   if (predictions.tides)
     return console::Refusal{request.file + ": holds tide predictions, which skylevel --import reads"};
   if (auto refusal = several_depths(predictions, request)) return *refusal;

@@ -27,6 +27,9 @@ struct ImportedCurrentDay {
 // before 0100 standard time (which option 1 takes as absent).
 std::variant<ImportedCurrentDay, console::Refusal> import_current_day(std::string_view text,
                                                                       const console::ImportRequest& request);
+// The same from a file already read, for the days of a file taken one after another.
+std::variant<ImportedCurrentDay, console::Refusal> import_current_day(const console::PredictionFile& predictions,
+                                                                      const console::ImportRequest& request);
 
 // Reads the file, checks it, writes BASECURR.DAT (through a temporary file and a rename) and
 // returns the day and its summary. A refusal throws console::StartRefused with its message,

@@ -23,6 +23,10 @@ struct HeightFigure {
 // between two stands at one time, or the height by the rule of cosine.
 HeightFigure height_figure_at(float time, const TideStands& day, PairWhenUnbracketed unbracketed);
 
+// A fourth secondary stand before 0300 is one the correction moved past midnight: counted
+// as the next day's (30 -> 1470), the last interval reaches across midnight. Only in memory.
+void carry_fourth_stand_past_midnight(SecondaryTideDay& day);
+
 // The height as the answer line writes it: 3.5 -> " 3.5 ft."; 10.5 -> "10.5 ft.".
 std::string feet_text(float height);
 

@@ -76,7 +76,11 @@ std::variant<ImportedTideDay, console::Refusal> import_tide_day(std::string_view
                                                                 const console::ImportRequest& request) {
   auto file = console::read_prediction_file(text, request.file);
   if (auto* refusal = std::get_if<console::Refusal>(&file)) return *refusal;
-  const console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
+  return import_tide_day(std::get<console::PredictionFile>(file), request);
+}
+
+std::variant<ImportedTideDay, console::Refusal> import_tide_day(const console::PredictionFile& predictions,
+                                                                const console::ImportRequest& request) {
   if (!predictions.tides)
     return console::Refusal{request.file + ": holds current predictions, which setdrift --import reads"};
   auto found = console::find_tables_day(predictions, request);

@@ -1,9 +1,11 @@
 // skylevel: heights of the tide at a base station and its secondary stations, with sunrise
 // and sunset.
 #include "console/shared/arguments.hpp"
+#include "console/shared/sheet_arguments.hpp"
 #include "console/edges/run_main.hpp"
 #include "tides/station_listing.hpp"
 #include "tides/tides_program.hpp"
+#include "tides/tide_sheet.hpp"
 
 namespace {
 
@@ -46,6 +48,11 @@ constexpr console::ProgramAbout about{
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (console::asks_for_sheet(argc, argv)) {
+    std::optional<console::SheetRequest> sheet;
+    if (const auto status = console::answer_sheet_arguments(argc, argv, about, sheet)) return *status;
+    return tides::write_tide_sheet(*sheet, stdout, stderr);
+  }
   std::optional<console::ImportRequest> import;
   if (const auto status = console::answer_arguments(argc, argv, about, &import)) return *status;
   if (import)

@@ -1,6 +1,5 @@
 // Menu option 6: the height of the tide at a chosen time at the secondary station that
 // option 3 printed last, from SECSTAT.DAT.
-#include "console/shared/day_minutes.hpp"
 #include "console/core/first_steps.hpp"
 #include "console/core/line_device.hpp"
 #include "tides/height_answer.hpp"
@@ -11,16 +10,6 @@
 #include "tides/time_question.hpp"
 
 namespace tides {
-
-namespace {
-
-// A fourth stand before 0300 is one the correction moved past midnight: counted as the
-// next day's (30 -> 1470), the last interval reaches across midnight. Only in memory.
-void carry_fourth_stand_past_midnight(SecondaryTideDay& day) {
-  if (day.stand_exists(4) && day.stand_time[4] < 180) day.stand_time[4] += console::minutes_per_day;
-}
-
-}  // namespace
 
 void secondary_height_at_time(TidesState& state) {
   console::Console& screen = state.screen;
