@@ -1,6 +1,8 @@
 // setdrift: tidal currents at a base station and its secondary stations.
 #include "console/shared/arguments.hpp"
+#include "console/shared/sheet_arguments.hpp"
 #include "console/edges/run_main.hpp"
+#include "currents/current_sheet.hpp"
 #include "currents/currents_program.hpp"
 #include "currents/station_listing.hpp"
 
@@ -44,6 +46,11 @@ constexpr console::ProgramAbout about{
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (console::asks_for_sheet(argc, argv)) {
+    std::optional<console::SheetRequest> sheet;
+    if (const auto status = console::answer_sheet_arguments(argc, argv, about, sheet)) return *status;
+    return currents::write_current_sheet(*sheet, stdout, stderr);
+  }
   std::optional<console::ImportRequest> import;
   if (const auto status = console::answer_arguments(argc, argv, about, &import)) return *status;
   if (import)

@@ -1,11 +1,6 @@
 // Record lines of the three data files, each written and read through its layout.
 #include "tides/tide_files.hpp"
 
-#include <string>
-#include <vector>
-
-#include "console/core/record_syntax.hpp"
-
 namespace tides {
 
 namespace {
@@ -93,15 +88,7 @@ void write_secondary_tide_day(const SecondaryTideDay& day) {
   console::write_record_file(secondary_day_file, secondary_day_layout.line(day));
 }
 
-SecondaryTideDay secondary_tide_day_as_stored(const SecondaryTideDay& day) {
-  const std::string line = secondary_day_layout.line(day).str();
-  std::vector<console::FieldValue> values;
-  console::check_record_line(std::string_view(line).substr(0, line.size() - 2), secondary_day_layout.rules(), "a day",
-                             values);
-  SecondaryTideDay stored = day;
-  secondary_day_layout.read(values, stored);
-  return stored;
-}
+SecondaryTideDay secondary_tide_day_as_stored(const SecondaryTideDay& day) { return secondary_day_layout.read_back(day); }
 
 console::RecordSearch read_secondary_tide_day(SecondaryTideDay& day) {
   return console::read_day_record(secondary_day_file, secondary_day_layout, day);

@@ -2,13 +2,11 @@
 // options 5 and 6, the pages or the rows written out.
 #include "tides/tide_sheet.hpp"
 
-#include <exception>
 #include <string_view>
 #include <variant>
 
-#include "console/core/fatal_error.hpp"
-#include "console/edges/day_import.hpp"
 #include "console/edges/program.hpp"
+#include "console/edges/sheet_days.hpp"
 #include "console/shared/day_minutes.hpp"
 #include "tides/height_figure.hpp"
 #include "tides/import_tide_day.hpp"
@@ -30,8 +28,10 @@ const console::SheetForm tide_sheet_form{
 
 constexpr std::string_view day_on_standard_time = "Standard time, the day from 0000 to 2400";
 constexpr std::string_view day_on_daylight_time = "Daylight saving time, the day from 0100 to 2500";
+constexpr std::string_view no_folder_day =
+    "BASESTAT.DAT: no day in this folder: enter one with option 1, or take one from a file with --import";
 constexpr std::string_view no_folder_neighbours = "No height before the first stand or after the last: BASESTAT.DAT holds one day.";
-constexpr std::string_view no_file_neighbours   = "No height before the first stand or after the last: no day beside it in the file.";
+constexpr std::string_view no_file_neighbours   = "No height before the first stand or after the last: the file holds no day beside.";
 constexpr console::PlacedLine base_events_heading[]      = {{35, "TIME"}, {42, "Ht. ft."}};
 constexpr console::PlacedLine secondary_events_heading[] = {{35, "TIME"}, {42, "HT. FT."}};
 // clang-format on
@@ -170,16 +170,6 @@ void write_day(const console::SheetRequest& request, const TideSheetSource& sour
   std::fwrite(text.data(), 1, text.size(), out);
 }
 
-// The imported day of `date`, or the refusal.
-std::variant<ImportedTideDay, console::Refusal> imported_on(const console::PredictionFile& file,
-                                                            console::ImportRequest request,
-                                                            const console::CivilDate& date) {
-  char iso[16];
-  std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", date.year, date.month, date.day);
-  request.date = iso;
-  return import_tide_day(file, request);
-}
-
 void write_sheet(const console::SheetRequest& request, std::FILE* out) {
   std::optional<TideStationCorrection> station;
   if (!request.secondary.empty()) station = station_for_sheet(request.secondary);
@@ -189,10 +179,7 @@ void write_sheet(const console::SheetRequest& request, std::FILE* out) {
   if (!request.import) {
     TideSheetSource source;
     const console::RecordSearch reading = read_tide_day(source.base);
-    if (!reading)
-      throw console::StartRefused{reading.fault.empty() ? std::string(base_day_file) +
-                                                              ": no day: enter one with option 1, or take one from a file with --import"
-                                                        : reading.fault};
+    if (!reading) throw console::StartRefused{reading.fault.empty() ? std::string(no_folder_day) : reading.fault};
     if (station) source.secondary = corrected_for_sheet(source.base, *station);
     source.source = "from " + std::string(base_day_file);
     source.from_folder = true;
@@ -201,68 +188,32 @@ void write_sheet(const console::SheetRequest& request, std::FILE* out) {
     return;
   }
 
-  const console::ImportRequest& import = *request.import;
-  const std::string text = console::read_import_file(import.file);
-  auto file = console::read_prediction_file(text, import.file);
-  if (auto* refusal = std::get_if<console::Refusal>(&file)) throw console::StartRefused{refusal->message};
-  const console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
-  if (predictions.rows.empty()) throw console::StartRefused{import.file + ": holds no predictions"};
-
-  // The first day: --date, the one whole day of the file as the import finds it, or for
-  // several days the file's first.
-  console::CivilDate date = predictions.rows.front().date;
-  for (const console::PredictionRow& row : predictions.rows) date = std::min(date, row.date);
-  if (!import.date.empty()) date = *console::read_date(import.date, '-');
-  auto today = import.date.empty() && request.days == 1 ? import_tide_day(predictions, import)
-                                                         : imported_on(predictions, import, date);
-  if (request.days == 1 && import.date.empty())
-    if (const auto* day = std::get_if<ImportedTideDay>(&today))
-      if (const auto found = console::read_date(console::iso_date_text(day->day.date_text), '-')) date = *found;
-  auto before = imported_on(predictions, import, console::add_days(date, -1));
-  for (int n = 0; n < request.days; ++n) {
-    if (const auto* refusal = std::get_if<console::Refusal>(&today)) throw console::StartRefused{refusal->message};
-    auto after = imported_on(predictions, import, console::add_days(date, 1));
-    const TideBaseDay& base = std::get<ImportedTideDay>(today).day;
-    TideSheetSource source;
-    source.base = base;
-    if (station) source.secondary = corrected_for_sheet(base, *station);
-    if (const auto* day = std::get_if<ImportedTideDay>(&before)) source.day_before = on_clock_of(base, day->day, station, -1);
-    if (const auto* day = std::get_if<ImportedTideDay>(&after)) source.day_after = on_clock_of(base, day->day, station, 1);
-    source.source = std::get<ImportedTideDay>(today).summary;
-    char iso[16];
-    std::snprintf(iso, sizeof iso, "%04d-%02d-%02d", date.year, date.month, date.day);
-    source.iso_date = iso;
-    write_day(request, source, n == 0, out);
-    before = std::move(today);
-    today = std::move(after);
-    date = console::add_days(date, 1);
-  }
+  console::for_each_sheet_day<ImportedTideDay>(
+      request,
+      [](const console::PredictionFile& file, const console::ImportRequest& dated) { return import_tide_day(file, dated); },
+      [](const ImportedTideDay& day) { return *console::read_date(console::iso_date_text(day.day.date_text), '-'); },
+      [&](const console::SheetDays<ImportedTideDay>& days) {
+        const TideBaseDay& base = days.today.day;
+        TideSheetSource source;
+        source.base = base;
+        if (station) source.secondary = corrected_for_sheet(base, *station);
+        if (days.day_before) source.day_before = on_clock_of(base, days.day_before->day, station, -1);
+        if (days.day_after) source.day_after = on_clock_of(base, days.day_after->day, station, 1);
+        source.source = days.today.summary;
+        source.iso_date = days.iso_date;
+        write_day(request, source, days.first, out);
+      });
 }
 
 }  // namespace
 
 int write_tide_sheet(const console::SheetRequest& request, std::FILE* out, std::FILE* errors) {
-  const auto refused = [&](const std::string& why) {
-    std::fflush(out);
-    std::fprintf(errors, "%s: %s\n", program, why.c_str());
-    return 1;
-  };
   if (!request.secondary.empty() && !console::data_file_exists(station_file)) {
     std::fprintf(errors, "%s: --secondary %s: there is no %s in this folder to find the station in\n", program,
                  request.secondary.c_str(), station_file);
     return 2;
   }
-  try {
-    write_sheet(request, out);
-  } catch (const console::StartRefused& refusal) {
-    return refused(refusal.message);
-  } catch (const console::FatalError& fault) {
-    return refused(fault.cause().empty() ? fault.what() : std::string(fault.what()) + ": " + fault.cause());
-  } catch (const std::exception& fault) {
-    return refused(fault.what());
-  }
-  std::fflush(out);
-  return 0;
+  return console::run_sheet(program, out, errors, [&] { write_sheet(request, out); });
 }
 
 }  // namespace tides
