@@ -84,6 +84,19 @@ float crossing(const SheetDay& day, float from, float to, float level, bool abov
   return inside;
 }
 
+// Where the figures begin or end between `from` and `to`, one of which has a figure: the
+// time on the side that has one.
+float figures_edge(const SheetDay& day, float from, float to, bool figure_first) {
+  float figured = figure_first ? from : to;
+  float bare = figure_first ? to : from;
+  for (int step = 0; step < bisection_steps; ++step) {
+    const float middle = (figured + bare) / 2;
+    if (middle == figured || middle == bare) break;
+    (day.figure_at(middle) ? figured : bare) = middle;
+  }
+  return figured;
+}
+
 }  // namespace
 
 std::vector<Window> find_windows(const SheetDay& day, float level, bool above) {
@@ -95,13 +108,22 @@ std::vector<Window> find_windows(const SheetDay& day, float level, bool above) {
   std::sort(points.begin(), points.end());
   points.erase(std::unique(points.begin(), points.end()), points.end());
 
-  // Between two turns the rule rises or falls without turning: at most one crossing.
+  // Between two turns the rule rises or falls without turning: at most one crossing, and
+  // at most one place where its figures begin or end.
   std::vector<float> cuts = points;
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
-    const Side first = side_at(day, points[i], level, above);
-    const Side last = side_at(day, points[i + 1], level, above);
+    float from = points[i];
+    float to = points[i + 1];
+    Side first = side_at(day, from, level, above);
+    Side last = side_at(day, to, level, above);
+    if ((first == Side::no_figure) != (last == Side::no_figure)) {
+      const float edge = figures_edge(day, from, to, first != Side::no_figure);
+      cuts.push_back(edge);
+      (first == Side::no_figure ? from : to) = edge;
+      (first == Side::no_figure ? first : last) = side_at(day, edge, level, above);
+    }
     if (first != Side::no_figure && last != Side::no_figure && first != last)
-      cuts.push_back(crossing(day, points[i], points[i + 1], level, above));
+      cuts.push_back(crossing(day, from, to, level, above));
   }
   std::sort(cuts.begin(), cuts.end());
   cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
