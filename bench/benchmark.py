@@ -14,6 +14,8 @@
   file of that station alone (a line past the longest is passed over, not kept).
 - --import of a hand-made year of predictions against a file of the one day: the milliseconds
   that reading the year and finding its day adds.
+- --sheet --days 365 of that year against the import of one day, and the peak memory of the
+  year's sheet against a week's from the same file (a day at a time: it must not grow).
 """
 import calendar
 import os
@@ -342,6 +344,35 @@ def import_of_a_year(binary, program, times, timer=None):
     return rows, len(year), year_seconds, day_seconds, imported, said, in_process
 
 
+def sheet_of_a_year(binary, program, times):
+    """The sheet of the whole hand-made year (--days 365) against one day's --import from the
+    file of that day, medians of runs taken in turns; the pages it wrote; and its peak memory
+    against the sheet of a week of the same file."""
+    make, flags, keys = IMPORTS[program]
+    folder = tempfile.mkdtemp(prefix="tidetables-bench-")
+    # The hand-made tide year keeps its spacing across the clocks' changes, so that on the
+    # spring Sunday its tables' day would hold a fifth stand: on standard time it holds none.
+    with open(os.path.join(folder, "year"), "wb") as f:
+        f.write(make((2025, 365)).replace(b"Time Zone: LST_LDT", b"Time Zone: LST"))
+    keys_file = tempfile.NamedTemporaryFile(delete=False)
+    keys_file.write(keys)
+    keys_file.close()
+    sheet = [binary, "--sheet", "--import", "year", "--date", "2025-01-01"] + flags
+    seconds = {"sheet": [], "day": []}
+    for _ in range(times):
+        seconds["sheet"].append(spawn_and_wait(sheet + ["--days", "365", "--above", "2"], os.devnull, folder))
+        seconds["day"].append(spawn_and_wait([binary, "--import", "year", "--date", "2025-06-10"] + flags,
+                                             keys_file.name, folder))
+    os.unlink(keys_file.name)
+    written = subprocess.run(sheet + ["--days", "365"], cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    pages = written.stdout.count(b"\f") + 1 if written.returncode == 0 else 0
+    peaks = {days: statistics.median(peak_kilobytes(sheet + ["--days", str(days)], b"", folder) for _ in range(3))
+             for days in (7, 365)}
+    shutil.rmtree(folder)
+    return (statistics.median(seconds["sheet"]), statistics.median(seconds["day"]), pages,
+            written.stderr.decode().strip(), peaks)
+
+
 def main():
     # One core for every run, the yardsticks' and the days': a process that starts on a core
     # whose caches hold another's work pays for it, and the programs would pay more often.
@@ -415,6 +446,14 @@ def main():
         print(f"{program}: the import itself in one process: {in_process['year']:.2f} ms for the year, "
               f"{in_process['day']:.3f} ms for the day = {in_process['year'] / in_process['day']:.0f} x (medians of 101)")
         failures += added > 10 or not imported
+    for program, binary in programs.items():
+        sheet, day, pages, said, peaks = sheet_of_a_year(binary, program, int(os.environ.get("BENCH_SHEET_RUNS", "5")))
+        peak_ratio = peaks[365] / peaks[7]
+        print(f"{program}: --sheet --days 365 of the year: {sheet * 1000:.1f} ms, {pages} pages, against "
+              f"{day * 1000:.2f} ms for one day's --import (medians) = {sheet / day:.1f} x; peak memory "
+              f"{peaks[365]} KiB against {peaks[7]} KiB for a week = {peak_ratio:.2f} x (target 1.25)"
+              f"{'' if pages == 365 else ', NOT 365 PAGES: ' + said}")
+        failures += pages != 365 or peak_ratio > 1.25
     print("all targets met" if failures == 0 else f"{failures} targets missed")
     return 0
 
