@@ -15,6 +15,8 @@ constexpr console::ProgramAbout about{
     "usage: setdrift [--help | --version | --stations]\n"
     "       setdrift --import FILE [--date YYYY-MM-DD] [--station NAME]\n"
     "                [--daylight-saving Y|N] [--time-zone lst|lst_ldt]\n"
+    "       setdrift --sheet [--import FILE [its flags] [--days N]] [--every MINUTES]\n"
+    "                [--above X] [--below X] [--secondary NAME] [--csv]\n"
     "\n"
     "Started without arguments, setdrift asks for one day of a reference (BASE)\n"
     "current station as the tables give it, prints that day, corrects it for the\n"
@@ -40,6 +42,15 @@ constexpr console::ProgramAbout about{
     "asked for), and --daylight-saving Y or N for a date in the daylight-saving\n"
     "period. A file that does not fit is refused with the reason (status 1), and\n"
     "BASECURR.DAT is left as it was.\n"
+    "\n"
+    "--sheet writes the sheet of the day to standard output and ends: a page a day\n"
+    "with the slacks and maxima, the set and drift every 30 minutes as option 5\n"
+    "gives them, the curve and the windows asked for; of BASECURR.DAT, or with\n"
+    "--import of the file's days, which is only read. --days N (1 to 366, with\n"
+    "--import) from --date or the file's first day; --every 5 to 120 minutes;\n"
+    "--above X and --below X knots of drift (--below 0.5: the slack windows);\n"
+    "--secondary NAME a station of CURRSTAT.DAT as option 3 corrects it; --csv\n"
+    "the rows date,time,set_true,drift_kn.\n"
     "See setdrift(1).\n",
     currents::list_stations};
 

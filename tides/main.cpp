@@ -17,6 +17,8 @@ constexpr console::ProgramAbout about{
     "usage: skylevel [--help | --version | --stations]\n"
     "       skylevel --import FILE [--date YYYY-MM-DD] [--station NAME]\n"
     "                [--daylight-saving Y|N]\n"
+    "       skylevel --sheet [--import FILE [its flags] [--days N]] [--every MINUTES]\n"
+    "                [--above X] [--below X] [--secondary NAME] [--csv]\n"
     "\n"
     "Started without arguments, skylevel first offers its sunrise and sunset\n"
     "calculator (the function keys F1 to F10 carry its commands), then asks for one\n"
@@ -42,6 +44,14 @@ constexpr console::ProgramAbout about{
     "the station instead of the file, --daylight-saving Y or N overrides the rules\n"
     "of the file's State. A file that does not fit is refused with the reason\n"
     "(status 1), and BASESTAT.DAT is left as it was.\n"
+    "\n"
+    "--sheet writes the sheet of the day to standard output and ends: a page a day\n"
+    "with the stands, the height every 30 minutes as option 5 gives it, the curve\n"
+    "and the windows asked for; of BASESTAT.DAT, or with --import of the file's\n"
+    "days, which is only read. --days N (1 to 366, with --import) from --date or\n"
+    "the file's first day; --every 5 to 120 minutes; --above X and --below X feet\n"
+    "list the stretches above or below X; --secondary NAME a station of\n"
+    "TIDESTAT.DAT as option 3 corrects it; --csv the rows date,time,height_ft.\n"
     "See skylevel(1).\n",
     tides::list_stations};
 
