@@ -125,6 +125,35 @@ TEST(DaySheetPages, AtMostSixtySixLinesOfEightyColumnsAPageAndAFormFeedBetweenPa
   }
 }
 
+TEST(DaySheetCurve, TheLevelUpTheHoursAcrossEachEventMarkedWithItsTime) {
+  console::SheetDay day = cosine_day(60);
+  const console::SheetForm form{"", 8, "Height of tide, ft.", "ft", ""};
+  // Lows of 0 at 0100, 1300 and 2500, highs of 10 at 0700 and 1900, a column each 20 minutes.
+  const std::vector<std::string> expected{
+      "Height of tide, ft.",
+      " 10.0 |                **o**                               **o**",
+      "      |               *0700 *                             *1900 *",
+      "      |              *       *                           *       *",
+      "      |             *         *                        **         **",
+      "      |            *           *",
+      "      |           *             *                     *             *",
+      "      |          *               *                   *               *",
+      "      |         *                 *                 *                 *",
+      "      |        *                   *               *                   *",
+      "      |       *                     *             *                     *",
+      "      |                              *",
+      "      |     **                        *         **                       **",
+      "      |    *                           *       *                           *",
+      "      |0100                             *1300 *                             2500",
+      "  0.0 |o**-------------------------------**o**-------------------------------**o",
+      "       +  +  +  +  +  +  +  +  +  +  +  +  +  +  +  +  +  +  +  +  +  +  +  +  +",
+      "       01    03    05    07    09    11    13    15    17    19    21    23   25",
+  };
+
+  const std::vector<std::string> lines = console::curve_lines(day, form);
+  EXPECT_EQ(lines, expected);
+}
+
 TEST(DaySheetRows, ForASpreadsheetTheDateTheTimeAndTheFiguresEmptyWhereThereAreNone) {
   console::SheetDay day = cosine_day(0, 30, 1e9f);
   const console::SheetForm form{"", 12, "", "kn", "date,time,set_true,drift_kn"};
@@ -153,7 +182,13 @@ TEST(SheetArguments, EachFlagReadAndEachBadValueNamedWithStatusTwo) {
         "--below", "-0.5", "--secondary", "PORT BRAVO", "--csv"},
        std::nullopt,
        ""},
+      {{"--sheet", "--every", "5", "--import", "k.txt", "--days", "366"}, std::nullopt, ""},
+      {{"--sheet", "--every", "120", "--import", "k.txt", "--days", "1"}, std::nullopt, ""},
       {{"--sheet", "--every", "0"}, 2, "skylevel: --every takes whole minutes from 5 to 120, not \"0\"; usage:"},
+      {{"--sheet", "--every", "4"}, 2, "skylevel: --every takes whole minutes from 5 to 120, not \"4\"; usage:"},
+      {{"--sheet", "--every", "7.5"}, 2, "skylevel: --every takes whole minutes from 5 to 120, not \"7.5\"; usage:"},
+      {{"--sheet", "--import", "k.txt", "--days", "0"}, 2,
+       "skylevel: --days takes a number of days from 1 to 366, not \"0\"; usage:"},
       {{"--sheet", "--every", "121"}, 2, "skylevel: --every takes whole minutes from 5 to 120, not \"121\"; usage:"},
       {{"--sheet", "--above", "five"}, 2, "skylevel: --above takes a number such as 5.0 or 0.5, not \"five\"; usage:"},
       {{"--sheet", "--below", "1,5"}, 2, "skylevel: --below takes a number such as 5.0 or 0.5, not \"1,5\"; usage:"},

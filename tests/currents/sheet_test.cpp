@@ -44,7 +44,7 @@ TEST(CurrentSheet, EveryRowThatOptionsFiveAndSixAnswerHasTheirSetAndDriftToTheCh
   folder.write_file("CURRSTAT.DAT", gull_passage);
   // Option 5 at every quarter hour, option 3 for GULL PASSAGE, then option 6 at each time;
   // the run ends with its keys, so that the day files stay.
-  const std::string keys = currents_test::start + admiralty_typed + "3\rGULL P\rY\r " + "5\r" +
+  const std::string keys = currents_test::start + admiralty_typed + "2\r " + "3\rGULL P\rY\r " + "5\r" +
                            test_support::every_time_of_day(15, " Y\r") + " N\r" + "6\r" +
                            test_support::every_time_of_day(15, " Y\r");
   const test_support::SessionResult session = currents_test::run_setdrift(keys);
@@ -58,14 +58,21 @@ TEST(CurrentSheet, EveryRowThatOptionsFiveAndSixAnswerHasTheirSetAndDriftToTheCh
     std::string station;
     std::string secondary;
     std::size_t answered;
+    std::size_t table;  // the table of the day on the paper: the first, or the second
   };
-  for (const Case& c : {Case{"ADMIRALTY", "", 78}, Case{"GULL PASSAGE", "GULL P", 78}}) {
+  for (const Case& c : {Case{"ADMIRALTY", "", 78, 0}, Case{"GULL PASSAGE", "GULL P", 78, 1}}) {
     SCOPED_TRACE(c.station);
     console::SheetRequest request;
     request.every = 15;
     request.secondary = c.secondary;
     const test_support::SheetRun sheet = run_sheet(currents::write_current_sheet, request);
     ASSERT_EQ(sheet.status, 0) << sheet.errors;
+    // The day's slacks and maxima as option 2 (or 3) printed them.
+    const std::vector<std::string> table = test_support::table_from(test_support::lines_of(sheet.out), "Min.C.");
+    EXPECT_EQ(table.size(), 9u);
+    std::vector<std::string> paper = test_support::table_from(session.printer_lines(), "Min.C.", c.table);
+    paper.resize(std::min(paper.size(), table.size()));  // the paper goes on with the answers
+    EXPECT_EQ(table, paper);
     const std::map<std::string, std::string>& answered = answers.at(c.station);
     EXPECT_EQ(answered.size(), c.answered);
     for (const auto& [time, figure] : answered) {

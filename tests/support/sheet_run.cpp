@@ -55,6 +55,27 @@ std::map<std::string, std::map<std::string, std::string>> printed_answers(const 
   return answers;
 }
 
+std::vector<std::string> table_from(const std::vector<std::string>& lines, std::string_view first, std::size_t nth) {
+  std::vector<std::string> table;
+  for (const std::string& line : lines) {
+    if (table.empty() && line.find(first) != std::string::npos && nth-- == 0) {
+      table.push_back(line);
+    } else if (!table.empty()) {
+      if (line.empty()) break;
+      table.push_back(line);
+    }
+  }
+  return table;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+    lines.push_back(text.substr(start, end - start));
+  return lines;
+}
+
 std::string every_time_of_day(int every, std::string_view between, int first_minute) {
   std::string keys;
   for (int minute = first_minute; minute <= first_minute + 1440; minute += every) {

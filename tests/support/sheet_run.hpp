@@ -29,6 +29,11 @@ SheetRun run_sheet(int (*write_sheet)(const console::SheetRequest&, std::FILE*, 
 // -> "less than 0.25".
 std::map<std::string, std::map<std::string, std::string>> printed_answers(const std::vector<std::string>& paper);
 
+// The lines of `text` (ended by "\n", or by CR LF on the paper) from the `nth` (from 0) that
+// holds `first` up to the first empty one: a table of the day on the sheet or the paper.
+std::vector<std::string> table_from(const std::vector<std::string>& lines, std::string_view first, std::size_t nth = 0);
+std::vector<std::string> lines_of(const std::string& text);
+
 // The keys that answer an option's time question with each time of the day from
 // `first_minute` on, every `every` minutes, 24 hours long, `between` after each but the
 // last: "0,0\r" + between + "0,30\r" + between + ... + "24,0\r".

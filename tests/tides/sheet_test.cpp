@@ -39,7 +39,7 @@ TEST(TideSheet, EveryRowThatOptionsFiveAndSixAnswerHasTheirFigureToTheCharacter)
   folder.write_file("TIDESTAT.DAT", port_bravo);
   // Option 5 at every quarter hour of the day, option 3 for PORT BRAVO, then option 6 at each;
   // the run ends with its keys, so that the day files stay.
-  const std::string keys = tides_test::to_menu + "5\r" + test_support::every_time_of_day(15, "Y\r") + "N\r" +
+  const std::string keys = tides_test::to_menu + "2\r " + "5\r" + test_support::every_time_of_day(15, "Y\r") + "N\r" +
                            "3\rPORT BRAVO\r " + "6\r" + test_support::every_time_of_day(15, "Y\r");
   const test_support::SessionResult session = tides_test::run_skylevel(keys);
   const auto answers = test_support::printed_answers(session.printer_lines());
@@ -49,14 +49,21 @@ TEST(TideSheet, EveryRowThatOptionsFiveAndSixAnswerHasTheirFigureToTheCharacter)
     std::string station;    // as the paper names it
     std::string secondary;  // --secondary
     std::size_t answered;   // the times of the day in range
+    std::string heading;    // over the table of the day on the paper
   };
-  for (const Case& c : {Case{"SEATTLE", "", 74}, Case{"PORT BRAVO", "PORT BRAVO", 81}}) {
+  for (const Case& c : {Case{"SEATTLE", "", 74, "TIME   Ht. ft."}, Case{"PORT BRAVO", "PORT BRAVO", 81, "TIME   HT. FT."}}) {
     SCOPED_TRACE(c.station);
     console::SheetRequest request;
     request.every = 15;
     request.secondary = c.secondary;
     const test_support::SheetRun sheet = run_sheet(tides::write_tide_sheet, request);
     ASSERT_EQ(sheet.status, 0) << sheet.errors;
+    // The day's stands as option 2 (or 3) printed them.
+    const std::vector<std::string> table = test_support::table_from(test_support::lines_of(sheet.out), c.heading);
+    EXPECT_EQ(table.size(), 5u);
+    std::vector<std::string> paper = test_support::table_from(session.printer_lines(), c.heading);
+    paper.resize(std::min(paper.size(), table.size()));  // the paper goes on with the answers
+    EXPECT_EQ(table, paper);
     const std::map<std::string, std::string>& answered = answers.at(c.station);
     EXPECT_EQ(answered.size(), c.answered);
     for (const auto& [time, feet] : answered) EXPECT_EQ(page_figure(sheet.out, time), feet) << time;
@@ -136,6 +143,44 @@ TEST(TideSheet, BeforeTheFirstStandAndAfterTheLastTheRuleRunsToTheNeighbouringDa
   // The 12th is the file's last day: no day after it, no height after its last stand at 2350.
   EXPECT_NE(csv_value(sheet.out, "2025-01-12,2330"), "");
   EXPECT_EQ(csv_value(sheet.out, "2025-01-12,2400"), "");
+}
+
+// Four June days on daylight time, each of four stands between 0100 and 0100 daylight time.
+std::string june_file() {
+  std::string text =
+      "NOAA/NOS/CO-OPS\nDisclaimer: x\nDaily Tide Predictions\nStationName: Kelp Harbor\nState: WA\n"
+      "Stationid: 9440000\nPrediction Type: Harmonic\nFrom: 20250609 00:00 - 20250612 23:59\nUnits: Feet\n"
+      "Time Zone: LST_LDT\nDatum: MLLW\nInterval Type: High/Low\n\nDate \t\tDay\tTime\tPred\tHigh/Low\n";
+  const char* rows[] = {"09\tMon\t01:10\t8.00\tH", "09\tMon\t07:20\t-0.50\tL", "09\tMon\t13:40\t7.50\tH",
+                        "09\tMon\t19:30\t3.00\tL", "10\tTue\t01:50\t8.20\tH", "10\tTue\t08:00\t-0.80\tL",
+                        "10\tTue\t14:20\t7.70\tH", "10\tTue\t20:10\t2.80\tL", "11\tWed\t02:30\t8.40\tH",
+                        "11\tWed\t08:40\t-1.00\tL", "11\tWed\t15:00\t7.90\tH", "11\tWed\t20:50\t2.60\tL",
+                        "12\tThu\t03:10\t8.50\tH", "12\tThu\t09:20\t-1.10\tL"};
+  for (const char* row : rows) text += std::string("2025/06/") + row + "\n";
+  return text;
+}
+
+TEST(TideSheet, ADaylightDayRunsFrom0100To2500AndItsNeighboursStandsOnItsClock) {
+  test_support::ScratchDirectory folder;
+  folder.write_file("kelp.txt", june_file());
+  console::SheetRequest request = import_request("2025-06-10", 1);
+  test_support::SheetRun sheet = run_sheet(tides::write_tide_sheet, request);
+  ASSERT_EQ(sheet.status, 0) << sheet.errors;
+  EXPECT_EQ(csv_value(sheet.out, "2025-06-10,0030"), "(no row)");
+  EXPECT_NE(csv_value(sheet.out, "2025-06-10,2500"), "(no row)");
+  // The 9th's low water at 1930 daylight time is -270 on the 10th's clock; the 11th's high
+  // water at 0230 is 1590.
+  tides::TideStands night;
+  night.stand_mark[3] = night.stand_mark[4] = tides::no_stand;
+  night.stand_time[1] = -270, night.stand_height[1] = 3.0f, night.stand_time[2] = 110, night.stand_height[2] = 8.2f;
+  const auto height = [&](float t) { return *tides::tide_height_at(t, night, tides::PairWhenUnbracketed::first_pair); };
+  EXPECT_EQ(csv_value(sheet.out, "2025-06-10,0100"), feet_digits(height(60)));
+  night.stand_time[1] = 1210, night.stand_height[1] = 2.8f, night.stand_time[2] = 1590, night.stand_height[2] = 8.4f;
+  EXPECT_EQ(csv_value(sheet.out, "2025-06-10,2500"), feet_digits(height(1500)));
+
+  request.csv = false;
+  sheet = run_sheet(tides::write_tide_sheet, request);
+  EXPECT_EQ(test_support::lines_of(sheet.out).at(1), "Daylight saving time, the day from 0100 to 2500");
 }
 
 TEST(TideSheet, ADayAPageAndAtADayTheFileDoesNotHoldThePagesBeforeItStand) {
