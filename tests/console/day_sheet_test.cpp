@@ -164,6 +164,7 @@ TEST(DaySheetRows, ForASpreadsheetTheDateTheTimeAndTheFiguresEmptyWhereThereAreN
 TEST(DaySheetDates, TheTablesDateAsASpreadsheetReadsIt) {
   const std::vector<std::pair<std::string, std::string>> cases{
       {"JUN 3, 1991", "1991-06-03"},   {"AUG 12, 1990", "1990-08-12"}, {"DEC 31, 2025", "2025-12-31"},
+      {"JAN 1, 2025", "2025-01-01"},   {"JAN 0, 2025", "JAN 0, 2025"}, {"JUN 32, 2025", "JUN 32, 2025"},
       {"JULY 4, 1991", "JULY 4, 1991"}, {"4/7/91", "4/7/91"},           {"JUN 3, 1991 ", "JUN 3, 1991 "},
   };
   for (const auto& [typed, iso] : cases) EXPECT_EQ(console::iso_date_text(typed), iso) << typed;

@@ -9,6 +9,7 @@
 #include "console/core/number_text.hpp"
 #include "support/sheet_run.hpp"
 #include "tides/height_figure.hpp"
+#include "tides/import_tide_day.hpp"
 #include "tides/tide_sheet.hpp"
 #include "tides_session.hpp"
 
@@ -178,9 +179,16 @@ TEST(TideSheet, ADaylightDayRunsFrom0100To2500AndItsNeighboursStandsOnItsClock) 
   night.stand_time[1] = 1210, night.stand_height[1] = 2.8f, night.stand_time[2] = 1590, night.stand_height[2] = 8.4f;
   EXPECT_EQ(csv_value(sheet.out, "2025-06-10,2500"), feet_digits(height(1500)));
 
+  // The heading: the station and date, the day's clock, and the import's own summary line.
   request.csv = false;
   sheet = run_sheet(tides::write_tide_sheet, request);
-  EXPECT_EQ(test_support::lines_of(sheet.out).at(1), "Daylight saving time, the day from 0100 to 2500");
+  const std::vector<std::string> lines = test_support::lines_of(sheet.out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Day sheet of KELP HARBOR, JUN 10, 2025");
+  EXPECT_EQ(lines[1], "Daylight saving time, the day from 0100 to 2500");
+  const auto imported = tides::import_tide_day(june_file(), *request.import);
+  ASSERT_EQ(imported.index(), 0u);
+  EXPECT_EQ(lines[2], std::get<tides::ImportedTideDay>(imported).summary);
 }
 
 TEST(TideSheet, ADayAPageAndAtADayTheFileDoesNotHoldThePagesBeforeItStand) {
