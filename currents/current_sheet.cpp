@@ -31,7 +31,7 @@ constexpr std::string_view less_than_least_drift = "less than 0.25";
 constexpr std::string_view no_folder_day =
     "BASECURR.DAT: no day in this folder: enter one with option 1, or take one from a file with --import";
 constexpr std::string_view no_folder_neighbours = "No drift before the first event or after the last: BASECURR.DAT holds one day.";
-constexpr std::string_view no_file_neighbours   = "No drift before the first event or after the last: the file holds no day beside.";
+constexpr std::string_view no_file_neighbours   = "No drift before the first event or after the last: no day beside in the file.";
 // clang-format on
 
 namespace {

@@ -31,7 +31,7 @@ constexpr std::string_view day_on_daylight_time = "Daylight saving time, the day
 constexpr std::string_view no_folder_day =
     "BASESTAT.DAT: no day in this folder: enter one with option 1, or take one from a file with --import";
 constexpr std::string_view no_folder_neighbours = "No height before the first stand or after the last: BASESTAT.DAT holds one day.";
-constexpr std::string_view no_file_neighbours   = "No height before the first stand or after the last: the file holds no day beside.";
+constexpr std::string_view no_file_neighbours   = "No height before the first stand or after the last: no day beside in the file.";
 constexpr console::PlacedLine base_events_heading[]      = {{35, "TIME"}, {42, "Ht. ft."}};
 constexpr console::PlacedLine secondary_events_heading[] = {{35, "TIME"}, {42, "HT. FT."}};
 // clang-format on
