@@ -23,6 +23,8 @@
   millions deep, millions of empty items, one text of 8 MB, a line of millions of commas, a
   header of millions of keys, hundreds of thousands of rows), each against the import of the
   day's file: the KiB it adds over the file's size and over its longest line.
+- --sheet --days 365 of that year against the import of one day, and the peak memory of the
+  year's sheet against a week's from the same file (a day at a time: it must not grow).
 """
 import calendar
 import os
@@ -400,6 +402,8 @@ def heights_day(binary, floor, bare, times):
     paired = statistics.median(day / floor for day, floor in zip(seconds["day"], seconds["floor"]))
     medians = {name: statistics.median(values) * 1000 for name, values in seconds.items()}
     return medians, paired, heights, calls
+
+
 # The import reads files of 8 MiB at most.
 HOSTILE_BYTES = (8 << 20) - 64
 
@@ -451,6 +455,35 @@ def import_peaks(binary, program):
         results.append((name, len(data), peak - base, (peak - base) * 1024 / longest))
     shutil.rmtree(folder)
     return base, results
+
+
+def sheet_of_a_year(binary, program, times):
+    """The sheet of the whole hand-made year (--days 365) against one day's --import from the
+    file of that day, medians of runs taken in turns; the pages it wrote; and its peak memory
+    against the sheet of a week of the same file."""
+    make, flags, keys = IMPORTS[program]
+    folder = tempfile.mkdtemp(prefix="tidetables-bench-")
+    # The hand-made tide year keeps its spacing across the clocks' changes, so that on the
+    # spring Sunday its tables' day would hold a fifth stand: on standard time it holds none.
+    with open(os.path.join(folder, "year"), "wb") as f:
+        f.write(make((2025, 365)).replace(b"Time Zone: LST_LDT", b"Time Zone: LST"))
+    keys_file = tempfile.NamedTemporaryFile(delete=False)
+    keys_file.write(keys)
+    keys_file.close()
+    sheet = [binary, "--sheet", "--import", "year", "--date", "2025-01-01"] + flags
+    seconds = {"sheet": [], "day": []}
+    for _ in range(times):
+        seconds["sheet"].append(spawn_and_wait(sheet + ["--days", "365", "--above", "2"], os.devnull, folder))
+        seconds["day"].append(spawn_and_wait([binary, "--import", "year", "--date", "2025-06-10"] + flags,
+                                             keys_file.name, folder))
+    os.unlink(keys_file.name)
+    written = subprocess.run(sheet + ["--days", "365"], cwd=folder, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    pages = written.stdout.count(b"\f") + 1 if written.returncode == 0 else 0
+    peaks = {days: statistics.median(peak_kilobytes(sheet + ["--days", str(days)], b"", folder) for _ in range(3))
+             for days in (7, 365)}
+    shutil.rmtree(folder)
+    return (statistics.median(seconds["sheet"]), statistics.median(seconds["day"]), pages,
+            written.stderr.decode().strip(), peaks)
 
 
 def main():
@@ -543,6 +576,14 @@ def main():
                   f"{base} KiB of a day's file = {added / (size / 1024):.2f} x the file, {over_line:.1f} x its "
                   f"longest line (target 3 x the file and 1 MiB)")
             failures += added > 3 * size / 1024 + 1024
+    for program, binary in programs.items():
+        sheet, day, pages, said, peaks = sheet_of_a_year(binary, program, int(os.environ.get("BENCH_SHEET_RUNS", "5")))
+        peak_ratio = peaks[365] / peaks[7]
+        print(f"{program}: --sheet --days 365 of the year: {sheet * 1000:.1f} ms, {pages} pages, against "
+              f"{day * 1000:.2f} ms for one day's --import (medians) = {sheet / day:.1f} x; peak memory "
+              f"{peaks[365]} KiB against {peaks[7]} KiB for a week = {peak_ratio:.2f} x (target 1.25)"
+              f"{'' if pages == 365 else ', NOT 365 PAGES: ' + said}")
+        failures += pages != 365 or peak_ratio > 1.25
     print("all targets met" if failures == 0 else f"{failures} targets missed")
     return 0
 

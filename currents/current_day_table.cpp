@@ -64,16 +64,11 @@ void print_table_heading(console::LineDevice& device, const TableHeading& headin
   for (const auto& row : heading) console::print_placed_items(device, row);
 }
 
-void print_day_rows(console::Console& screen, console::Printer& printer, const CurrentEvents& day,
-                    bool begins_with_maximum, VelocityForm velocity_form) {
-  auto slack_row = [&](std::size_t n) {
-    print_slack_row(screen, screen_columns, day, n);
-    print_slack_row(printer, printer_columns, day, n);
-  };
-  auto max_row = [&](std::size_t n) {
-    print_max_row(screen, screen_columns, day, n, velocity_form);
-    print_max_row(printer, printer_columns, day, n, velocity_form);
-  };
+namespace {
+
+// The slack and maximum rows of each number, the maximum first when the day begins with one.
+template <typename SlackRow, typename MaxRow>
+void in_day_order(bool begins_with_maximum, SlackRow slack_row, MaxRow max_row) {
   for (std::size_t n = 1; n <= 4; ++n) {
     if (begins_with_maximum) {
       max_row(n);
@@ -83,6 +78,29 @@ void print_day_rows(console::Console& screen, console::Printer& printer, const C
       max_row(n);
     }
   }
+}
+
+}  // namespace
+
+void print_day_rows(console::Console& screen, console::Printer& printer, const CurrentEvents& day,
+                    bool begins_with_maximum, VelocityForm velocity_form) {
+  in_day_order(
+      begins_with_maximum,
+      [&](std::size_t n) {
+        print_slack_row(screen, screen_columns, day, n);
+        print_slack_row(printer, printer_columns, day, n);
+      },
+      [&](std::size_t n) {
+        print_max_row(screen, screen_columns, day, n, velocity_form);
+        print_max_row(printer, printer_columns, day, n, velocity_form);
+      });
+}
+
+void print_paper_rows(console::LineDevice& paper, const CurrentEvents& day, bool begins_with_maximum,
+                      VelocityForm velocity_form) {
+  in_day_order(
+      begins_with_maximum, [&](std::size_t n) { print_slack_row(paper, printer_columns, day, n); },
+      [&](std::size_t n) { print_max_row(paper, printer_columns, day, n, velocity_form); });
 }
 
 }  // namespace currents

@@ -36,4 +36,8 @@ enum class VelocityForm { plain, tenths };
 void print_day_rows(console::Console& screen, console::Printer& printer, const CurrentEvents& day,
                     bool begins_with_maximum, VelocityForm velocity_form);
 
+// The same rows on the paper alone, at the paper's columns.
+void print_paper_rows(console::LineDevice& paper, const CurrentEvents& day, bool begins_with_maximum,
+                      VelocityForm velocity_form);
+
 }  // namespace currents

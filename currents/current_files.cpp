@@ -114,6 +114,8 @@ CurrentStationSearch find_station_correction(std::string_view wanted) {
 
 console::RecordLine secondary_day_record(const SecondaryCurrentDay& day) { return secondary_day_layout.line(day); }
 
+SecondaryCurrentDay secondary_day_as_stored(const SecondaryCurrentDay& day) { return secondary_day_layout.read_back(day); }
+
 void write_secondary_day(const SecondaryCurrentDay& day) {
   console::write_record_file(secondary_day_file, secondary_day_record(day));
 }

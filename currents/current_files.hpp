@@ -38,5 +38,8 @@ console::RecordLine secondary_day_record(const SecondaryCurrentDay& day);
 void write_secondary_day(const SecondaryCurrentDay& day);
 // Reads SECCURR.DAT into `day`, as read_base_day reads its file.
 console::RecordSearch read_secondary_day(SecondaryCurrentDay& day);
+// The day as SECCURR.DAT would give it back, its numbers written and read again: the
+// figures worked out from it are those that option 6 works out from the file.
+SecondaryCurrentDay secondary_day_as_stored(const SecondaryCurrentDay& day);
 
 }  // namespace currents

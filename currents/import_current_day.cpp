@@ -150,6 +150,11 @@ std::variant<ImportedCurrentDay, console::Refusal> import_current_day(std::strin
   auto file = console::read_prediction_file(text, request.file);
   if (auto* refusal = std::get_if<console::Refusal>(&file)) return *refusal;
   console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
+  return import_current_day(predictions, request);
+}
+
+std::variant<ImportedCurrentDay, console::Refusal> import_current_day(console::PredictionFile& predictions,
+                                                                      const console::ImportRequest& request) {
   if (predictions.tides)
     return console::Refusal{request.file + ": holds tide predictions, which skylevel --import reads"};
   if (auto refusal = console::complete_and_check(predictions, request)) return *refusal;

@@ -28,6 +28,10 @@ struct ImportedCurrentDay {
 // as absent).
 std::variant<ImportedCurrentDay, console::Refusal> import_current_day(std::string_view text,
                                                                       const console::ImportRequest& request);
+// The same from a file already read, for the days of a file taken one after another: the file
+// is completed by the flags at each call, which changes it the first time only.
+std::variant<ImportedCurrentDay, console::Refusal> import_current_day(console::PredictionFile& predictions,
+                                                                      const console::ImportRequest& request);
 
 // Reads the file, checks it, writes BASECURR.DAT (through a temporary file and a rename) and
 // returns the day and its summary. A refusal throws console::StartRefused with its message,

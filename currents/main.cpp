@@ -1,6 +1,7 @@
 // setdrift: tidal currents at a base station and its secondary stations.
 #include "console/edges/command_line.hpp"
 #include "console/edges/run_main.hpp"
+#include "currents/current_sheet.hpp"
 #include "currents/currents_program.hpp"
 #include "currents/station_listing.hpp"
 
@@ -14,6 +15,8 @@ constexpr console::ProgramAbout about{
     "       setdrift --import FILE [--date YYYY-MM-DD] [--station NAME]\n"
     "                [--daylight-saving Y|N] [--time-zone lst|lst_ldt]\n"
     "                [--units knots|cm/s]\n"
+    "       setdrift --sheet [--import FILE [its flags] [--days N]] [--every MINUTES]\n"
+    "                [--above X] [--below X] [--secondary NAME] [--csv]\n"
     "\n"
     "Started without arguments, setdrift asks for one day of a reference (BASE)\n"
     "current station as the tables give it, prints that day, corrects it for the\n"
@@ -40,12 +43,26 @@ constexpr console::ProgramAbout about{
     "--daylight-saving Y or N for a date in the daylight-saving period. A file that\n"
     "does not fit is refused with the reason (status 1), and BASECURR.DAT is left\n"
     "as it was.\n"
+    "\n"
+    "--sheet writes the sheet of the day to standard output and ends: a page a day\n"
+    "with the slacks and maxima, the set and drift every 30 minutes as option 5\n"
+    "gives them, the curve and the windows asked for; of BASECURR.DAT, or with\n"
+    "--import of the file's days, which is only read. --days N (1 to 366, with\n"
+    "--import) from --date or the file's first day; --every 5 to 120 minutes;\n"
+    "--above X and --below X knots of drift (--below 0.5: the slack windows);\n"
+    "--secondary NAME a station of CURRSTAT.DAT as option 3 corrects it; --csv\n"
+    "the rows date,time,set_true,drift_kn.\n"
     "See setdrift(1).\n",
     currents::list_stations, console::current_import_flags};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (console::asks_for_sheet(argc, argv)) {
+    std::optional<console::SheetRequest> sheet;
+    if (const auto status = console::answer_sheet_arguments(argc, argv, about, sheet)) return *status;
+    return console::finish_standard_output(currents::module_name, currents::write_current_sheet(*sheet, stdout, stderr));
+  }
   std::optional<console::ImportRequest> import;
   if (const auto status = console::answer_arguments(argc, argv, about, &import))
     return console::finish_standard_output(currents::module_name, *status);

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "console/core/format_using.hpp"
 #include "console/core/number_text.hpp"
 #include "console/shared/overflow.hpp"
 
@@ -94,22 +93,21 @@ void tell_outside_day(console::Console& screen, const DriftStation& station, Pla
 // The station's name and the set and drift at t, or the line for a drift below 0.25 knots,
 // on the screen and the paper; only the screen's note where no drift can be figured.
 void show_and_print_drift(console::Console& screen, console::Printer& printer, const DriftStation& station, float t,
-                          const Bracket& bracket, float set_degrees) {
-  const std::optional<float> drift_knots = drift_at(t, bracket);
+                          const DriftFigure& figure) {
   console::print_at(screen, screen_name_column, station.station_name);
-  if (!drift_knots) {
-    show_no_drift_figure(screen, bracket);
+  if (!figure.drift_knots) {
+    show_no_drift_figure(screen, *figure.bracket);
     return;
   }
   console::print_at(printer, paper_columns.station_name, station.station_name);
   const std::string time = console::hhmm_text(t);
-  if (*drift_knots < least_drift_shown) {
+  if (figure.below_least_drift()) {
     show_less_than_least_drift(screen, station.form, time);
     print_items_at(printer, paper_columns.less_than, {"At ", time, " " + std::string(less_than_least_drift)});
     return;
   }
-  const std::string set = console::pad3(set_degrees);
-  const std::string drift_text = console::format_using("#.## kn.", {*drift_knots});
+  const std::string set = set_text(figure.set_degrees);
+  const std::string drift_text = knots_text(*figure.drift_knots);
   print_items_at(screen, station.form.set_column, {"Set at ", time, " is ", set, " True, ", drift_text});
   print_items_at(printer, paper_columns.set, {"Set at ", time, " is ", set, " True, ", drift_text});
 }
@@ -120,13 +118,13 @@ void answer_one_time(CurrentsState& state, const DriftStation& station) {
 
   values.desired_time = ask_time(screen, station);
   const float t = values.desired_time;
-  const std::optional<Bracket> found = find_bracket(station.day, t);
-  if (const PlaceInDay place = place_in_day(station.day, t, found); place != PlaceInDay::within) {
-    tell_outside_day(screen, station, place);
+  const DriftFigure figure = drift_figure_at(station.day, t, station.set_rule, values.set_degrees);
+  if (figure.place != PlaceInDay::within) {
+    tell_outside_day(screen, station, figure.place);
     return;
   }
-  values.set_degrees = station.set_rule(t, *found, values.set_degrees);
-  show_and_print_drift(screen, state.printer, station, t, *found, values.set_degrees);
+  values.set_degrees = figure.set_degrees;
+  show_and_print_drift(screen, state.printer, station, t, figure);
   console::print_lines(screen, key_to_continue);
   screen.wait_for_key();
   screen.end_line();

@@ -3,13 +3,12 @@
 // another time; each option gives its own columns, texts and set rule.
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string_view>
 
 #include "console/core/line_device.hpp"
 #include "currents/currents_state.hpp"
-#include "currents/set_and_drift.hpp"
+#include "currents/drift_figure.hpp"
 
 namespace currents {
 
@@ -40,7 +39,7 @@ struct DriftStation {
   const CurrentEvents& day;
   std::string_view station_name;
   std::string_view date_text;  // the base day's date, for a secondary station too
-  std::function<float(float t, const Bracket& bracket, float set_degrees)> set_rule;
+  SetRule set_rule;
 };
 
 // Asks one time after another and answers each, as long as the answer to the question for

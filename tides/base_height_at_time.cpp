@@ -3,6 +3,7 @@
 #include "console/core/first_steps.hpp"
 #include "console/core/line_device.hpp"
 #include "tides/height_answer.hpp"
+#include "tides/height_figure.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
 #include "tides/tide_height.hpp"
@@ -20,12 +21,13 @@ void base_height_at_time(TidesState& state) {
 
   for (;;) {
     const float time = ask_clock_time(screen, "Enter 24 hr clock time e.g. 14,35.");
-    if (!time_in_range(time, day)) {
+    const HeightFigure figure = height_figure_at(time, day, PairWhenUnbracketed::first_pair);
+    if (figure.answer == HeightAnswer::outside_range) {
       screen.beep();
       console::print_items_at(screen, 15, {"SORRY! That time is outside the range for ", day.date_text});
       screen.end_line();
-    } else if (const std::optional<float> height = tide_height_at(time, day, PairWhenUnbracketed::first_pair)) {
-      show_and_print_height(state, day.station_name, time, *height);
+    } else if (figure.answer == HeightAnswer::height) {
+      show_and_print_height(state, day.station_name, time, figure.height);
     } else {
       report_stands_at_one_time(screen);
     }

@@ -77,6 +77,11 @@ std::variant<ImportedTideDay, console::Refusal> import_tide_day(std::string_view
   auto file = console::read_prediction_file(text, request.file);
   if (auto* refusal = std::get_if<console::Refusal>(&file)) return *refusal;
   console::PredictionFile& predictions = std::get<console::PredictionFile>(file);
+  return import_tide_day(predictions, request);
+}
+
+std::variant<ImportedTideDay, console::Refusal> import_tide_day(console::PredictionFile& predictions,
+                                                                const console::ImportRequest& request) {
   if (!predictions.tides)
     return console::Refusal{request.file + ": holds current predictions, which setdrift --import reads"};
   if (auto refusal = console::complete_and_check(predictions, request)) return *refusal;

@@ -26,6 +26,10 @@ struct ImportedTideDay {
 // file, more than four stands, two highs or two lows in a row, fewer than two stands.
 std::variant<ImportedTideDay, console::Refusal> import_tide_day(std::string_view text,
                                                                 const console::ImportRequest& request);
+// The same from a file already read, for the days of a file taken one after another: the file
+// is completed by the flags at each call, which changes it the first time only.
+std::variant<ImportedTideDay, console::Refusal> import_tide_day(console::PredictionFile& predictions,
+                                                                const console::ImportRequest& request);
 
 // Reads the file, checks it, writes BASESTAT.DAT (through a temporary file and a rename) and
 // returns the day and its summary. A refusal throws console::StartRefused with its message,

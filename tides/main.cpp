@@ -4,6 +4,7 @@
 #include "console/edges/run_main.hpp"
 #include "tides/station_listing.hpp"
 #include "tides/tides_program.hpp"
+#include "tides/tide_sheet.hpp"
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr console::ProgramAbout about{
     "       skylevel --import FILE [--date YYYY-MM-DD] [--station NAME]\n"
     "                [--daylight-saving Y|N] [--time-zone lst|lst_ldt]\n"
     "                [--units feet|metres] [--datum MLLW]\n"
+    "       skylevel --sheet [--import FILE [its flags] [--days N]] [--every MINUTES]\n"
+    "                [--above X] [--below X] [--secondary NAME] [--csv]\n"
     "\n"
     "Started without arguments, skylevel first offers its sunrise and sunset\n"
     "calculator (the function keys F1 to F10 carry its commands), then asks for one\n"
@@ -44,12 +47,25 @@ constexpr console::ProgramAbout about{
     "nor datum: say --units, --time-zone, --station and --datum, as asked for. A\n"
     "file that does not fit is refused with the reason (status 1), and BASESTAT.DAT\n"
     "is left as it was.\n"
+    "\n"
+    "--sheet writes the sheet of the day to standard output and ends: a page a day\n"
+    "with the stands, the height every 30 minutes as option 5 gives it, the curve\n"
+    "and the windows asked for; of BASESTAT.DAT, or with --import of the file's\n"
+    "days, which is only read. --days N (1 to 366, with --import) from --date or\n"
+    "the file's first day; --every 5 to 120 minutes; --above X and --below X feet\n"
+    "list the stretches above or below X; --secondary NAME a station of\n"
+    "TIDESTAT.DAT as option 3 corrects it; --csv the rows date,time,height_ft.\n"
     "See skylevel(1).\n",
     tides::list_stations, console::tide_import_flags};
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (console::asks_for_sheet(argc, argv)) {
+    std::optional<console::SheetRequest> sheet;
+    if (const auto status = console::answer_sheet_arguments(argc, argv, about, sheet)) return *status;
+    return console::finish_standard_output(tides::module_name, tides::write_tide_sheet(*sheet, stdout, stderr));
+  }
   std::optional<console::ImportRequest> import;
   if (const auto status = console::answer_arguments(argc, argv, about, &import))
     return console::finish_standard_output(tides::module_name, *status);

@@ -1,25 +1,15 @@
 // Menu option 6: the height of the tide at a chosen time at the secondary station that
 // option 3 printed last, from SECSTAT.DAT.
-#include "console/shared/day_minutes.hpp"
 #include "console/core/first_steps.hpp"
 #include "console/core/line_device.hpp"
 #include "tides/height_answer.hpp"
+#include "tides/height_figure.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
 #include "tides/tide_height.hpp"
 #include "tides/time_question.hpp"
 
 namespace tides {
-
-namespace {
-
-// A fourth stand before 0300 is one the correction moved past midnight: counted as the
-// next day's (30 -> 1470), the last interval reaches across midnight. Only in memory.
-void carry_fourth_stand_past_midnight(SecondaryTideDay& day) {
-  if (day.stand_exists(4) && day.stand_time[4] < 180) day.stand_time[4] += console::minutes_per_day;
-}
-
-}  // namespace
 
 void secondary_height_at_time(TidesState& state) {
   console::Console& screen = state.screen;
@@ -33,15 +23,16 @@ void secondary_height_at_time(TidesState& state) {
     carry_fourth_stand_past_midnight(day);
 
     const float time = ask_clock_time(screen, "Enter 24 hr clock time e.g., 14,35.");
-    if (!time_in_range(time, day)) {
+    const HeightFigure figure = height_figure_at(time, day, PairWhenUnbracketed::by_third_stand);
+    if (figure.answer == HeightAnswer::outside_range) {
       screen.end_line();
       screen.beep();
       console::print_at(screen, 25, "SORRY! That\tdoes not compute!");
       // The tab goes with the literal; the date is an item of its own after the tab stop.
       console::print_items_at(screen, 19, {" Choose a time within the range for\t", state.base_day.date_text});
       screen.end_line();
-    } else if (const std::optional<float> height = tide_height_at(time, day, PairWhenUnbracketed::by_third_stand)) {
-      show_and_print_height(state, day.station_name, time, *height);
+    } else if (figure.answer == HeightAnswer::height) {
+      show_and_print_height(state, day.station_name, time, figure.height);
     } else {
       report_stands_at_one_time(screen);
     }

@@ -88,6 +88,8 @@ void write_secondary_tide_day(const SecondaryTideDay& day) {
   console::write_record_file(secondary_day_file, secondary_day_layout.line(day));
 }
 
+SecondaryTideDay secondary_tide_day_as_stored(const SecondaryTideDay& day) { return secondary_day_layout.read_back(day); }
+
 console::RecordSearch read_secondary_tide_day(SecondaryTideDay& day) {
   return console::read_day_record(secondary_day_file, secondary_day_layout, day);
 }

@@ -33,6 +33,9 @@ const console::RecordLayout<TideStationCorrection, 9>& station_fields();
 // Creates SECSTAT.DAT afresh with the day's 11 fields: name, four times and heights in turn,
 // stand_mark[3], stand_mark[4].
 void write_secondary_tide_day(const SecondaryTideDay& day);
+// The day as SECSTAT.DAT would give it back, its numbers written and read again: the
+// figures worked out from it are those that option 6 works out from the file.
+SecondaryTideDay secondary_tide_day_as_stored(const SecondaryTideDay& day);
 // Reads SECSTAT.DAT into `day`, as read_tide_day reads its file.
 console::RecordSearch read_secondary_tide_day(SecondaryTideDay& day);
 

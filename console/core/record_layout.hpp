@@ -103,6 +103,18 @@ class RecordLayout {
     return record;
   }
 
+  // The record as its file gives it back: written to its line and read again, so that a
+  // figure worked out from it is the one worked out from the file (a corrected height of
+  // 8.428000259 is stored, and read back, as 8.428).
+  Record read_back(const Record& record) const {
+    const std::string text = line(record).str();
+    std::vector<FieldValue> values;
+    check_record_line(std::string_view(text).substr(0, text.size() - 2), rules_, "a record", values);
+    Record stored = record;
+    read(values, stored);
+    return stored;
+  }
+
  private:
   static constexpr std::array<RecordField<Record>, N> to_array(const RecordField<Record> (&fields)[N]) {
     return [&]<std::size_t... I>(std::index_sequence<I...>) {

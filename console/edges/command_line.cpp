@@ -56,4 +56,15 @@ std::optional<int> answer_arguments(int argc, const char* const* argv, const Pro
   return 2;
 }
 
+std::optional<int> answer_sheet_arguments(int argc, const char* const* argv, const ProgramAbout& about,
+                                          std::optional<SheetRequest>& sheet) {
+  SheetArgumentsAnswer answer = read_sheet_arguments(argc, argv, about);
+  if (!answer.sheet) {
+    std::fprintf(stderr, "%s\n", answer.usage.c_str());
+    return 2;
+  }
+  sheet = std::move(answer.sheet);
+  return std::nullopt;
+}
+
 }  // namespace console

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "console/shared/arguments.hpp"
+#include "console/shared/sheet_arguments.hpp"
 
 namespace console {
 
@@ -14,5 +15,10 @@ namespace console {
 // fills `import` and the program runs: nothing.
 std::optional<int> answer_arguments(int argc, const char* const* argv, const ProgramAbout& about,
                                     std::optional<ImportRequest>* import = nullptr);
+
+// With --sheet among the arguments: the sheet's request in `sheet` and nothing, or the usage
+// line on standard error: 2.
+std::optional<int> answer_sheet_arguments(int argc, const char* const* argv, const ProgramAbout& about,
+                                          std::optional<SheetRequest>& sheet);
 
 }  // namespace console

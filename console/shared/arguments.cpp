@@ -102,7 +102,7 @@ std::string usage_line(const ProgramAbout& about, std::string_view wrong) {
   line += " or " + name + " --import FILE";
   for (const ImportFlag& flag : about.import_flags)
     line += " [" + std::string(flag.name) + " " + std::string(flag.shown) + "]";
-  return line;
+  return line + " or " + name + " " + std::string(sheet_usage);
 }
 
 ArgumentsAnswer read_arguments(int argc, const char* const* argv, const ProgramAbout& about) {

@@ -44,6 +44,10 @@ inline constexpr ImportFlag current_import_flags[] = {
     {"--units", "knots|cm/s", &ImportRequest::units, FlagValue::choice_any_case, "knots|cm/s"},
 };
 
+// The day sheet's flags as the usage line shows them, after the program's name.
+inline constexpr std::string_view sheet_usage =
+    "--sheet [--import FILE [its flags] [--days N]] [--every MINUTES] [--above X] [--below X] [--secondary NAME] [--csv]";
+
 struct ProgramAbout {
   std::string_view name;     // "setdrift"
   std::string_view version;  // "4.0"
@@ -69,7 +73,8 @@ struct ArgumentsAnswer {
 ArgumentsAnswer read_arguments(int argc, const char* const* argv, const ProgramAbout& about);
 
 // The usage line: "skylevel: <wrong>; usage: skylevel [--help | --version | --stations]", then
-// " or skylevel --import FILE [--date YYYY-MM-DD] ..." with the program's import flags.
+// " or skylevel --import FILE [--date YYYY-MM-DD] ..." with the program's import flags and
+// " or skylevel --sheet ..." with the sheet's.
 std::string usage_line(const ProgramAbout& about, std::string_view wrong);
 
 }  // namespace console

@@ -512,7 +512,8 @@ TEST(ImportArguments, TheFlagsOfAnImportAndTheirUsageMessages) {
   EXPECT_EQ(console::usage_line(about, "wrong"),
             "skylevel: wrong; usage: skylevel [--help | --version | --stations] or skylevel --import FILE [--date "
             "YYYY-MM-DD] [--station NAME] [--daylight-saving Y|N] [--time-zone lst|lst_ldt] [--units feet|metres] "
-            "[--datum MLLW]");
+            "[--datum MLLW] or skylevel --sheet [--import FILE [its flags] [--days N]] [--every MINUTES] "
+            "[--above X] [--below X] [--secondary NAME] [--csv]");
 }
 
 }  // namespace

@@ -423,6 +423,11 @@ def sessions():
             # --stations is never refused; the other program runs beside it.
             status, out, err = run(name, directory, "", arguments=["--stations"])
             check(status == 0 and "1 station in" in out, f"{name} --stations beside a session: {status} {err!r}")
+            # Nor is the day sheet: it only reads the day file, and writes and locks nothing.
+            before = snapshot(directory)
+            status, out, err = run(name, directory, "", arguments=["--sheet"])
+            check(status == 0 and "Day sheet of " in out, f"{name} --sheet beside a session: {status} {err!r}")
+            check(snapshot(directory) == before, f"{name} --sheet beside a session: the folder changed")
             status, out, err = run(other, directory, PROGRAMS[other]["start"] + PROGRAMS[other]["quit"])
             check(status == 0, f"{other} beside {name}: status {status}: {err!r} {out[-500:]!r}")
 

@@ -1,0 +1,31 @@
+// The shared run of a day sheet.
+#include "console/edges/sheet_days.hpp"
+
+namespace console {
+
+std::string iso_date_text(const CivilDate& date) {
+  char text[24];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+  return text;
+}
+
+int run_sheet(std::string_view program, std::FILE* out, std::FILE* errors, const std::function<void()>& write) {
+  const auto refused = [&](const std::string& why) {
+    std::fflush(out);
+    std::fprintf(errors, "%.*s: %s\n", static_cast<int>(program.size()), program.data(), why.c_str());
+    return 1;
+  };
+  try {
+    write();
+  } catch (const StartRefused& refusal) {
+    return refused(refusal.message);
+  } catch (const FatalError& fault) {
+    return refused(fault.cause().empty() ? fault.what() : std::string(fault.what()) + ": " + fault.cause());
+  } catch (const std::exception& fault) {
+    return refused(fault.what());
+  }
+  std::fflush(out);
+  return 0;
+}
+
+}  // namespace console

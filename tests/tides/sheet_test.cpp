@@ -1,0 +1,251 @@
+// skylevel --sheet: the heights of the whole day beside the answers of options 5 and 6 in a
+// session of the same day, the neighbouring days of a file, and the refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "console/core/number_text.hpp"
+#include "support/sheet_run.hpp"
+#include "tides/height_figure.hpp"
+#include "tides/import_tide_day.hpp"
+#include "tides/tide_sheet.hpp"
+#include "tides_session.hpp"
+
+namespace {
+
+using test_support::run_sheet;
+
+const std::string port_bravo = "\"PORT BRAVO\",\"-\",44,\"*\",.86,\"+\",56,\"*\",.9\r\n";
+
+// The figure that the page's sampled columns show at a time: the text after "HHMM " up to
+// the next column, blanks where the row has none.
+std::string page_figure(const std::string& page, const std::string& time, std::size_t width = 8) {
+  const std::size_t from = page.find(", every ");
+  const std::string columns = page.substr(from, page.find("\n\n", from) - from);
+  std::size_t at = columns.find("\n" + time);
+  if (at == std::string::npos) at = columns.find("   " + time);
+  if (at == std::string::npos) return "(no " + time + ")";
+  at = columns.find(time, at);
+  std::string figure = columns[at + 4] == ' ' ? columns.substr(at + 5, width) : "";
+  figure = figure.substr(0, figure.find('\n'));
+  figure.resize(width, ' ');
+  return figure;
+}
+
+TEST(TideSheet, EveryRowThatOptionsFiveAndSixAnswerHasTheirFigureToTheCharacter) {
+  test_support::ScratchDirectory folder;
+  folder.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+  folder.write_file("TIDESTAT.DAT", port_bravo);
+  // Option 5 at every quarter hour of the day, option 3 for PORT BRAVO, then option 6 at each;
+  // the run ends with its keys, so that the day files stay.
+  const std::string keys = tides_test::to_menu + "2\r " + "5\r" + test_support::every_time_of_day(15, "Y\r") + "N\r" +
+                           "3\rPORT BRAVO\r " + "6\r" + test_support::every_time_of_day(15, "Y\r");
+  const test_support::SessionResult session = tides_test::run_skylevel(keys);
+  const auto answers = test_support::printed_answers(session.printer_lines());
+  ASSERT_EQ(answers.size(), 2u) << session.printout;
+
+  struct Case {
+    std::string station;    // as the paper names it
+    std::string secondary;  // --secondary
+    std::size_t answered;   // the times of the day in range
+    std::string heading;    // over the table of the day on the paper
+  };
+  for (const Case& c : {Case{"SEATTLE", "", 74, "TIME   Ht. ft."}, Case{"PORT BRAVO", "PORT BRAVO", 81, "TIME   HT. FT."}}) {
+    SCOPED_TRACE(c.station);
+    console::SheetRequest request;
+    request.every = 15;
+    request.secondary = c.secondary;
+    const test_support::SheetRun sheet = run_sheet(tides::write_tide_sheet, request);
+    ASSERT_EQ(sheet.status, 0) << sheet.errors;
+    // The day's stands as option 2 (or 3) printed them.
+    const std::vector<std::string> table = test_support::table_from(test_support::lines_of(sheet.out), c.heading);
+    EXPECT_EQ(table.size(), 5u);
+    std::vector<std::string> paper = test_support::table_from(session.printer_lines(), c.heading);
+    paper.resize(std::min(paper.size(), table.size()));  // the paper goes on with the answers
+    EXPECT_EQ(table, paper);
+    const std::map<std::string, std::string>& answered = answers.at(c.station);
+    EXPECT_EQ(answered.size(), c.answered);
+    for (const auto& [time, feet] : answered) EXPECT_EQ(page_figure(sheet.out, time), feet) << time;
+    // The times the options refuse have an empty row, and a line says why.
+    for (int minute = 0; minute <= 1440; minute += 15) {
+      const std::string time = console::hhmm_text(static_cast<float>(minute));
+      if (!answered.contains(time)) {
+        EXPECT_EQ(page_figure(sheet.out, time, 3), "   ") << time;
+      }
+    }
+    EXPECT_NE(sheet.out.find("No height before the first stand or after the last: BASESTAT.DAT holds one day."),
+              std::string::npos);
+    EXPECT_EQ(sheet.out.find('\f'), std::string::npos);
+  }
+  // The sheet only reads: the day files are as the session left them.
+  EXPECT_EQ(folder.read_file("BASESTAT.DAT"), tides_test::four_stand_day);
+}
+
+// Four January days of a tide text file in standard time, four stands each.
+std::string january_file() {
+  std::string text =
+      "NOAA/NOS/CO-OPS\nDisclaimer: x\nDaily Tide Predictions\nStationName: Kelp Harbor\nState: WA\n"
+      "Stationid: 9440000\nPrediction Type: Harmonic\nFrom: 20250109 00:00 - 20250112 23:59\nUnits: Feet\n"
+      "Time Zone: LST\nDatum: MLLW\nInterval Type: High/Low\n\nDate \t\tDay\tTime\tPred\tHigh/Low\n";
+  const char* rows[] = {"09\tThu\t02:10\t8.60\tH", "09\tThu\t08:40\t-0.40\tL", "09\tThu\t15:05\t9.10\tH",
+                        "09\tThu\t21:30\t2.20\tL", "10\tFri\t03:00\t8.80\tH",  "10\tFri\t09:25\t-0.60\tL",
+                        "10\tFri\t15:50\t9.30\tH", "10\tFri\t22:20\t2.00\tL",  "11\tSat\t03:45\t9.00\tH",
+                        "11\tSat\t10:05\t-0.70\tL", "11\tSat\t16:30\t9.40\tH", "11\tSat\t23:05\t1.80\tL",
+                        "12\tSun\t04:30\t9.10\tH",  "12\tSun\t10:50\t-0.80\tL", "12\tSun\t17:10\t9.50\tH",
+                        "12\tSun\t23:50\t1.70\tL"};
+  for (const char* row : rows) text += std::string("2025/01/") + row + "\n";
+  return text;
+}
+
+console::SheetRequest import_request(const std::string& date, int days) {
+  console::SheetRequest request;
+  request.import = console::ImportRequest{"kelp.txt", date, "", "", ""};
+  request.days = days;
+  request.csv = true;
+  return request;
+}
+
+// The spreadsheet's row of a date and time: "2025-01-10,0000,6.3" -> "6.3".
+std::string csv_value(const std::string& rows, const std::string& date_and_time) {
+  const std::size_t at = rows.find(date_and_time + ",");
+  if (at == std::string::npos) return "(no row)";
+  const std::size_t start = at + date_and_time.size() + 1;
+  return rows.substr(start, rows.find('\n', start) - start);
+}
+
+std::string feet_digits(float height) {
+  std::string feet = tides::feet_text(height);
+  feet.erase(feet.size() - 4);
+  return feet.substr(feet.find_first_not_of(' '));
+}
+
+TEST(TideSheet, BeforeTheFirstStandAndAfterTheLastTheRuleRunsToTheNeighbouringDaysStands) {
+  test_support::ScratchDirectory folder;
+  folder.write_file("kelp.txt", january_file());
+  const test_support::SheetRun sheet = run_sheet(tides::write_tide_sheet, import_request("2025-01-10", 3));
+  ASSERT_EQ(sheet.status, 0) << sheet.errors;
+  ASSERT_EQ(sheet.out.substr(0, sheet.out.find('\n')), "date,time,height_ft");
+  EXPECT_EQ(std::count(sheet.out.begin(), sheet.out.end(), '\n'), 1 + 3 * 49);
+
+  // The 10th's 0000 and 0200 lie between the 9th's low water at 2130 (-150) and the 10th's
+  // high water at 0300; the 11th's 2330 and 2400 between its low water at 2305 and the 12th's
+  // high water at 0430 (1710).
+  tides::TideStands night;
+  night.stand_mark[3] = night.stand_mark[4] = tides::no_stand;
+  night.stand_time[1] = -150, night.stand_height[1] = 2.2f, night.stand_time[2] = 180, night.stand_height[2] = 8.8f;
+  const auto height = [&](float t) { return *tides::tide_height_at(t, night, tides::PairWhenUnbracketed::first_pair); };
+  EXPECT_EQ(csv_value(sheet.out, "2025-01-10,0000"), feet_digits(height(0)));
+  EXPECT_EQ(csv_value(sheet.out, "2025-01-10,0200"), feet_digits(height(120)));
+  night.stand_time[1] = 1385, night.stand_height[1] = 1.8f, night.stand_time[2] = 1710, night.stand_height[2] = 9.1f;
+  EXPECT_EQ(csv_value(sheet.out, "2025-01-11,2330"), feet_digits(height(1410)));
+  EXPECT_EQ(csv_value(sheet.out, "2025-01-11,2400"), feet_digits(height(1440)));
+  // The 12th is the file's last day: no day after it, no height after its last stand at 2350.
+  EXPECT_NE(csv_value(sheet.out, "2025-01-12,2330"), "");
+  EXPECT_EQ(csv_value(sheet.out, "2025-01-12,2400"), "");
+}
+
+// Four June days on daylight time, each of four stands between 0100 and 0100 daylight time.
+std::string june_file() {
+  std::string text =
+      "NOAA/NOS/CO-OPS\nDisclaimer: x\nDaily Tide Predictions\nStationName: Kelp Harbor\nState: WA\n"
+      "Stationid: 9440000\nPrediction Type: Harmonic\nFrom: 20250609 00:00 - 20250612 23:59\nUnits: Feet\n"
+      "Time Zone: LST_LDT\nDatum: MLLW\nInterval Type: High/Low\n\nDate \t\tDay\tTime\tPred\tHigh/Low\n";
+  const char* rows[] = {"09\tMon\t01:10\t8.00\tH", "09\tMon\t07:20\t-0.50\tL", "09\tMon\t13:40\t7.50\tH",
+                        "09\tMon\t19:30\t3.00\tL", "10\tTue\t01:50\t8.20\tH", "10\tTue\t08:00\t-0.80\tL",
+                        "10\tTue\t14:20\t7.70\tH", "10\tTue\t20:10\t2.80\tL", "11\tWed\t02:30\t8.40\tH",
+                        "11\tWed\t08:40\t-1.00\tL", "11\tWed\t15:00\t7.90\tH", "11\tWed\t20:50\t2.60\tL",
+                        "12\tThu\t03:10\t8.50\tH", "12\tThu\t09:20\t-1.10\tL"};
+  for (const char* row : rows) text += std::string("2025/06/") + row + "\n";
+  return text;
+}
+
+TEST(TideSheet, ADaylightDayRunsFrom0100To2500AndItsNeighboursStandsOnItsClock) {
+  test_support::ScratchDirectory folder;
+  folder.write_file("kelp.txt", june_file());
+  console::SheetRequest request = import_request("2025-06-10", 1);
+  test_support::SheetRun sheet = run_sheet(tides::write_tide_sheet, request);
+  ASSERT_EQ(sheet.status, 0) << sheet.errors;
+  EXPECT_EQ(csv_value(sheet.out, "2025-06-10,0030"), "(no row)");
+  EXPECT_NE(csv_value(sheet.out, "2025-06-10,2500"), "(no row)");
+  // The 9th's low water at 1930 daylight time is -270 on the 10th's clock; the 11th's high
+  // water at 0230 is 1590.
+  tides::TideStands night;
+  night.stand_mark[3] = night.stand_mark[4] = tides::no_stand;
+  night.stand_time[1] = -270, night.stand_height[1] = 3.0f, night.stand_time[2] = 110, night.stand_height[2] = 8.2f;
+  const auto height = [&](float t) { return *tides::tide_height_at(t, night, tides::PairWhenUnbracketed::first_pair); };
+  EXPECT_EQ(csv_value(sheet.out, "2025-06-10,0100"), feet_digits(height(60)));
+  night.stand_time[1] = 1210, night.stand_height[1] = 2.8f, night.stand_time[2] = 1590, night.stand_height[2] = 8.4f;
+  EXPECT_EQ(csv_value(sheet.out, "2025-06-10,2500"), feet_digits(height(1500)));
+
+  // The heading: the station and date, the day's clock, and the import's own summary line.
+  request.csv = false;
+  sheet = run_sheet(tides::write_tide_sheet, request);
+  const std::vector<std::string> lines = test_support::lines_of(sheet.out);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "Day sheet of KELP HARBOR, JUN 10, 2025");
+  EXPECT_EQ(lines[1], "Daylight saving time, the day from 0100 to 2500");
+  const auto imported = tides::import_tide_day(june_file(), *request.import);
+  ASSERT_EQ(imported.index(), 0u);
+  EXPECT_EQ(lines[2], std::get<tides::ImportedTideDay>(imported).summary);
+}
+
+TEST(TideSheet, ADayAPageAndAtADayTheFileDoesNotHoldThePagesBeforeItStand) {
+  test_support::ScratchDirectory folder;
+  folder.write_file("kelp.txt", january_file());
+  console::SheetRequest request = import_request("2025-01-09", 3);
+  request.csv = false;
+  test_support::SheetRun sheet = run_sheet(tides::write_tide_sheet, request);
+  ASSERT_EQ(sheet.status, 0) << sheet.errors;
+  EXPECT_EQ(std::count(sheet.out.begin(), sheet.out.end(), '\f'), 2);
+  for (const char* heading : {"Day sheet of KELP HARBOR, JAN 9, 2025\n", "\fDay sheet of KELP HARBOR, JAN 10, 2025\n",
+                              "\fDay sheet of KELP HARBOR, JAN 11, 2025\n"})
+    EXPECT_NE(sheet.out.find(heading), std::string::npos) << heading;
+  EXPECT_FALSE(folder.exists("BASESTAT.DAT"));
+
+  request.import->date = "2025-01-11";
+  sheet = run_sheet(tides::write_tide_sheet, request);
+  EXPECT_EQ(sheet.status, 1);
+  EXPECT_EQ(std::count(sheet.out.begin(), sheet.out.end(), '\f'), 1);
+  EXPECT_EQ(sheet.errors.substr(0, sheet.errors.find(':', 10)), "skylevel: kelp.txt");
+  EXPECT_NE(sheet.errors.find("JAN 13, 2025"), std::string::npos) << sheet.errors;
+}
+
+TEST(TideSheet, RefusalsOfTheFolderAndOfTheSecondaryStation) {
+  struct Case {
+    const char* what;
+    std::string base_day;  // BASESTAT.DAT, "" for none
+    std::string stations;  // TIDESTAT.DAT, "" for none
+    std::string secondary;
+    int status;
+    std::string error;
+  };
+  const std::vector<Case> cases{
+      {"no day", "", "", "", 1,
+       "skylevel: BASESTAT.DAT: no day in this folder: enter one with option 1, or take one from a file with --import\n"},
+      {"no station file", std::string(tides_test::four_stand_day), "", "PORT BRAVO", 2,
+       "skylevel: --secondary PORT BRAVO: there is no TIDESTAT.DAT in this folder to find the station in\n"},
+      {"not on file", std::string(tides_test::four_stand_day), port_bravo, "GULL HARBOR", 1,
+       "skylevel: TIDESTAT.DAT: GULL HARBOR: THAT ONE NOT ON FILE!\n"},
+      {"unreadable line", std::string(tides_test::four_stand_day), "\"PORT BRAVO\",\"-\",44\r\n", "PORT BRAVO", 1,
+       "skylevel: TIDESTAT.DAT line 1: too few fields: 3, a station has 9\n"},
+      {"unknown height sign", std::string(tides_test::four_stand_day), "\"PORT BRAVO\",\"-\",44,\"x\",.86,\"+\",56,\"*\",.9\r\n",
+       "PORT BRAVO", 1,
+       "skylevel: PORT BRAVO: HI Tide ht. Corr. sign is \"x\", not + or * or -, so its heights cannot be worked out\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory folder;
+    if (!c.base_day.empty()) folder.write_file("BASESTAT.DAT", c.base_day);
+    if (!c.stations.empty()) folder.write_file("TIDESTAT.DAT", c.stations);
+    console::SheetRequest request;
+    request.secondary = c.secondary;
+    const test_support::SheetRun sheet = run_sheet(tides::write_tide_sheet, request);
+    EXPECT_EQ(sheet.status, c.status);
+    EXPECT_EQ(sheet.errors, c.error);
+    EXPECT_EQ(sheet.out, "");
+  }
+}
+
+}  // namespace
