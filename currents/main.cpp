@@ -34,10 +34,13 @@ constexpr console::ProgramAbout about{
     "of the national ocean service's data service, so that no figure is typed: the\n"
     "day of --date, or the one day the file holds whole, goes to BASECURR.DAT as\n"
     "option 1 would write it, and the program starts as usual. The file names no\n"
-    "station and no time zone: say --station and --time-zone (lst or lst_ldt, as\n"
-    "asked for), and --daylight-saving Y or N for a date in the daylight-saving\n"
-    "period. A file that does not fit is refused with the reason (status 1), and\n"
-    "BASECURR.DAT is left as it was.\n"
+    "station, no time zone and no State: say --station and --time-zone (lst or\n"
+    "lst_ldt, as asked for), and --daylight-saving Y if the place keeps daylight\n"
+    "saving time, N if it keeps standard time all year (needed for a date in the\n"
+    "daylight-saving period). Where it keeps it, the United States' rules of the\n"
+    "date give the day's answer, Y on the spring Sunday and N on the autumn one;\n"
+    "in a year the rules do not cover, Y or N is the answer. A file that does not\n"
+    "fit is refused with the reason (status 1), and BASECURR.DAT is left as it was.\n"
     "See setdrift(1).\n",
     currents::list_stations};
 

@@ -38,8 +38,11 @@ constexpr console::ProgramAbout about{
     "the day of --date, or the one day the file holds whole, goes to BASESTAT.DAT\n"
     "as option 1 would write it, and the program starts as usual. --station names\n"
     "the station instead of the file, --daylight-saving Y or N overrides the rules\n"
-    "of the file's State. A file that does not fit is refused with the reason\n"
-    "(status 1), and BASESTAT.DAT is left as it was.\n"
+    "of the file's State. For a file whose State is empty, --daylight-saving Y\n"
+    "says that the place keeps daylight saving time and N that it keeps standard\n"
+    "time all year; where it keeps it, the rules of the date give the answer.\n"
+    "A file that does not fit is refused with the reason (status 1), and\n"
+    "BASESTAT.DAT is left as it was.\n"
     "See skylevel(1).\n",
     tides::list_stations};
 

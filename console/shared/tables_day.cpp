@@ -34,23 +34,20 @@ Refusal refusal(const ImportRequest& request, std::string_view where, std::strin
 // How the file's clock and the place's keeping of daylight time meet the rules.
 class Clocks {
  public:
-  Clocks(const PredictionFile& file, FileClock clock, const ImportRequest& request) : clock_(clock) {
-    if (!file.state.empty()) place_keeps_daylight_ = !keeps_standard_time(file.state);
-    else if (!request.daylight_saving.empty()) place_keeps_daylight_ = request.daylight_saving == "Y";
-  }
+  Clocks(FileClock clock, DaylightKeeping keeping) : clock_(clock), keeping_(keeping) {}
 
   // The minutes the file's clock is ahead of standard time at a row's local time: 0 or 60,
   // none when the file cannot say. On a changeover Sunday a time before 0200 is on the old
   // clock and a later one on the new, as the service writes them.
   std::optional<int> file_offset(const CivilDate& date, int minutes) const {
-    if (clock_ != FileClock::standard_and_daylight || place_keeps_daylight_ == false) return 0;
+    if (clock_ != FileClock::standard_and_daylight || keeping_ == DaylightKeeping::not_kept) return 0;
     const std::optional<DaylightPeriod> period = daylight_period(date.year);
     if (!period) return std::nullopt;
     bool in_period = date > period->begins && date < period->ends;
     if (date == period->begins) in_period = minutes >= changeover_minutes;
     if (date == period->ends) in_period = minutes < changeover_minutes;
     if (!in_period) return 0;
-    if (!place_keeps_daylight_) return std::nullopt;
+    if (keeping_ == DaylightKeeping::unknown) return std::nullopt;
     return daylight_hour;
   }
 
@@ -58,8 +55,8 @@ class Clocks {
   // 0000 standard time of `date`); none when the place's keeping of it is not known. Daylight
   // time runs from 0200 standard time of the spring Sunday to 0100 standard time of the autumn one.
   std::optional<bool> place_on_daylight(const CivilDate& date, int standard_minutes) const {
-    if (!place_keeps_daylight_) return std::nullopt;
-    if (!*place_keeps_daylight_) return false;
+    if (keeping_ == DaylightKeeping::unknown) return std::nullopt;
+    if (keeping_ == DaylightKeeping::not_kept) return false;
     const std::optional<DaylightPeriod> period = daylight_period(date.year);
     if (!period) return std::nullopt;
     const long instant = day_number(date) * minutes_per_day + standard_minutes;
@@ -69,7 +66,7 @@ class Clocks {
 
  private:
   FileClock clock_;
-  std::optional<bool> place_keeps_daylight_;
+  DaylightKeeping keeping_;
 };
 
 // The date on which the tables' day of `date` ends in the file's clock: the next date while
@@ -91,7 +88,16 @@ std::string daylight_flag_needed(const ImportRequest& request, const PredictionF
                 ? ", and download the times in LST"
                 : "");
   return "does not say its State, and " + tables_date_text(date) +
-         " may be on daylight saving time: say --daylight-saving Y or N";
+         " may be on daylight saving time: say --daylight-saving Y if the place keeps daylight saving time, N if "
+         "it keeps standard time all year";
+}
+
+// Whether the place keeps daylight saving time: the file's State says, or else
+// --daylight-saving does.
+DaylightKeeping keeping_of(const PredictionFile& file, const ImportRequest& request) {
+  if (!file.state.empty()) return keeping_of_state(file.state);
+  if (request.daylight_saving.empty()) return DaylightKeeping::unknown;
+  return request.daylight_saving == "Y" ? DaylightKeeping::kept : DaylightKeeping::not_kept;
 }
 
 // The clock of the file's times: its own, or the navigator's --time-zone for a file that does
@@ -165,12 +171,15 @@ std::optional<Refusal> part_of_day_refusal(const PredictionFile& file, const Imp
                      ", which may not hold the whole tables' day of " + day.date_text + ": download " + download);
 }
 
-// "Y" or "N": --daylight-saving, or the rules' answer for the date and the file's State.
-// Refused when the rules cannot give one.
+// "Y" or "N": the rules' answer for the date and the place's keeping of daylight time. With
+// a State in the file, --daylight-saving overrides the rules; without one it says whether the
+// place keeps daylight time, and is the answer itself in a year the rules do not cover.
+// Refused when neither gives one.
 std::variant<std::string, Refusal> daylight_answer(const PredictionFile& file, const ImportRequest& request,
-                                                   const CivilDate& date) {
-  if (!request.daylight_saving.empty()) return request.daylight_saving;
-  const std::optional<std::string> answer = daylight_saving_answer(date, file.state);
+                                                   DaylightKeeping keeping, const CivilDate& date) {
+  const bool told = !request.daylight_saving.empty();
+  if (told && (!file.state.empty() || !daylight_period(date.year))) return request.daylight_saving;
+  const std::optional<std::string> answer = daylight_saving_answer(date, keeping);
   if (!answer) return refusal(request, "", daylight_flag_needed(request, file, date));
   return *answer;
 }
@@ -246,14 +255,15 @@ std::variant<TablesDay, Refusal> find_tables_day(const PredictionFile& file, con
   if (day.station_name.empty()) return refusal(request, "", "names no station: say --station NAME");
 
   const DateSpan span = date_span(file);
-  const Clocks clocks(file, std::get<FileClock>(clock), request);
+  const DaylightKeeping keeping = keeping_of(file, request);
+  const Clocks clocks(std::get<FileClock>(clock), keeping);
   const std::variant<CivilDate, Refusal> date = day_asked(request, clocks, span);
   if (const auto* refused = std::get_if<Refusal>(&date)) return *refused;
   day.date = std::get<CivilDate>(date);
   day.date_text = tables_date_text(day.date);
   if (std::optional<Refusal> refused = part_of_day_refusal(file, request, clocks, span, day)) return *refused;
 
-  const std::variant<std::string, Refusal> answer = daylight_answer(file, request, day.date);
+  const std::variant<std::string, Refusal> answer = daylight_answer(file, request, keeping, day.date);
   if (const auto* refused = std::get_if<Refusal>(&answer)) return *refused;
   day.dst_answer = std::get<std::string>(answer);
 

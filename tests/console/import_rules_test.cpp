@@ -190,6 +190,56 @@ TEST(ImportTablesDay, TheDayItsNotesOrTheRefusal) {
   }
 }
 
+// The day's daylight-saving answer. A file that names no State leaves --daylight-saving to say
+// whether the place keeps daylight time, the rules of the date then giving the answer; a State
+// in the file says it itself, and the flag overrides the answer. The file: two stands of the
+// date and one of the next, in LST.
+TEST(ImportTablesDay, TheDaylightSavingAnswerWithAndWithoutAState) {
+  struct Case {
+    CivilDate date;
+    const char* state;
+    const char* flag;
+    const char* answer;  // or the refusal
+  };
+  const Case cases[] = {
+      {{2025, 6, 10}, "", "Y", "Y"},
+      {{2025, 6, 10}, "", "N", "N"},
+      {{2025, 11, 2}, "", "Y", "N"},  // the autumn Sunday
+      {{2025, 3, 9}, "", "Y", "Y"},   // the spring Sunday
+      {{2025, 3, 8}, "", "Y", "N"},
+      {{1974, 6, 10}, "", "Y", "Y"},  // no rules for the year: the flag is the answer
+      {{1974, 6, 10}, "", "N", "N"},
+      {{2025, 6, 10}, "", "",
+       "kelp.txt: does not say its State, and JUN 10, 2025 may be on daylight saving time: say --daylight-saving Y "
+       "if the place keeps daylight saving time, N if it keeps standard time all year"},
+      {{2025, 6, 10}, "WA", "N", "N"},
+      {{2025, 6, 10}, "HI", "Y", "Y"},
+      {{2025, 6, 10}, "HI", "", "N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(console::file_date_text(c.date) + " State " + c.state + " flag " + c.flag);
+    console::PredictionFile file;
+    file.station = "Kelp Harbor";
+    file.state = c.state;
+    file.clock = console::FileClock::standard;
+    file.datum = "MLLW";
+    const CivilDate next = console::add_days(c.date, 1);
+    file.rows = {{"line 5", c.date, 190, console::EventKind::high, "9.8", "", "", ""},
+                 {"line 6", c.date, 585, console::EventKind::low, "1.2", "", "", ""},
+                 {"line 7", next, 720, console::EventKind::high, "9.1", "", "", ""}};
+    console::ImportRequest request;
+    request.file = "kelp.txt";
+    request.date = console::file_date_text(c.date);
+    std::replace(request.date.begin(), request.date.end(), '/', '-');
+    request.daylight_saving = c.flag;
+    const auto found = console::find_tables_day(file, request);
+    const std::string answer = std::holds_alternative<console::TablesDay>(found)
+                                   ? std::get<console::TablesDay>(found).dst_answer
+                                   : std::get<console::Refusal>(found).message;
+    EXPECT_EQ(answer, c.answer);
+  }
+}
+
 // A tide text file's header, column line and rows as read, and each refusal with the line it
 // names. The file: the title on line 1, the header to line 7, the column line on line 9 and
 // one row on line 10.

@@ -117,6 +117,23 @@ TEST(ImportCurrentDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        "\"MAR 9, 2025\",\"Y\",\"RACE PASSAGE\",140,\"\",470,\"\",845,\"\",1245,\"\",275,\"F\",1.5,640,2.2,1050,\"\","
        "1.8,1435,\"\",2.4,210,40\r\n",
        "RACE PASSAGE MAR 9, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json; 0220 is 0120 standard time"},
+      {"the autumn changeover Sunday: N, the slack at 0035 daylight time is the Saturday's, the flood at 0150 the "
+       "Sunday's 0050",
+       current_file({{"slack", "2025-11-02 00:35", "0"}, {"flood", "2025-11-02 01:50", "1.6"},
+                     {"slack", "2025-11-02 04:30", "0"}, {"ebb", "2025-11-02 07:45", "-2.3"},
+                     {"slack", "2025-11-02 10:55", "0"}, {"flood", "2025-11-02 14:10", "1.9"},
+                     {"slack", "2025-11-02 17:20", "0"}, {"ebb", "2025-11-02 20:40", "-2.5"},
+                     {"slack", "2025-11-02 23:50", "0"}, {"flood", "2025-11-03 02:55", "1.7"}}),
+       [] {
+         console::ImportRequest request = request_for("race.json");
+         request.date = "2025-11-02";
+         return request;
+       }(),
+       "NOV 2, 2025\rN\rRACE PASSAGE\r4,30\r10,55\r17,20\r23,50\r\r0,50\r1.6\rF\r7,45\r2.3\r14,10\r1.9\r20,40\r2.5\r\r"
+       "210\r40\r\r",
+       "\"NOV 2, 2025\",\"N\",\"RACE PASSAGE\",270,\"\",655,\"\",1040,\"\",1430,\"\",50,\"F\",1.6,465,2.3,850,\"\","
+       "1.9,1240,\"\",2.5,210,40\r\n",
+       "RACE PASSAGE NOV 2, 2025 daylight saving N: 4 slacks, 4 maxima from race.json; 0050 is 0150 daylight time"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -199,8 +216,8 @@ TEST(ImportCurrentDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
       {"no station", current_file(january_events), without(request_for("race.json", "lst", ""), &console::ImportRequest::station),
        "race.json: names no station: say --station NAME"},
       {"a day that may be on daylight time, and no State", current_file(june_events), request_for("race.json", "lst_ldt", ""),
-       "race.json: does not say its State, and JUN 10, 2025 may be on daylight saving time: say --daylight-saving Y or "
-       "N"},
+       "race.json: does not say its State, and JUN 10, 2025 may be on daylight saving time: say --daylight-saving Y if "
+       "the place keeps daylight saving time, N if it keeps standard time all year"},
       {"two floods in a row", current_file(two_floods), request_for("race.json", "lst", ""),
        "race.json prediction 4: two floods in a row in the tables' day of JAN 4, 2025 (the current weakens without "
        "turning), which the day's record cannot hold"},
