@@ -96,6 +96,31 @@ bool column_unit(std::string_view column, std::string_view units, ValueUnit& uni
   return true;
 }
 
+// The first and last event of a From line: "20250610 00:20 - 20250611 07:01" and, on the
+// 12-hour clock, "20241231 01:35 PM - 20251231 11:47 PM". None when it does not read so.
+std::optional<HeaderSpan> read_header_span(std::string_view text) {
+  const std::vector<std::string_view> words = words_of(text);
+  std::vector<FileMoment> moments;
+  std::size_t at = 0;
+  while (at < words.size()) {
+    const std::string_view day = words[at];
+    if (day.size() != 8 || at + 1 >= words.size()) return std::nullopt;
+    const std::string dashed = std::string(day.substr(0, 4)) + "-" + std::string(day.substr(4, 2)) + "-" +
+                               std::string(day.substr(6, 2));
+    const std::optional<CivilDate> date = read_date(dashed, '-');
+    const std::string_view time = words[at + 1];
+    at += 2;
+    std::string_view am_pm;
+    if (at < words.size() && (words[at] == "AM" || words[at] == "PM")) am_pm = words[at++];
+    const int minutes = clock_minutes(time, am_pm);
+    if (!date || minutes < 0) return std::nullopt;
+    moments.push_back({*date, minutes});
+    if (moments.size() == 1 && (at >= words.size() || words[at++] != "-")) return std::nullopt;
+  }
+  if (moments.size() != 2) return std::nullopt;
+  return HeaderSpan{moments[0], moments[1], ""};
+}
+
 // The header of a tide text file: "Key: value" lines up to the first empty line, each with
 // the number of its line.
 class TideHeader {
@@ -152,6 +177,10 @@ std::optional<Refusal> take_tide_header(const TideHeader& header, std::string_vi
   if (!header.has("Datum")) return refusal(file_name, "", "has no Datum line in its header");
   file.datum = upper(header.value_of("Datum"));
   file.datum_line = header.line_of("Datum");
+  // A From line that does not read leaves the file as one without it: its last day is then
+  // whole only when a row of the day after follows.
+  file.span = read_header_span(header.value_of("From"));
+  if (file.span) file.span->line = header.line_of("From");
   return std::nullopt;
 }
 
@@ -230,9 +259,10 @@ std::optional<PredictionRow> read_tide_row(const std::vector<std::string_view>& 
   return row;
 }
 
-std::variant<PredictionFile, Refusal> read_tide_text(const std::vector<std::string_view>& lines,
+std::variant<PredictionFile, Refusal> read_tide_text(const std::vector<std::string_view>& lines, bool annual,
                                                      std::string_view file_name) {
   PredictionFile file;
+  file.annual = annual;
   std::size_t at = 0;
   const TideHeader header(lines, at);
   if (std::optional<Refusal> refused = take_tide_header(header, file_name, file)) return *refused;
@@ -438,7 +468,8 @@ std::variant<PredictionFile, Refusal> read_prediction_file(std::string_view text
   }
   for (std::size_t at = 0; at < lines.size() && !trimmed(lines[at]).empty(); ++at) {
     const std::string title = upper(trimmed(lines[at]));
-    if (title == "DAILY TIDE PREDICTIONS" || title == "ANNUAL TIDE PREDICTIONS") return read_tide_text(lines, file_name);
+    if (title == "DAILY TIDE PREDICTIONS" || title == "ANNUAL TIDE PREDICTIONS")
+      return read_tide_text(lines, title == "ANNUAL TIDE PREDICTIONS", file_name);
   }
   return refusal(file_name, "",
                  "is not a file of published predictions read here (the tide text file of high and low waters, "

@@ -3,6 +3,7 @@
 // read into the same rows of events; nothing is converted or chosen here yet.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,6 +41,21 @@ enum class FileClock {
   gmt,
 };
 
+// A moment of the file's clock: ({2025, 6, 10}, 372) is 0612 of JUN 10, 2025.
+struct FileMoment {
+  CivilDate date;
+  int minutes = 0;  // 0 to 1439
+  auto operator<=>(const FileMoment&) const = default;
+};
+
+// The first and the last event of the file as its header gives them
+// ("From: 20250610 00:20 - 20250611 07:01"), for a check that the rows reach both.
+struct HeaderSpan {
+  FileMoment first;
+  FileMoment last;
+  std::string line;  // "line 8", for the messages
+};
+
 // The unit of the rows' values.
 enum class ValueUnit { feet, metres, centimetres, knots, centimetres_per_second };
 
@@ -53,6 +69,8 @@ struct PredictionFile {
   std::string datum;          // "MLLW"; "" for currents
   std::string datum_line;
   std::string reference_station;  // the reference of a subordinate station, else ""
+  bool annual = false;               // an annual tide file, whose year is the year of its last row
+  std::optional<HeaderSpan> span;    // none for a file whose header does not give it
   std::vector<PredictionRow> rows;
 };
 

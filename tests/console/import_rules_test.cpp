@@ -168,7 +168,8 @@ TEST(ImportTablesDay, TheDayItsNotesOrTheRefusal) {
     file.clock_line = "line 3";
     file.datum = "MLLW";
     file.rows = {{"line 5", {2025, 6, 10}, 190, console::EventKind::high, "9.8", "", "", ""},
-                 {"line 6", {2025, 6, 10}, 585, console::EventKind::low, "1.2", "", "", ""}};
+                 {"line 6", {2025, 6, 10}, 585, console::EventKind::low, "1.2", "", "", ""},
+                 {"line 7", {2025, 6, 11}, 200, console::EventKind::high, "9.6", "", "", ""}};
     ImportRequest request;
     request.file = "kelp.txt";
     c.change(file, request);
@@ -240,6 +241,68 @@ TEST(ImportTablesDay, TheDaylightSavingAnswerWithAndWithoutAState) {
   }
 }
 
+// The whole days of a file, from its rows and what its header says of them. The file: rows at
+// 0005 of its first date and at the moment of `last`, at a station in Washington.
+TEST(ImportTablesDay, TheWholeDaysOfAFile) {
+  using console::FileClock;
+  using console::FileMoment;
+  struct Case {
+    const char* what;
+    FileClock clock;
+    bool annual;
+    bool header;  // a From line that gives the first and the last row
+    CivilDate first_date;
+    FileMoment last;
+    CivilDate whole_first;  // or the refusal's message
+    CivilDate whole_last;
+  };
+  const Case cases[] = {
+      {"From, standard time: every date", FileClock::standard, false, true, {2025, 6, 10}, {{2025, 6, 11}, 1320},
+       {2025, 6, 10}, {2025, 6, 11}},
+      {"From, daylight time carries the last day into the next date", FileClock::standard_and_daylight, false, true,
+       {2025, 6, 10}, {{2025, 6, 11}, 1320}, {2025, 6, 10}, {2025, 6, 10}},
+      {"From, standard time in November", FileClock::standard_and_daylight, false, true, {2025, 11, 3},
+       {{2025, 11, 4}, 1320}, {2025, 11, 3}, {2025, 11, 4}},
+      {"no From: the last date's row shows the day before whole", FileClock::standard, false, false, {2025, 6, 10},
+       {{2025, 6, 11}, 30}, {2025, 6, 10}, {2025, 6, 10}},
+      {"no From: 0030 daylight time of the next date is still the day's", FileClock::standard_and_daylight, false,
+       false, {2025, 6, 10}, {{2025, 6, 11}, 30}, {2025, 6, 10}, {2025, 6, 9}},
+      {"no From: 0100 daylight time of the next date is the next day's", FileClock::standard_and_daylight, false,
+       false, {2025, 6, 10}, {{2025, 6, 11}, 60}, {2025, 6, 10}, {2025, 6, 10}},
+      {"an annual file: its year is that of the last row", FileClock::standard_and_daylight, true, true,
+       {2024, 12, 31}, {{2025, 12, 31}, 1320}, {2025, 1, 1}, {2025, 12, 31}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    console::PredictionFile file;
+    file.state = "WA";
+    file.clock = c.clock;
+    file.annual = c.annual;
+    file.rows = {{"line 5", c.first_date, 5, console::EventKind::high, "9.8", "", "", ""},
+                 {"line 6", c.last.date, c.last.minutes, console::EventKind::low, "1.2", "", "", ""}};
+    if (c.header) file.span = console::HeaderSpan{{c.first_date, 5}, c.last, "line 3"};
+    console::ImportRequest request;
+    request.file = "kelp.txt";
+    const auto whole = console::whole_tables_days(file, request);
+    ASSERT_TRUE(std::holds_alternative<console::WholeDays>(whole)) << std::get<console::Refusal>(whole).message;
+    EXPECT_EQ(std::get<console::WholeDays>(whole).first, c.whole_first);
+    EXPECT_EQ(std::get<console::WholeDays>(whole).last, c.whole_last);
+  }
+
+  // A header whose first event the rows do not reach: the file lacks its beginning.
+  console::PredictionFile file;
+  file.clock = FileClock::standard;
+  file.rows = {{"line 5", {2025, 6, 10}, 372, console::EventKind::low, "1.2", "", "", ""}};
+  file.span = console::HeaderSpan{{{2025, 6, 10}, 20}, {{2025, 6, 10}, 372}, "line 3"};
+  console::ImportRequest request;
+  request.file = "kelp.txt";
+  const auto whole = console::whole_tables_days(file, request);
+  ASSERT_TRUE(std::holds_alternative<console::Refusal>(whole));
+  EXPECT_EQ(std::get<console::Refusal>(whole).message,
+            "kelp.txt line 3: From gives the first event at 2025/06/10 00:20, but the rows begin at 2025/06/10 06:12, "
+            "so the file is cut short: download the predictions of 2025/06/10 again");
+}
+
 // A tide text file's header, column line and rows as read, and each refusal with the line it
 // names. The file: the title on line 1, the header to line 7, the column line on line 9 and
 // one row on line 10.
@@ -305,6 +368,8 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
     EXPECT_EQ(file.datum_line, "line 6");
     EXPECT_EQ(file.unit, console::ValueUnit::feet);
     EXPECT_EQ(file.reference_station, "");
+    EXPECT_FALSE(file.annual);
+    EXPECT_FALSE(file.span.has_value());  // no From line
     ASSERT_EQ(file.rows.size(), 1u);
     EXPECT_EQ(file.rows[0].where, "line 10");
     EXPECT_EQ(file.rows[0].date, (CivilDate{2025, 6, 10}));
@@ -315,12 +380,19 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
   {
     SCOPED_TRACE("a subordinate station, two height columns and the 12-hour clock");
     Lines lines = kelp_harbor;
-    lines.insert(lines.begin() + 3, {"Prediction Type: Subordinate", "ReferencedToStationId: 9447130"});
-    lines[10] = "Date  Day Time Pred(cm) Pred(Ft) High/Low";
-    lines[11] = "2025/06/10 Tue 06:12 PM 247 8.10 H";
+    lines[0] = "Annual Tide Predictions";
+    lines.insert(lines.begin() + 3, {"Prediction Type: Subordinate", "ReferencedToStationId: 9447130",
+                                     "From: 20241231 01:35 PM - 20251231 11:47 PM"});
+    lines[11] = "Date  Day Time Pred(cm) Pred(Ft) High/Low";
+    lines[12] = "2025/06/10 Tue 06:12 PM 247 8.10 H";
     const auto read_file = read(lines);
     ASSERT_TRUE(std::holds_alternative<console::PredictionFile>(read_file)) << std::get<console::Refusal>(read_file).message;
     const auto& file = std::get<console::PredictionFile>(read_file);
+    EXPECT_TRUE(file.annual);
+    ASSERT_TRUE(file.span.has_value());
+    EXPECT_EQ(file.span->first, (console::FileMoment{{2024, 12, 31}, 13 * 60 + 35}));
+    EXPECT_EQ(file.span->last, (console::FileMoment{{2025, 12, 31}, 23 * 60 + 47}));
+    EXPECT_EQ(file.span->line, "line 6");
     EXPECT_EQ(file.reference_station, "9447130");
     EXPECT_EQ(file.unit, console::ValueUnit::feet);  // feet where the file has them
     ASSERT_EQ(file.rows.size(), 1u);

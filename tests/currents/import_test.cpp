@@ -44,10 +44,12 @@ const std::vector<Event> june_events{
     {"flood", "2025-06-11 00:48", "1.98"},  {"slack", "2025-06-11 03:30", "0"},
 };
 
-// A winter day on standard time with three slacks and three maxima.
+// A winter day on standard time with three slacks and three maxima, and the next day's first
+// slack, which shows that none of the day is missing.
 const std::vector<Event> january_events{
-    {"slack", "2025-01-04 03:10", "0"},   {"flood", "2025-01-04 06:20", "2.1"}, {"slack", "2025-01-04 09:40", "0"},
-    {"ebb", "2025-01-04 12:55", "-2.6"},  {"slack", "2025-01-04 16:30", "0"},  {"flood", "2025-01-04 19:45", "1.7"},
+    {"slack", "2025-01-04 03:10", "0"},  {"flood", "2025-01-04 06:20", "2.1"}, {"slack", "2025-01-04 09:40", "0"},
+    {"ebb", "2025-01-04 12:55", "-2.6"}, {"slack", "2025-01-04 16:30", "0"},  {"flood", "2025-01-04 19:45", "1.7"},
+    {"slack", "2025-01-05 00:40", "0"},
 };
 
 console::ImportRequest request_for(const std::string& file, const std::string& time_zone = "lst_ldt",
@@ -96,7 +98,8 @@ TEST(ImportCurrentDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
       {"a metric file: cm/s made knots to two decimals; the byte order mark an editor may add",
        "\xEF\xBB\xBF" + current_file({{"slack", "2025-01-04 03:10", "0"}, {"flood", "2025-01-04 06:20", "108"},
                      {"slack", "2025-01-04 09:40", "0"}, {"ebb", "2025-01-04 12:55", "-134"},
-                     {"slack", "2025-01-04 16:30", "0"}, {"flood", "2025-01-04 19:45", "87.5"}},
+                     {"slack", "2025-01-04 16:30", "0"}, {"flood", "2025-01-04 19:45", "87.5"},
+                     {"slack", "2025-01-05 00:40", "0"}},
                     "meters, cm/s"),
        request_for("race.json", "lst", ""),
        "JAN 4, 2025\rN\rRACE PASSAGE\r3,10\r9,40\r16,30\r-1,0\r\r6,20\r2.10\rF\r12,55\r2.60\r19,45\r1.70\r-1,0\r0\r\r"
@@ -204,7 +207,7 @@ TEST(ImportCurrentDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
   std::vector<Event> two_floods = january_events;
   two_floods[3].type = "flood";
   std::vector<Event> five_slacks = january_events;
-  five_slacks.insert(five_slacks.end(), {{"slack", "2025-01-04 21:00", "0"}, {"ebb", "2025-01-04 22:00", "-1"},
+  five_slacks.insert(five_slacks.end() - 1, {{"slack", "2025-01-04 21:00", "0"}, {"ebb", "2025-01-04 22:00", "-1"},
                                          {"slack", "2025-01-04 23:00", "0"}});
   const Case cases[] = {
       {"several depths", current_file(two_bins), request_for("race.json", "lst", ""),
@@ -223,9 +226,14 @@ TEST(ImportCurrentDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
        "turning), which the day's record cannot hold"},
       {"a fifth slack", current_file(five_slacks), request_for("race.json", "lst", ""),
        "race.json prediction 9: a fifth slack in the tables' day of JAN 4, 2025; the day holds four at most"},
+      {"a file that ends within its last day: no prediction of the next day follows",
+       current_file(std::vector<Event>(january_events.begin(), january_events.end() - 1)),
+       request_for("race.json", "lst", ""),
+       "race.json: holds the rows from 2025/01/04 to 2025/01/04, and no row of the tables' day after JAN 4, 2025 "
+       "follows to show that day whole: download the predictions from 2025/01/04 to 2025/01/05"},
       {"fewer than two maxima",
        current_file({{"slack", "2025-01-04 03:10", "0"}, {"flood", "2025-01-04 06:20", "2.1"},
-                     {"slack", "2025-01-04 09:40", "0"}}),
+                     {"slack", "2025-01-04 09:40", "0"}, {"slack", "2025-01-05 00:40", "0"}}),
        request_for("race.json", "lst", ""), "race.json: 1 maximum in the tables' day of JAN 4, 2025; the day needs two at least"},
       {"a time that does not read", current_file({{"slack", "2025-01-04 03:10", "0"}, {"flood", "2025-01-04 6:20", "2.1"}}),
        request_for("race.json", "lst", ""),

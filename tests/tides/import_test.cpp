@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,19 @@ namespace {
 
 using tides_test::to_menu;
 
-// A tide text file as the service writes it: the header, a blank line, the ragged column
-// line and one tab-separated row per event. `extra` adds header lines (a subordinate's).
+// The moment of a row as the From line writes it: "2025/06/10\tTue\t00:20\t8.10\tH" ->
+// "20250610 00:20"; "2024/12/31 Tue 10:02 PM 9.01 275 H" -> "20241231 10:02 PM".
+std::string from_moment(const std::string& row) {
+  std::istringstream words(row);
+  std::string date, day, time, am_pm;
+  words >> date >> day >> time >> am_pm;
+  date.erase(std::remove(date.begin(), date.end(), '/'), date.end());
+  return date + " " + time + (am_pm == "AM" || am_pm == "PM" ? " " + am_pm : "");
+}
+
+// A tide text file as the service writes it: the header (its From line the first and the last
+// row's), a blank line, the ragged column line and one tab-separated row per event. `extra`
+// adds header lines (a subordinate's).
 std::string tide_file(const std::string& title, const std::string& station, const std::string& state,
                       const std::string& units, const std::string& zone, const std::string& datum,
                       const std::string& columns, const std::vector<std::string>& rows, const std::string& extra = "") {
@@ -24,8 +36,8 @@ std::string tide_file(const std::string& title, const std::string& station, cons
       "NOAA/NOS/CO-OPS\nDisclaimer: These data are based upon the latest information available as of the date of "
       "your request, and may differ from the published tide tables.\n" +
       title + "\nStationName: " + station + " \nState: " + state + " \nStationid: 9440000\n" + extra +
-      "From: 20250101 00:00 - 20251231 23:59\nUnits: " + units + "\nTime Zone: " + zone + "\nDatum: " + datum +
-      "\nInterval Type: High/Low\n\n" + columns + "\n";
+      "From: " + from_moment(rows.front()) + " - " + from_moment(rows.back()) + "\nUnits: " + units +
+      "\nTime Zone: " + zone + "\nDatum: " + datum + "\nInterval Type: High/Low\n\n" + columns + "\n";
   for (const std::string& row : rows) text += row + "\n";
   return text;
 }
@@ -44,6 +56,22 @@ const std::vector<std::string> june_rows{
     "2025/06/10\tTue\t00:20\t8.10\tH", "2025/06/10\tTue\t06:12\t-1.02\tL", "2025/06/10\tTue\t13:05\t7.85\tH",
     "2025/06/10\tTue\t18:40\t3.21\tL", "2025/06/11\tWed\t00:35\t8.44\tH",  "2025/06/11\tWed\t07:01\t-0.90\tL",
 };
+
+// An annual file of 2025 on the AM/PM clock, beginning with the last rows of 2024 as the
+// service's annual files do.
+const std::vector<std::string> annual_rows{
+    "2024/12/31 Tue 01:35 PM 1.20 37 L",   "2024/12/31 Tue 10:02 PM 9.01 275 H", "2025/01/04 Sat 12:15 AM 8.70 265 H",
+    "2025/01/04 Sat 06:35 AM -0.13 -4 L",  "2025/01/04 Sat 12:10 PM 9.12 278 H", "2025/01/04 Sat 06:50 PM 2.05 62 L",
+    "2025/01/05 Sun 12:30 AM 8.90 271 H",  "2025/01/05 Sun 07:20 AM -0.30 -9 L",
+};
+
+std::string annual(const std::vector<std::string>& rows) {
+  return tide_file("Annual Tide Predictions", "Kelp Harbor", "WA", "Feet and Centimeters", "LST_LDT", "MLLW",
+                   annual_columns, rows);
+}
+
+// The file's text up to the line that begins with `row`: a download broken off at a line end.
+std::string cut_before(const std::string& text, const std::string& row) { return text.substr(0, text.find(row)); }
 
 test_support::SessionResult run_import(const console::ImportRequest& request, std::string keys) {
   tides_test::sun_calculator_runs = 0;
@@ -123,13 +151,7 @@ TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        "\"NOV 2, 2025\",\"N\",\"KELP HARBOR\",40,7.9,470,9.6,845,.7,1195,8.2,\" \",\" \"\r\n",
        "KELP HARBOR NOV 2, 2025 daylight saving N: 4 stands from autumn.txt; 0040 is 0140 daylight time"},
       {"an annual file on the AM/PM clock, beginning in the year before, feet taken beside the centimetres",
-       tide_file("Annual Tide Predictions", "Kelp Harbor", "WA", "Feet and Centimeters", "LST_LDT", "MLLW",
-                 annual_columns,
-                 {"2024/12/31 Tue 10:02 PM 9.01 275 H", "2025/01/04 Sat 12:15 AM 8.70 265 H",
-                  "2025/01/04 Sat 06:35 AM -0.13 -4 L", "2025/01/04 Sat 12:10 PM 9.12 278 H",
-                  "2025/01/04 Sat 06:50 PM 2.05 62 L", "2025/01/05 Sun 12:30 AM 8.90 271 H",
-                  "2025/01/05 Sun 07:20 AM -0.30 -9 L"}),
-       request_for("annual.txt", "2025-01-04"),
+       annual(annual_rows), request_for("annual.txt", "2025-01-04"),
        "JAN 4, 2025\rN\rKELP HARBOR\r0,15\r8.70\r6,35\r-0.13\r12,10\r9.12\r18,50\r2.05\rY\r",
        "\"JAN 4, 2025\",\"N\",\"KELP HARBOR\",15,8.7,395,-.13,730,9.12,1130,2.05,\" \",\" \"\r\n",
        "KELP HARBOR JAN 4, 2025 daylight saving N: 4 stands from annual.txt"},
@@ -244,6 +266,29 @@ TEST(ImportTideDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
        "2025: download the predictions from 2025/06/09 to 2025/06/10"},
       {"several whole days and no --date", daily(june_rows, "LST"), request_for("kelp.txt"),
        "kelp.txt: holds the whole tables' days from 2025/06/10 to 2025/06/11: say which with --date YYYY-MM-DD"},
+      {"a download cut off at a line end: the From line's last event is missing",
+       cut_before(daily({"2025/06/10\tTue\t00:05\t1.10\tL", "2025/06/10\tTue\t06:12\t8.90\tH",
+                         "2025/06/10\tTue\t12:10\t0.80\tL", "2025/06/10\tTue\t18:40\t9.40\tH"},
+                        "LST"),
+                  "2025/06/10\tTue\t18:40"),
+       request_for("kelp.txt"),
+       "kelp.txt line 7: From gives the last event at 2025/06/10 18:40, but the rows end at 2025/06/10 12:10, so the "
+       "file is cut short: download the predictions of 2025/06/10 again"},
+      {"a tide text file without a From line that ends within its last day",
+       [] {
+         std::string text = daily({"2025/06/10\tTue\t00:05\t1.10\tL", "2025/06/10\tTue\t06:12\t8.90\tH"}, "LST");
+         const std::size_t from = text.find("From:");
+         return text.erase(from, text.find('\n', from) + 1 - from);
+       }(),
+       request_for("kelp.txt"),
+       "kelp.txt: holds the rows from 2025/06/10 to 2025/06/10, and no row of the tables' day after JUN 10, 2025 "
+       "follows to show that day whole: download the predictions from 2025/06/10 to 2025/06/11"},
+      {"an annual file's rows of the year before", annual(annual_rows), request_for("annual.txt", "2024-12-31"),
+       "annual.txt: is the annual file of 2025: its rows of 2024 are the end of that year only, not the whole tables' "
+       "day of DEC 31, 2024: download the predictions of 2024/12/31"},
+      {"an annual file and no --date: its whole days begin with its year", annual(annual_rows),
+       request_for("annual.txt"),
+       "annual.txt: holds the whole tables' days from 2025/01/01 to 2025/01/05: say which with --date YYYY-MM-DD"},
       {"a year without known daylight-saving rules",
        tide_file("Daily Tide Predictions", "Kelp Harbor", "WA", "Feet", "LST", "MLLW", daily_columns,
                  {"1974/06/10\tMon\t06:12\t-1.02\tL", "1974/06/10\tMon\t13:05\t7.85\tH"}),
