@@ -132,15 +132,14 @@ CurrentBaseDay typed_day(const console::TablesDay& tables, const SlacksAndMaxima
   return day;
 }
 
-// "RACE PASSAGE JUN 10, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json", then the
-// tables' notes, each after "; ".
-std::string import_summary(const CurrentBaseDay& day, const console::TablesDay& tables, const SlacksAndMaxima& events,
-                           const console::ImportRequest& request) {
-  std::string summary = day.station_name + " " + day.date_text + " daylight saving " + day.dst_answer + ": " +
-                        std::to_string(events.slacks.size()) + (events.slacks.size() == 1 ? " slack, " : " slacks, ") +
-                        std::to_string(events.maxima.size()) + " maxima from " + request.file;
-  for (const std::string& note : tables.notes) summary += "; " + note;
-  return summary;
+// "RACE PASSAGE JUN 10, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json", and the
+// tables' notes.
+console::ImportSummary import_summary(const CurrentBaseDay& day, const console::TablesDay& tables,
+                                      const SlacksAndMaxima& events, const console::ImportRequest& request) {
+  const std::string head = day.station_name + " " + day.date_text + " daylight saving " + day.dst_answer + ": " +
+                           std::to_string(events.slacks.size()) + (events.slacks.size() == 1 ? " slack, " : " slacks, ") +
+                           std::to_string(events.maxima.size()) + " maxima from " + request.file;
+  return {head, tables.notes};
 }
 
 }  // namespace
@@ -176,6 +175,7 @@ ImportedCurrentDay import_current_day_file(const console::ImportRequest& request
   console::replace_day_file(base_day_file, base_day_record(day.day));
   // A new day ends the secondary day worked out from the old one, as typing a day does.
   console::delete_file_if_present(secondary_day_file);
+  console::leave_for_the_shell(day.summary.line());
   return day;
 }
 

@@ -5,12 +5,21 @@
 
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/core/fatal_error.hpp"
 
 namespace console {
 
 namespace {
+
+// The lines that the run in progress leaves for the shell. The programs run one at a time,
+// and run_program takes them over at the start and at the end of each run.
+std::vector<std::string>& lines_for_the_shell() {
+  static std::vector<std::string> lines;
+  return lines;
+}
 
 // How a run ended: its status, and what is still to be said once the terminal is given back.
 struct RunEnd {
@@ -71,12 +80,14 @@ RunEnd run_body(std::string_view module, Console& screen, Printer& printer, cons
   return end;
 }
 
-// With the terminal given back, the reason behind a report, and what a printer command said
-// on its error output, stay readable in the shell: "setdrift: <reason>" lines on standard
-// error.
-void write_after_words(std::string_view module, const RunEnd& end, Printer& printer) {
+// With the terminal given back, the lines the run left for the shell, the reason behind a
+// report, and what a printer command said on its error output, stay readable in the shell:
+// "setdrift: <reason>" lines on standard error.
+void write_after_words(std::string_view module, const RunEnd& end, Printer& printer,
+                       const std::vector<std::string>& left) {
   try {
     std::string after_words;
+    for (const std::string& line : left) after_words += std::string(module) + ": " + line + "\n";
     if (!end.refused.empty()) after_words += std::string(module) + ": " + end.refused + "\n";
     if (!end.cause.empty()) after_words += std::string(module) + ": " + end.cause + "\n";
     std::string said = printer.sink().error_output();
@@ -89,8 +100,12 @@ void write_after_words(std::string_view module, const RunEnd& end, Printer& prin
 
 }  // namespace
 
+void leave_for_the_shell(std::string line) { lines_for_the_shell().push_back(std::move(line)); }
+
 int run_program(std::string_view module, Console& screen, Printer& printer, const std::function<void()>& body) {
+  lines_for_the_shell().clear();
   const RunEnd end = run_body(module, screen, printer, body);
+  const std::vector<std::string> left = std::exchange(lines_for_the_shell(), {});
   if (end.status != 0) {
     try {
       printer.finish();  // what was printed before the end still reaches the paper
@@ -102,7 +117,7 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
   } catch (...) {
     // Even with no memory left to draw the last screen the run ends with its status.
   }
-  write_after_words(module, end, printer);
+  write_after_words(module, end, printer, left);
   return end.status;
 }
 

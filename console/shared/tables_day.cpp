@@ -296,9 +296,21 @@ void add_file_notes(const PredictionFile& file, TablesDay& day) {
   }
 }
 
-// The events as the day's, each with a note when the place's clocks show it in the other
-// clock than the answer's: on the changeover Sundays, or with a --daylight-saving against the
-// rules. "0130 is 0230 daylight time".
+// The event as the navigator names it: "high water", "slack", "maximum flood".
+std::string event_name(EventKind kind) {
+  switch (kind) {
+    case EventKind::high: return "high water";
+    case EventKind::low: return "low water";
+    case EventKind::slack: return "slack";
+    case EventKind::flood: return "maximum flood";
+    case EventKind::ebb: return "maximum ebb";
+  }
+  return "event";
+}
+
+// The events as the day's, each with a note when the place's clocks show it on the other
+// clock than the paper's: on the changeover Sundays, or with a --daylight-saving against the
+// rules. "low water printed 0045 is 0145 by the clock (daylight time)".
 void add_events(const std::vector<StandardEvent>& events, const Clocks& clocks, TablesDay& day) {
   const bool answered_daylight = day.dst_answer == "Y";
   for (const auto& [standard, row] : events) {
@@ -307,12 +319,18 @@ void add_events(const std::vector<StandardEvent>& events, const Clocks& clocks, 
     if (!on_daylight || *on_daylight == answered_daylight) continue;
     const int stored = standard + (answered_daylight ? daylight_hour : 0);
     const int shown = (standard + (*on_daylight ? daylight_hour : 0)) % minutes_per_day;
-    day.notes.push_back(clock_text(stored) + " is " + clock_text(shown) + (*on_daylight ? " daylight" : " standard") +
-                        " time");
+    day.notes.push_back(event_name(row->kind) + " printed " + clock_text(stored) + " is " + clock_text(shown) +
+                        " by the clock (" + (*on_daylight ? "daylight" : "standard") + " time)");
   }
 }
 
 }  // namespace
+
+std::string ImportSummary::line() const {
+  std::string text = head;
+  for (const std::string& note : notes) text += "; " + note;
+  return text;
+}
 
 std::variant<TablesDay, Refusal> find_tables_day(const PredictionFile& file, const ImportRequest& request) {
   const std::variant<FileClock, Refusal> clock = clock_of(file, request);

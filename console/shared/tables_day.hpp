@@ -28,8 +28,17 @@ struct TablesDay {
   std::string station_name;  // in capitals
   std::vector<DayEvent> events;  // in time order
   // What the summary adds after the counts: the file's units made feet or knots, a
-  // subordinate station, and the events on a clock other than the answer's.
+  // subordinate station, and each event that the place's clocks show on the other clock than
+  // the paper's ("high water printed 0230 is 0130 by the clock (standard time)").
   std::vector<std::string> notes;
+};
+
+// What an import says it brought in, on the first screen, on the paper and in the shell.
+struct ImportSummary {
+  std::string head;                // "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from kelp.txt"
+  std::vector<std::string> notes;  // the tables' day's notes
+  // The head, then each note after "; ".
+  std::string line() const;
 };
 
 // The tables' day runs from 0000 to 2400 standard time: with daylight time from 0100 to 0100

@@ -52,6 +52,22 @@ const std::vector<Event> january_events{
     {"slack", "2025-01-05 00:40", "0"},
 };
 
+// The paper of a typed day with an import's summary put under the start's header: the head,
+// then each note (after "; " in the summary line) two columns in, each part within a line.
+std::string paper_with_summary(const std::string& typed_paper, std::size_t header_lines, const std::string& summary) {
+  std::string lines;
+  std::size_t from = 0;
+  for (std::size_t next; (next = summary.find("; ", from)) != std::string::npos; from = next + 2)
+    lines += (from ? "  " : "") + summary.substr(from, next - from) + "\r\n";
+  lines += (from ? "  " : "") + summary.substr(from) + "\r\n";
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < header_lines; ++n) at = typed_paper.find("\r\n", at) + 2;
+  return typed_paper.substr(0, at) + lines + typed_paper.substr(at);
+}
+
+// The setdrift notice and the header over every paper.
+constexpr std::size_t header_lines = 9;
+
 console::ImportRequest request_for(const std::string& file, const std::string& time_zone = "lst_ldt",
                                    const std::string& daylight_saving = "Y") {
   console::ImportRequest request;
@@ -119,7 +135,7 @@ TEST(ImportCurrentDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        "210\r40\r\r",
        "\"MAR 9, 2025\",\"Y\",\"RACE PASSAGE\",140,\"\",470,\"\",845,\"\",1245,\"\",275,\"F\",1.5,640,2.2,1050,\"\","
        "1.8,1435,\"\",2.4,210,40\r\n",
-       "RACE PASSAGE MAR 9, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json; 0220 is 0120 standard time"},
+       "RACE PASSAGE MAR 9, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json; slack printed 0220 is 0120 by the clock (standard time)"},
       {"the autumn changeover Sunday: N, the slack at 0035 daylight time is the Saturday's, the flood at 0150 the "
        "Sunday's 0050",
        current_file({{"slack", "2025-11-02 00:35", "0"}, {"flood", "2025-11-02 01:50", "1.6"},
@@ -136,7 +152,7 @@ TEST(ImportCurrentDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        "210\r40\r\r",
        "\"NOV 2, 2025\",\"N\",\"RACE PASSAGE\",270,\"\",655,\"\",1040,\"\",1430,\"\",50,\"F\",1.6,465,2.3,850,\"\","
        "1.9,1240,\"\",2.5,210,40\r\n",
-       "RACE PASSAGE NOV 2, 2025 daylight saving N: 4 slacks, 4 maxima from race.json; 0050 is 0150 daylight time"},
+       "RACE PASSAGE NOV 2, 2025 daylight saving N: 4 slacks, 4 maxima from race.json; maximum flood printed 0050 is 0150 by the clock (daylight time)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -156,7 +172,8 @@ TEST(ImportCurrentDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
     ASSERT_FALSE(imported.ran_out) << imported.after_words;
     EXPECT_EQ(imported.status, currents_test::stopped_status);
     EXPECT_EQ(scratch.read_file("BASECURR.DAT"), typed_record);
-    EXPECT_EQ(imported.printout, typed_paper);
+    EXPECT_EQ(imported.printout, paper_with_summary(typed_paper, header_lines, c.summary));
+    EXPECT_EQ(imported.after_words, "setdrift: " + c.summary + "\n");
     // The summary on the banner's first rows, which are empty without an import.
     ASSERT_FALSE(imported.waits.empty());
     EXPECT_EQ(imported.waits[0][0] + imported.waits[0][1], c.summary);
@@ -185,7 +202,9 @@ TEST(ImportCurrentDay, TheSecondaryStationAnswersFromTheImportedDay) {
   scratch.write_file("race.json", current_file(january_events));
   const auto imported = run_import(request_for("race.json", "lst", ""), start + keys + currents_test::quit);
   EXPECT_EQ(imported.status, 0);
-  EXPECT_EQ(imported.printout, typed_paper);
+  EXPECT_EQ(imported.printout,
+            paper_with_summary(typed_paper, header_lines,
+                               "RACE PASSAGE JAN 4, 2025 daylight saving N: 3 slacks, 3 maxima from race.json"));
   EXPECT_NE(typed_paper.find("Set at 0600 is "), std::string::npos) << typed_paper;
   EXPECT_FALSE(scratch.exists("BASECURR.DAT"));
 }
