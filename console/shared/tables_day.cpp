@@ -122,12 +122,9 @@ std::variant<FileClock, Refusal> clock_of(const PredictionFile& file, const Impo
   return clock;
 }
 
-// Minutes since 0000 of 1970-01-01 in the file's clock, by which moments compare.
-long instant_of(const FileMoment& moment) { return day_number(moment.date) * minutes_per_day + moment.minutes; }
-
 // "2025/06/10 18:40".
 std::string moment_text(const FileMoment& moment) {
-  char time[8];
+  char time[16];
   std::snprintf(time, sizeof time, " %02d:%02d", moment.minutes / 60, moment.minutes % 60);
   return file_date_text(moment.date) + time;
 }
@@ -235,7 +232,7 @@ std::optional<Refusal> part_of_day_refusal(const PredictionFile& file, const Imp
                    "is the annual file of " + std::to_string(rows.last.date.year) + ": its rows of " +
                        std::to_string(day.date.year) + " are the end of that year only, not the whole tables' day of " +
                        day.date_text + ": " + download);
-  std::string held = "holds the rows from " + file_date_text(rows.first.date) + " to " + file_date_text(rows.last.date);
+  const std::string held = "holds the rows from " + file_date_text(rows.first.date) + " to " + file_date_text(rows.last.date);
   if (!file.span && whole.first <= day.date && day.date <= rows.last.date)
     return refusal(request, "",
                    held + ", and no row of the tables' day after " + day.date_text + " follows to show that day whole: " +
