@@ -241,6 +241,26 @@ TEST(ImportTablesDay, TheDaylightSavingAnswerWithAndWithoutAState) {
   }
 }
 
+// A winter day of a file that names no State needs no --daylight-saving, though the file
+// goes on into the summer, where its clock is not known.
+TEST(ImportTablesDay, AWinterDayWithoutAStateBesideSummerRows) {
+  console::PredictionFile file;
+  file.station = "Kelp Harbor";
+  file.clock = console::FileClock::standard_and_daylight;
+  file.datum = "MLLW";
+  file.rows = {{"line 5", {2025, 1, 4}, 190, console::EventKind::high, "9.8", "", "", ""},
+               {"line 6", {2025, 1, 4}, 585, console::EventKind::low, "1.2", "", "", ""},
+               {"line 7", {2025, 1, 5}, 200, console::EventKind::high, "9.6", "", "", ""},
+               {"line 8", {2025, 6, 10}, 200, console::EventKind::low, "0.6", "", "", ""}};
+  console::ImportRequest request;
+  request.file = "kelp.txt";
+  request.date = "2025-01-04";
+  const auto found = console::find_tables_day(file, request);
+  ASSERT_TRUE(std::holds_alternative<console::TablesDay>(found)) << std::get<console::Refusal>(found).message;
+  EXPECT_EQ(std::get<console::TablesDay>(found).dst_answer, "N");
+  EXPECT_EQ(std::get<console::TablesDay>(found).events.size(), 2u);
+}
+
 // The whole days of a file, from its rows and what its header says of them. The file: rows at
 // 0005 of its first date and at the moment of `last`, at a station in Washington.
 TEST(ImportTablesDay, TheWholeDaysOfAFile) {
@@ -269,6 +289,11 @@ TEST(ImportTablesDay, TheWholeDaysOfAFile) {
        false, {2025, 6, 10}, {{2025, 6, 11}, 30}, {2025, 6, 10}, {2025, 6, 9}},
       {"no From: 0100 daylight time of the next date is the next day's", FileClock::standard_and_daylight, false,
        false, {2025, 6, 10}, {{2025, 6, 11}, 60}, {2025, 6, 10}, {2025, 6, 10}},
+      {"From, ending the Saturday before the spring Sunday, whose 0100 is still standard time",
+       FileClock::standard_and_daylight, false, true, {2025, 3, 7}, {{2025, 3, 8}, 1320}, {2025, 3, 7}, {2025, 3, 8}},
+      {"From, ending the Saturday before the autumn Sunday, whose 0100 is daylight time",
+       FileClock::standard_and_daylight, false, true, {2025, 10, 31}, {{2025, 11, 1}, 1320}, {2025, 10, 31},
+       {2025, 10, 31}},
       {"an annual file: its year is that of the last row", FileClock::standard_and_daylight, true, true,
        {2024, 12, 31}, {{2025, 12, 31}, 1320}, {2025, 1, 1}, {2025, 12, 31}},
   };

@@ -137,6 +137,15 @@ TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        "JUN 10, 2025\rY\rKELP HARBOR\r5,12\r-1.02\r12,05\r7.85\r17,40\r3.21\r23,35\r8.44\rY\r",
        "\"JUN 10, 2025\",\"Y\",\"KELP HARBOR\",372,-1.02,785,7.85,1120,3.21,1475,8.44,\" \",\" \"\r\n",
        "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from kelp-harbor.txt", {}},
+      {"a State that keeps daylight time answered N: each stand named on the clock, the head filling its line",
+       daily(june_rows), request_for("kelp-harbor-summer.txt", "", "N"),
+       "JUN 10, 2025\rN\rKELP HARBOR\r5,12\r-1.02\r12,05\r7.85\r17,40\r3.21\r23,35\r8.44\rY\r",
+       "\"JUN 10, 2025\",\"N\",\"KELP HARBOR\",312,-1.02,725,7.85,1060,3.21,1415,8.44,\" \",\" \"\r\n",
+       "KELP HARBOR JUN 10, 2025 daylight saving N: 4 stands from kelp-harbor-summer.txt; low water printed 0512 is "
+       "0612 by the clock (daylight time); high water printed 1205 is 1305 by the clock (daylight time); low water "
+       "printed 1740 is 1840 by the clock (daylight time); high water printed 2335 is 0035 by the clock (daylight "
+       "time)",
+       {}},
       {"three stands on a standard-time day, a State on standard time all year",
        daily({"2025/06/10\tTue\t04:10\t1.90\tH", "2025/06/10\tTue\t11:45\t-0.20\tL",
               "2025/06/10\tTue\t19:30\t2.10\tH"},
@@ -225,7 +234,10 @@ TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
     EXPECT_EQ(imported.printout,
               paper_with_summary(typed_paper, tides_test::printer_header.size(),
                                  c.paper_summary.empty() ? paper_lines_of(c.summary) : c.paper_summary));
-    EXPECT_EQ(summary_shown(imported), c.summary);
+    // The screen has two rows for it; the paper and the shell take it whole.
+    std::string on_screen = c.summary.substr(0, 160);
+    on_screen.erase(on_screen.find_last_not_of(' ') + 1);
+    EXPECT_EQ(summary_shown(imported), on_screen);
     EXPECT_EQ(imported.after_words, "skylevel: " + c.summary + "\n");
     // The start question stands below the summary where it always stands.
     EXPECT_EQ(imported.waits[0][2], "Do you want Location, Sunrise and Sunset on printout (Y/N)?");
