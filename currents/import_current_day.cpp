@@ -136,9 +136,10 @@ CurrentBaseDay typed_day(const console::TablesDay& tables, const SlacksAndMaxima
 // tables' notes.
 console::ImportSummary import_summary(const CurrentBaseDay& day, const console::TablesDay& tables,
                                       const SlacksAndMaxima& events, const console::ImportRequest& request) {
+  const std::string slacks =
+      std::to_string(events.slacks.size()) + (events.slacks.size() == 1 ? " slack, " : " slacks, ");
   const std::string head = day.station_name + " " + day.date_text + " daylight saving " + day.dst_answer + ": " +
-                           std::to_string(events.slacks.size()) + (events.slacks.size() == 1 ? " slack, " : " slacks, ") +
-                           std::to_string(events.maxima.size()) + " maxima from " + request.file;
+                           slacks + std::to_string(events.maxima.size()) + " maxima from " + request.file;
   return {head, tables.notes};
 }
 

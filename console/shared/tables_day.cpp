@@ -142,7 +142,8 @@ struct RowSpan {
 };
 
 RowSpan row_span(const PredictionFile& file) {
-  RowSpan span{{file.rows.front().date, file.rows.front().minutes}, {file.rows.front().date, file.rows.front().minutes}};
+  const FileMoment front{file.rows.front().date, file.rows.front().minutes};
+  RowSpan span{front, front};
   for (const PredictionRow& row : file.rows) {
     span.first = std::min(span.first, FileMoment{row.date, row.minutes});
     span.last = std::max(span.last, FileMoment{row.date, row.minutes});
@@ -232,12 +233,14 @@ std::optional<Refusal> part_of_day_refusal(const PredictionFile& file, const Imp
                    "is the annual file of " + std::to_string(rows.last.date.year) + ": its rows of " +
                        std::to_string(day.date.year) + " are the end of that year only, not the whole tables' day of " +
                        day.date_text + ": " + download);
-  const std::string held = "holds the rows from " + file_date_text(rows.first.date) + " to " + file_date_text(rows.last.date);
+  const std::string held =
+      "holds the rows from " + file_date_text(rows.first.date) + " to " + file_date_text(rows.last.date);
   if (!file.span && whole.first <= day.date && day.date <= rows.last.date)
     return refusal(request, "",
-                   held + ", and no row of the tables' day after " + day.date_text + " follows to show that day whole: " +
-                       download);
-  return refusal(request, "", held + ", which may not hold the whole tables' day of " + day.date_text + ": " + download);
+                   held + ", and no row of the tables' day after " + day.date_text +
+                       " follows to show that day whole: " + download);
+  return refusal(request, "",
+                 held + ", which may not hold the whole tables' day of " + day.date_text + ": " + download);
 }
 
 // "Y" or "N": the rules' answer for the date and the place's keeping of daylight time. With

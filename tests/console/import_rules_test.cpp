@@ -158,6 +158,12 @@ TEST(ImportTablesDay, TheDayItsNotesOrTheRefusal) {
        {}},
       {"a --date that is not a date", [](PredictionFile&, ImportRequest& request) { request.date = "June 10"; },
        "kelp.txt: --date June 10 is not a date written YYYY-MM-DD", {}},
+      {"a row at 0000 of the next date is the next day's, not this one's 2400",
+       [](PredictionFile& file, ImportRequest&) {
+         const console::PredictionRow midnight{"line 7", {2025, 6, 11}, 0, console::EventKind::high, "9.9", "", "", ""};
+         file.rows.insert(file.rows.begin() + 2, midnight);
+       },
+       "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -241,9 +247,9 @@ TEST(ImportTablesDay, TheDaylightSavingAnswerWithAndWithoutAState) {
   }
 }
 
-// A winter day of a file that names no State needs no --daylight-saving, though the file
-// goes on into the summer, where its clock is not known.
-TEST(ImportTablesDay, AWinterDayWithoutAStateBesideSummerRows) {
+// A day before the daylight-saving period, in a file that names no State, needs no
+// --daylight-saving, though the file goes on into the period, where its clock is not known.
+TEST(ImportTablesDay, WithoutAStateADayBeforeTheSummerNeedsNoFlag) {
   console::PredictionFile file;
   file.station = "Kelp Harbor";
   file.clock = console::FileClock::standard_and_daylight;
@@ -259,6 +265,76 @@ TEST(ImportTablesDay, AWinterDayWithoutAStateBesideSummerRows) {
   ASSERT_TRUE(std::holds_alternative<console::TablesDay>(found)) << std::get<console::Refusal>(found).message;
   EXPECT_EQ(std::get<console::TablesDay>(found).dst_answer, "N");
   EXPECT_EQ(std::get<console::TablesDay>(found).events.size(), 2u);
+
+  // The Saturday before the spring Sunday: the Sunday's rows after 0200 may be daylight time
+  // or not, and are not the Saturday's either way.
+  file.rows = {{"line 5", {2025, 3, 8}, 190, console::EventKind::high, "9.8", "", "", ""},
+               {"line 6", {2025, 3, 8}, 585, console::EventKind::low, "1.2", "", "", ""},
+               {"line 7", {2025, 3, 9}, 210, console::EventKind::high, "9.6", "", "", ""}};
+  file.span = console::HeaderSpan{{{2025, 3, 8}, 190}, {{2025, 3, 9}, 210}, "line 3"};
+  request.date = "2025-03-08";
+  const auto saturday = console::find_tables_day(file, request);
+  ASSERT_TRUE(std::holds_alternative<console::TablesDay>(saturday)) << std::get<console::Refusal>(saturday).message;
+  EXPECT_EQ(std::get<console::TablesDay>(saturday).dst_answer, "N");
+  EXPECT_EQ(std::get<console::TablesDay>(saturday).events.size(), 2u);
+}
+
+// Each row on its clock around the changeovers, and the note of each event that the place's
+// clocks show on the other clock than the paper's. The Sundays of 2025 at a station in
+// Washington: in spring the clocks go from 0200 standard time to 0300 daylight time, in
+// autumn from 0200 daylight time back to 0100 standard time. A file in LST_LDT writes the
+// rows before 0200 on the old clock; one in LST writes standard time throughout.
+TEST(ImportTablesDay, EachRowOnItsClockAtTheChangeovers) {
+  using console::FileClock;
+  struct Case {
+    FileClock clock;
+    CivilDate date;
+    int file_minutes;
+    int standard_minutes;  // -1: not the day's
+    int later_standard;    // of the file's row at 1000, which follows it
+    const char* note;      // "" for none
+  };
+  const CivilDate spring{2025, 3, 9}, autumn{2025, 11, 2};
+  const char* const printed_0259 = "high water printed 0259 is 0159 by the clock (standard time)";
+  const char* const printed_0059 = "high water printed 0059 is 0159 by the clock (daylight time)";
+  const Case cases[] = {
+      {FileClock::standard_and_daylight, spring, 119, 119, 540, printed_0259},
+      {FileClock::standard_and_daylight, spring, 180, 120, 540, ""},
+      {FileClock::standard_and_daylight, autumn, 30, -1, 600, ""},  // 2330 standard time of the Saturday
+      {FileClock::standard_and_daylight, autumn, 119, 59, 600, printed_0059},
+      {FileClock::standard_and_daylight, autumn, 120, 120, 600, ""},
+      {FileClock::standard, spring, 119, 119, 600, printed_0259},
+      {FileClock::standard, spring, 120, 120, 600, ""},
+      {FileClock::standard, autumn, 59, 59, 600, printed_0059},
+      {FileClock::standard, autumn, 60, 60, 600, ""},  // the second 0100, on standard time
+      {FileClock::standard, autumn, 90, 90, 600, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(console::file_date_text(c.date) + (c.clock == FileClock::standard ? " LST " : " LST_LDT ") +
+                 std::to_string(c.file_minutes));
+    console::PredictionFile file;
+    file.station = "Kelp Harbor";
+    file.state = "WA";
+    file.clock = c.clock;
+    file.datum = "MLLW";
+    const CivilDate next = console::add_days(c.date, 1);
+    file.rows = {{"line 5", c.date, c.file_minutes, console::EventKind::high, "9.8", "", "", ""},
+                 {"line 6", c.date, 600, console::EventKind::low, "1.2", "", "", ""},
+                 {"line 7", next, 720, console::EventKind::high, "9.1", "", "", ""}};
+    console::ImportRequest request;
+    request.file = "kelp.txt";
+    request.date = console::file_date_text(c.date);
+    std::replace(request.date.begin(), request.date.end(), '/', '-');
+    const auto found = console::find_tables_day(file, request);
+    ASSERT_TRUE(std::holds_alternative<console::TablesDay>(found)) << std::get<console::Refusal>(found).message;
+    const console::TablesDay& day = std::get<console::TablesDay>(found);
+    std::vector<int> standard;
+    for (const console::DayEvent& event : day.events) standard.push_back(event.hours * 60 + event.minutes);
+    std::vector<int> expected{c.standard_minutes, c.later_standard};
+    if (c.standard_minutes < 0) expected.erase(expected.begin());
+    EXPECT_EQ(standard, expected);
+    EXPECT_EQ(day.notes, *c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{});
+  }
 }
 
 // The whole days of a file, from its rows and what its header says of them. The file: rows at
@@ -294,6 +370,11 @@ TEST(ImportTablesDay, TheWholeDaysOfAFile) {
       {"From, ending the Saturday before the autumn Sunday, whose 0100 is daylight time",
        FileClock::standard_and_daylight, false, true, {2025, 10, 31}, {{2025, 11, 1}, 1320}, {2025, 10, 31},
        {2025, 10, 31}},
+      {"From, ending on the spring Sunday, whose day ends at 0100 daylight time of the Monday",
+       FileClock::standard_and_daylight, false, true, {2025, 3, 8}, {{2025, 3, 9}, 1320}, {2025, 3, 8}, {2025, 3, 8}},
+      {"From, ending on the autumn Sunday, whose day ends at 2400 standard time",
+       FileClock::standard_and_daylight, false, true, {2025, 11, 1}, {{2025, 11, 2}, 1320}, {2025, 11, 1},
+       {2025, 11, 2}},
       {"an annual file: its year is that of the last row", FileClock::standard_and_daylight, true, true,
        {2024, 12, 31}, {{2025, 12, 31}, 1320}, {2025, 1, 1}, {2025, 12, 31}},
   };

@@ -135,7 +135,8 @@ TEST(ImportCurrentDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        "210\r40\r\r",
        "\"MAR 9, 2025\",\"Y\",\"RACE PASSAGE\",140,\"\",470,\"\",845,\"\",1245,\"\",275,\"F\",1.5,640,2.2,1050,\"\","
        "1.8,1435,\"\",2.4,210,40\r\n",
-       "RACE PASSAGE MAR 9, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json; slack printed 0220 is 0120 by the clock (standard time)"},
+       "RACE PASSAGE MAR 9, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json; slack printed 0220 is 0120 by "
+       "the clock (standard time)"},
       {"the autumn changeover Sunday: N, the slack at 0035 daylight time is the Saturday's, the flood at 0150 the "
        "Sunday's 0050",
        current_file({{"slack", "2025-11-02 00:35", "0"}, {"flood", "2025-11-02 01:50", "1.6"},
@@ -152,7 +153,8 @@ TEST(ImportCurrentDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        "210\r40\r\r",
        "\"NOV 2, 2025\",\"N\",\"RACE PASSAGE\",270,\"\",655,\"\",1040,\"\",1430,\"\",50,\"F\",1.6,465,2.3,850,\"\","
        "1.9,1240,\"\",2.5,210,40\r\n",
-       "RACE PASSAGE NOV 2, 2025 daylight saving N: 4 slacks, 4 maxima from race.json; maximum flood printed 0050 is 0150 by the clock (daylight time)"},
+       "RACE PASSAGE NOV 2, 2025 daylight saving N: 4 slacks, 4 maxima from race.json; maximum flood printed 0050 is "
+       "0150 by the clock (daylight time)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -158,14 +158,18 @@ TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
               "2025/03/09\tSun\t20:40\t0.40\tL", "2025/03/10\tMon\t02:10\t9.30\tH"}),
        request_for("spring.txt"), "MAR 9, 2025\rY\rKELP HARBOR\r1,30\r9.10\r7,05\r1.20\r13,20\r8.70\r19,40\r0.40\rY\r",
        "\"MAR 9, 2025\",\"Y\",\"KELP HARBOR\",150,9.1,485,1.2,860,8.7,1240,.4,\" \",\" \"\r\n",
-       "KELP HARBOR MAR 9, 2025 daylight saving Y: 4 stands from spring.txt; high water printed 0230 is 0130 by the clock (standard time)", {}},
+       "KELP HARBOR MAR 9, 2025 daylight saving Y: 4 stands from spring.txt; high water printed 0230 is 0130 by the "
+       "clock (standard time)",
+       {}},
       {"the autumn changeover Sunday: N, and the stand before 0200 daylight time is named",
        daily({"2025/11/02\tSun\t00:30\t8.80\tH", "2025/11/02\tSun\t01:45\t7.90\tL", "2025/11/02\tSun\t07:50\t9.60\tH",
               "2025/11/02\tSun\t14:05\t0.70\tL", "2025/11/02\tSun\t19:55\t8.20\tH", "2025/11/03\tMon\t02:10\t1.10\tL"}),
        request_for("autumn.txt", "2025-11-02"),
        "NOV 2, 2025\rN\rKELP HARBOR\r0,45\r7.90\r7,50\r9.60\r14,05\r0.70\r19,55\r8.20\rY\r",
        "\"NOV 2, 2025\",\"N\",\"KELP HARBOR\",45,7.9,470,9.6,845,.7,1195,8.2,\" \",\" \"\r\n",
-       "KELP HARBOR NOV 2, 2025 daylight saving N: 4 stands from autumn.txt; low water printed 0045 is 0145 by the clock (daylight time)", {}},
+       "KELP HARBOR NOV 2, 2025 daylight saving N: 4 stands from autumn.txt; low water printed 0045 is 0145 by the "
+       "clock (daylight time)",
+       {}},
       {"the spring changeover Sunday at a place of no State that keeps daylight saving time",
        daily({"2025/03/09\tSun\t01:30\t9.10\tH", "2025/03/09\tSun\t08:05\t1.20\tL", "2025/03/09\tSun\t14:20\t8.70\tH",
               "2025/03/09\tSun\t20:40\t0.40\tL", "2025/03/10\tMon\t02:10\t9.30\tH"},
@@ -173,7 +177,9 @@ TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        request_for("spring.txt", "", "Y"),
        "MAR 9, 2025\rY\rKELP HARBOR\r1,30\r9.10\r7,05\r1.20\r13,20\r8.70\r19,40\r0.40\rY\r",
        "\"MAR 9, 2025\",\"Y\",\"KELP HARBOR\",150,9.1,485,1.2,860,8.7,1240,.4,\" \",\" \"\r\n",
-       "KELP HARBOR MAR 9, 2025 daylight saving Y: 4 stands from spring.txt; high water printed 0230 is 0130 by the clock (standard time)", {}},
+       "KELP HARBOR MAR 9, 2025 daylight saving Y: 4 stands from spring.txt; high water printed 0230 is 0130 by the "
+       "clock (standard time)",
+       {}},
       {"the autumn changeover Sunday at a place of no State that keeps daylight saving time: 0030 daylight time "
        "is the Saturday's, 0140 the Sunday's 0040",
        daily({"2025/11/02\tSun\t00:30\t8.80\tH", "2025/11/02\tSun\t01:40\t7.90\tL", "2025/11/02\tSun\t07:50\t9.60\tH",
@@ -182,7 +188,9 @@ TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        request_for("autumn.txt", "2025-11-02", "Y"),
        "NOV 2, 2025\rN\rKELP HARBOR\r0,40\r7.90\r7,50\r9.60\r14,05\r0.70\r19,55\r8.20\rY\r",
        "\"NOV 2, 2025\",\"N\",\"KELP HARBOR\",40,7.9,470,9.6,845,.7,1195,8.2,\" \",\" \"\r\n",
-       "KELP HARBOR NOV 2, 2025 daylight saving N: 4 stands from autumn.txt; low water printed 0040 is 0140 by the clock (daylight time)", {}},
+       "KELP HARBOR NOV 2, 2025 daylight saving N: 4 stands from autumn.txt; low water printed 0040 is 0140 by the "
+       "clock (daylight time)",
+       {}},
       {"an annual file on the AM/PM clock, beginning in the year before, feet taken beside the centimetres",
        annual(annual_rows), request_for("annual.txt", "2025-01-04"),
        "JAN 4, 2025\rN\rKELP HARBOR\r0,15\r8.70\r6,35\r-0.13\r12,10\r9.12\r18,50\r2.05\rY\r",
@@ -195,7 +203,8 @@ TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        request_for("metric.txt"),
        "JUN 10, 2025\rY\rKELP HARBOR\r5,12\r-1.02\r12,05\r7.84\r17,40\r3.44\r23,35\r8.43\rY\r",
        "\"JUN 10, 2025\",\"Y\",\"KELP HARBOR\",372,-1.02,785,7.84,1120,3.44,1475,8.43,\" \",\" \"\r\n",
-       "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from metric.txt; heights converted from metres to feet", {}},
+       "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from metric.txt; heights converted from metres to feet",
+       {}},
       {"a subordinate station, in standard time, named on the command line",
        tide_file("Daily Tide Predictions", "Gull Cove", "WA", "Feet", "LST", "MLLW", daily_columns,
                  {"2025/01/04\tSat\t02:40\t8.10\tH", "2025/01/04\tSat\t09:01\t0.90\tL", "2025/01/04\tSat\t15:12\t7.40\tH",
@@ -258,7 +267,8 @@ TEST(ImportTideDay, TheProgramThenRunsAsAfterOptionOne) {
   EXPECT_EQ(paper.front(), "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from kelp-harbor.txt");
   EXPECT_NE(std::find(paper.begin(), paper.end(), tides_test::at(32, "Ht. at 1200 = 7.3 ft.")), paper.end())
       << result.printout;
-  EXPECT_EQ(result.after_words, "skylevel: KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from kelp-harbor.txt\n");
+  EXPECT_EQ(result.after_words,
+            "skylevel: KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from kelp-harbor.txt\n");
 }
 
 TEST(ImportTideDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
@@ -308,6 +318,11 @@ TEST(ImportTideDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
       {"a date the file begins after", daily(june_rows), request_for("kelp.txt", "2025-06-09"),
        "kelp.txt: holds the rows from 2025/06/10 to 2025/06/11, which may not hold the whole tables' day of JUN 9, "
        "2025: download the predictions from 2025/06/09 to 2025/06/10"},
+      {"a date before a daily file that begins the year after it", daily({"2024/12/31\tTue\t06:12\t-1.02\tL",
+                                                                        "2025/01/01\tWed\t13:05\t7.85\tH"}),
+       request_for("kelp.txt", "2024-12-30"),
+       "kelp.txt: holds the rows from 2024/12/31 to 2025/01/01, which may not hold the whole tables' day of DEC 30, "
+       "2024: download the predictions of 2024/12/30"},
       {"several whole days and no --date", daily(june_rows, "LST"), request_for("kelp.txt"),
        "kelp.txt: holds the whole tables' days from 2025/06/10 to 2025/06/11: say which with --date YYYY-MM-DD"},
       {"a download cut off at a line end: the From line's last event is missing",
