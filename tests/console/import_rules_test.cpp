@@ -18,6 +18,30 @@ namespace {
 
 using console::CivilDate;
 
+// A file of Kelp Harbor on MLLW: a high water at `high` and a low water at `low` minutes of
+// `date`, and a high water at 1200 of the next date, which shows the day whole.
+console::PredictionFile kelp_file(const char* state, console::FileClock clock, const CivilDate& date, int high,
+                                  int low) {
+  console::PredictionFile file;
+  file.station = "Kelp Harbor";
+  file.state = state;
+  file.clock = clock;
+  file.datum = "MLLW";
+  file.rows = {{"line 5", date, high, console::EventKind::high, "9.8", "", "", ""},
+               {"line 6", date, low, console::EventKind::low, "1.2", "", "", ""},
+               {"line 7", console::add_days(date, 1), 720, console::EventKind::high, "9.1", "", "", ""}};
+  return file;
+}
+
+// The import of kelp.txt with --date of `date`.
+console::ImportRequest request_of(const CivilDate& date) {
+  console::ImportRequest request;
+  request.file = "kelp.txt";
+  request.date = console::file_date_text(date);
+  std::replace(request.date.begin(), request.date.end(), '/', '-');
+  return request;
+}
+
 TEST(ImportDates, DayNumbersWeekdaysAndTheTwoWaysOfWritingADate) {
   struct Case {
     CivilDate date;
@@ -225,19 +249,8 @@ TEST(ImportTablesDay, TheDaylightSavingAnswerWithAndWithoutAState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(console::file_date_text(c.date) + " State " + c.state + " flag " + c.flag);
-    console::PredictionFile file;
-    file.station = "Kelp Harbor";
-    file.state = c.state;
-    file.clock = console::FileClock::standard;
-    file.datum = "MLLW";
-    const CivilDate next = console::add_days(c.date, 1);
-    file.rows = {{"line 5", c.date, 190, console::EventKind::high, "9.8", "", "", ""},
-                 {"line 6", c.date, 585, console::EventKind::low, "1.2", "", "", ""},
-                 {"line 7", next, 720, console::EventKind::high, "9.1", "", "", ""}};
-    console::ImportRequest request;
-    request.file = "kelp.txt";
-    request.date = console::file_date_text(c.date);
-    std::replace(request.date.begin(), request.date.end(), '/', '-');
+    const console::PredictionFile file = kelp_file(c.state, console::FileClock::standard, c.date, 190, 585);
+    console::ImportRequest request = request_of(c.date);
     request.daylight_saving = c.flag;
     const auto found = console::find_tables_day(file, request);
     const std::string answer = std::holds_alternative<console::TablesDay>(found)
@@ -312,20 +325,8 @@ TEST(ImportTablesDay, EachRowOnItsClockAtTheChangeovers) {
   for (const Case& c : cases) {
     SCOPED_TRACE(console::file_date_text(c.date) + (c.clock == FileClock::standard ? " LST " : " LST_LDT ") +
                  std::to_string(c.file_minutes));
-    console::PredictionFile file;
-    file.station = "Kelp Harbor";
-    file.state = "WA";
-    file.clock = c.clock;
-    file.datum = "MLLW";
-    const CivilDate next = console::add_days(c.date, 1);
-    file.rows = {{"line 5", c.date, c.file_minutes, console::EventKind::high, "9.8", "", "", ""},
-                 {"line 6", c.date, 600, console::EventKind::low, "1.2", "", "", ""},
-                 {"line 7", next, 720, console::EventKind::high, "9.1", "", "", ""}};
-    console::ImportRequest request;
-    request.file = "kelp.txt";
-    request.date = console::file_date_text(c.date);
-    std::replace(request.date.begin(), request.date.end(), '/', '-');
-    const auto found = console::find_tables_day(file, request);
+    const console::PredictionFile file = kelp_file("WA", c.clock, c.date, c.file_minutes, 600);
+    const auto found = console::find_tables_day(file, request_of(c.date));
     ASSERT_TRUE(std::holds_alternative<console::TablesDay>(found)) << std::get<console::Refusal>(found).message;
     const console::TablesDay& day = std::get<console::TablesDay>(found);
     std::vector<int> standard;
