@@ -258,11 +258,6 @@ def long_line_peaks(binary, program):
 def tide_year_file(days):
     """A hand-made annual tide file of 2025 on the AM/PM clock: four alternating high and low
     waters a day, 6 h 12 min apart, from the last days of 2024 on, as the service writes it."""
-    header = ("NOAA/NOS/CO-OPS\nDisclaimer: These data are based upon the latest information available as of the "
-              "date of your request, and may differ from the published tide tables.\nAnnual Tide Predictions\n"
-              "StationName: Kelp Harbor \nState: WA \nStationid: 9440000\nPrediction Type: Harmonic\n"
-              "From: 20241230 00:00 - 20260101 23:59\nUnits: Feet and Centimeters\nTime Zone: LST_LDT\n"
-              "Datum: MLLW\nInterval Type: High/Low\n\nDate  Day Time Pred(Ft) Pred(cm) High/Low\n")
     rows = []
     start = calendar.timegm((2024, 12, 30, 0, 41, 0))
     minute = 0
@@ -277,7 +272,20 @@ def tide_year_file(days):
             t.tm_year, t.tm_mon, t.tm_mday, time.strftime("%a", t), hour, t.tm_min, "AM" if t.tm_hour < 12 else "PM",
             feet, round(feet * 30.48), "H" if high else "L"))
         minute += 372
-    return (header + "\n".join(rows) + "\n").encode()
+    return (tide_header(rows) + "\n".join(rows) + "\n").encode()
+
+
+def tide_header(rows):
+    """The header of an annual tide file whose From line gives its first and its last row."""
+    def moment(row):
+        date, _, time, am_pm = row.split()[:4]
+        return "%s %s %s" % (date.replace("/", ""), time, am_pm)
+    return ("NOAA/NOS/CO-OPS\nDisclaimer: These data are based upon the latest information available as of the "
+            "date of your request, and may differ from the published tide tables.\nAnnual Tide Predictions\n"
+            "StationName: Kelp Harbor \nState: WA \nStationid: 9440000\nPrediction Type: Harmonic\n"
+            "From: %s - %s\nUnits: Feet and Centimeters\nTime Zone: LST_LDT\n"
+            "Datum: MLLW\nInterval Type: High/Low\n\nDate  Day Time Pred(Ft) Pred(cm) High/Low\n"
+            % (moment(rows[0]), moment(rows[-1])))
 
 
 def current_year_file(days):
@@ -317,9 +325,9 @@ def import_of_a_year(binary, program, times, timer=None):
     year, day = make((2025, 365)), make((2025, 162))
     # The file of the day: the rows of the 10th and the 11th of June only.
     if program == "skylevel":
-        head, _, body = year.partition(b"Pred(cm) High/Low\n")
-        day = head + b"Pred(cm) High/Low\n" + b"".join(line + b"\n" for line in body.split(b"\n")
-                                              if line.startswith((b"2025/06/10", b"2025/06/11")))
+        _, _, body = year.partition(b"Pred(cm) High/Low\n")
+        rows = [line.decode() for line in body.split(b"\n") if line.startswith((b"2025/06/10", b"2025/06/11"))]
+        day = (tide_header(rows) + "\n".join(rows) + "\n").encode()
     else:
         events = [e for e in year.split(b"\n") if b'"2025-06-10 ' in e or b'"2025-06-11 ' in e]
         day = b'{"current_predictions":{"units":"feet, knots","cp":[' + b",\n".join(

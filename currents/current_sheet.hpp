@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/shared/day_sheet.hpp"
 #include "console/shared/sheet_arguments.hpp"
@@ -29,7 +30,7 @@ struct CurrentSheetSource {
   std::optional<SecondaryCurrentDay> secondary;
   std::optional<std::vector<CurrentEvent>> day_before;
   std::optional<std::vector<CurrentEvent>> day_after;
-  std::string source;        // "from BASECURR.DAT" or the import's summary line
+  std::vector<std::string> source;  // "from BASECURR.DAT", or the import's summary and its notes
   bool from_folder = false;  // the folder's day, which has no neighbouring days
   std::string iso_date;      // "2025-06-10"
 };

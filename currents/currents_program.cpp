@@ -3,6 +3,7 @@
 #include "currents/currents_program.hpp"
 
 #include <array>
+#include <optional>
 
 #include "console/edges/day_import.hpp"
 #include "console/edges/record_file.hpp"
@@ -86,14 +87,16 @@ constexpr float last_option = static_cast<float>(menu_options.size());
 constexpr int menu_column = 25;
 constexpr console::PlacedLine menu_question{32, "Enter a number"};
 
-// `summary` is what an import brought in, shown above the banner; "" when nothing was.
-void start_up(CurrentsState& state, std::string_view summary) {
+// `summary` is what an import brought in, shown above the banner and printed under the
+// header; none when nothing was.
+void start_up(CurrentsState& state, const console::ImportSummary* summary) {
   console::print_at(state.printer, printer_notice);
   state.screen.clear_screen();
   console::print_lines(state.screen, banner);
-  if (!summary.empty()) console::show_import_summary(state.screen, summary);
+  if (summary) console::show_import_summary(state.screen, *summary);
   state.screen.wait_for_key();
   console::print_lines(state.printer, printer_header);
+  if (summary) console::print_import_summary(state.printer, *summary);
 }
 
 // Shows the menu and asks until the answer lies in 1 to the last option (8); each wrong
@@ -122,13 +125,12 @@ void run(console::Console& screen, console::Printer& printer, const console::Imp
   state.reset();
   // The folder is this session's alone: what a killed run left half written goes first.
   console::remove_leftover_temporaries({base_day_file, secondary_day_file});
-  std::string summary;
+  std::optional<ImportedCurrentDay> imported;
   if (import) {
-    ImportedCurrentDay imported = import_current_day_file(*import);
-    state.base_day = imported.day;
-    summary = imported.summary;
+    imported = import_current_day_file(*import);
+    state.base_day = imported->day;
   }
-  start_up(state, summary);
+  start_up(state, imported ? &imported->summary : nullptr);
   for (;;) menu_options[choose_option(state) - 1].run(state);
 }
 

@@ -132,15 +132,15 @@ CurrentBaseDay typed_day(const console::TablesDay& tables, const SlacksAndMaxima
   return day;
 }
 
-// "RACE PASSAGE JUN 10, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json", then the
-// tables' notes, each after "; ".
-std::string import_summary(const CurrentBaseDay& day, const console::TablesDay& tables, const SlacksAndMaxima& events,
-                           const console::ImportRequest& request) {
-  std::string summary = day.station_name + " " + day.date_text + " daylight saving " + day.dst_answer + ": " +
-                        std::to_string(events.slacks.size()) + (events.slacks.size() == 1 ? " slack, " : " slacks, ") +
-                        std::to_string(events.maxima.size()) + " maxima from " + request.file;
-  for (const std::string& note : tables.notes) summary += "; " + note;
-  return summary;
+// "RACE PASSAGE JUN 10, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json", and the
+// tables' notes.
+console::ImportSummary import_summary(const CurrentBaseDay& day, const console::TablesDay& tables,
+                                      const SlacksAndMaxima& events, const console::ImportRequest& request) {
+  const std::string slacks =
+      std::to_string(events.slacks.size()) + (events.slacks.size() == 1 ? " slack, " : " slacks, ");
+  const std::string head = day.station_name + " " + day.date_text + " daylight saving " + day.dst_answer + ": " +
+                           slacks + std::to_string(events.maxima.size()) + " maxima from " + request.file;
+  return {head, tables.notes};
 }
 
 }  // namespace
@@ -181,6 +181,7 @@ ImportedCurrentDay import_current_day_file(const console::ImportRequest& request
   ImportedCurrentDay& day = std::get<ImportedCurrentDay>(imported);
   // A new day ends the secondary day worked out from the old one, as typing a day does.
   console::replace_day_file(base_day_file, secondary_day_file, base_day_record(day.day));
+  console::leave_for_the_shell(day.summary.line());
   return day;
 }
 

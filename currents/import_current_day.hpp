@@ -8,14 +8,15 @@
 
 #include "console/shared/import_request.hpp"
 #include "console/shared/prediction_files.hpp"
+#include "console/shared/tables_day.hpp"
 #include "currents/current_records.hpp"
 
 namespace currents {
 
 struct ImportedCurrentDay {
   CurrentBaseDay day;
-  // "RACE PASSAGE JUN 10, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json"
-  std::string summary;
+  // "RACE PASSAGE JUN 10, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json" and its notes
+  console::ImportSummary summary;
 };
 
 // The day of the tables in the file's text, as option 1 would have stored it: the slacks in
@@ -33,8 +34,9 @@ std::variant<ImportedCurrentDay, console::Refusal> import_current_day(std::strin
 std::variant<ImportedCurrentDay, console::Refusal> import_current_day(console::PredictionFile& predictions,
                                                                       const console::ImportRequest& request);
 
-// Reads the file, checks it, writes BASECURR.DAT (through a temporary file and a rename) and
-// returns the day and its summary. A refusal throws console::StartRefused with its message,
+// Reads the file, checks it, writes BASECURR.DAT (through a temporary file and a rename),
+// leaves the summary to be shown again in the shell after the run, and returns the day and
+// its summary. A refusal throws console::StartRefused with its message,
 // BASECURR.DAT as it was.
 ImportedCurrentDay import_current_day_file(const console::ImportRequest& request);
 

@@ -93,9 +93,9 @@ std::variant<ImportedTideDay, console::Refusal> import_tide_day(console::Predict
   ImportedTideDay imported;
   imported.day = typed_day(tables, predictions);
   const TideBaseDay& day = imported.day;
-  imported.summary = day.station_name + " " + day.date_text + " daylight saving " + day.dst_answer + ": " +
-                     std::to_string(tables.events.size()) + " stands from " + request.file;
-  for (const std::string& note : tables.notes) imported.summary += "; " + note;
+  imported.summary.head = day.station_name + " " + day.date_text + " daylight saving " + day.dst_answer + ": " +
+                          std::to_string(tables.events.size()) + " stands from " + request.file;
+  imported.summary.notes = tables.notes;
   return imported;
 }
 
@@ -105,6 +105,7 @@ ImportedTideDay import_tide_day_file(const console::ImportRequest& request) {
   ImportedTideDay& day = std::get<ImportedTideDay>(imported);
   // A new day ends the secondary day worked out from the old one, as typing a day does.
   console::replace_day_file(base_day_file, secondary_day_file, tide_day_record(day.day));
+  console::leave_for_the_shell(day.summary.line());
   return day;
 }
 

@@ -9,14 +9,15 @@
 
 #include "console/shared/import_request.hpp"
 #include "console/shared/prediction_files.hpp"
+#include "console/shared/tables_day.hpp"
 #include "tides/tide_records.hpp"
 
 namespace tides {
 
 struct ImportedTideDay {
   TideBaseDay day;
-  // "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from kelp-harbor.txt"
-  std::string summary;
+  // "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from kelp-harbor.txt" and its notes
+  console::ImportSummary summary;
 };
 
 // The day of the tables in the file's text, as option 1 would have stored it: the high and
@@ -31,8 +32,9 @@ std::variant<ImportedTideDay, console::Refusal> import_tide_day(std::string_view
 std::variant<ImportedTideDay, console::Refusal> import_tide_day(console::PredictionFile& predictions,
                                                                 const console::ImportRequest& request);
 
-// Reads the file, checks it, writes BASESTAT.DAT (through a temporary file and a rename) and
-// returns the day and its summary. A refusal throws console::StartRefused with its message,
+// Reads the file, checks it, writes BASESTAT.DAT (through a temporary file and a rename),
+// leaves the summary to be shown again in the shell after the run, and returns the day and
+// its summary. A refusal throws console::StartRefused with its message,
 // BASESTAT.DAT as it was.
 ImportedTideDay import_tide_day_file(const console::ImportRequest& request);
 

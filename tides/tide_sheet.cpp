@@ -86,7 +86,8 @@ console::SheetDay tide_sheet_day(const TideSheetSource& source) {
   const std::string station =
       secondary ? source.secondary->station_name + " on " + base.station_name : base.station_name;
   day.heading = {"Day sheet of " + station + ", " + base.date_text,
-                 std::string(base.dst_answer == "Y" ? day_on_daylight_time : day_on_standard_time), source.source};
+                 std::string(base.dst_answer == "Y" ? day_on_daylight_time : day_on_standard_time)};
+  day.heading.insert(day.heading.end(), source.source.begin(), source.source.end());
   day.iso_date = source.iso_date;
   day.event_lines = console::printed_lines([&](console::LineDevice& paper) {
     console::print_placed_items(paper, secondary ? secondary_events_heading : base_events_heading);
@@ -181,7 +182,7 @@ void write_sheet(const console::SheetRequest& request, std::FILE* out) {
     const console::RecordSearch reading = read_tide_day(source.base);
     if (!reading) throw console::StartRefused{reading.fault.empty() ? std::string(no_folder_day) : reading.fault};
     if (station) source.secondary = corrected_for_sheet(source.base, *station);
-    source.source = "from " + std::string(base_day_file);
+    source.source = {"from " + std::string(base_day_file)};
     source.from_folder = true;
     source.iso_date = console::iso_date_text(source.base.date_text);
     write_day(request, source, true, out);
@@ -199,7 +200,8 @@ void write_sheet(const console::SheetRequest& request, std::FILE* out) {
         if (station) source.secondary = corrected_for_sheet(base, *station);
         if (days.day_before) source.day_before = on_clock_of(base, days.day_before->day, station, -1);
         if (days.day_after) source.day_after = on_clock_of(base, days.day_after->day, station, 1);
-        source.source = days.today.summary;
+        source.source = {days.today.summary.head};
+        for (const std::string& note : days.today.summary.notes) source.source.push_back("  " + note);
         source.iso_date = days.iso_date;
         write_day(request, source, days.first, out);
       });

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/shared/day_sheet.hpp"
 #include "console/shared/sheet_arguments.hpp"
@@ -22,7 +23,7 @@ struct TideSheetSource {
   // 2335 as -25, the next day's 0020 as 1460.
   std::optional<TideStands> day_before;
   std::optional<TideStands> day_after;
-  std::string source;        // "from BASESTAT.DAT" or the import's summary line
+  std::vector<std::string> source;  // "from BASESTAT.DAT", or the import's summary and its notes
   bool from_folder = false;  // the folder's day, which has no neighbouring days
   std::string iso_date;  // "2025-06-10"
 };

@@ -98,11 +98,12 @@ constexpr float last_option = static_cast<float>(menu_options.size());
 constexpr int menu_column = 25;
 constexpr PlacedLine menu_question{32, " Enter a number."};
 
-// `summary` is what an import brought in, shown above the question; "" when nothing was.
-void ask_start_question(TidesState& state, const SunCalculator& sun_calculator, std::string_view summary) {
+// `summary` is what an import brought in, shown above the question; none when nothing was.
+void ask_start_question(TidesState& state, const SunCalculator& sun_calculator,
+                        const console::ImportSummary* summary) {
   console::Console& screen = state.screen;
   screen.clear_screen();
-  if (!summary.empty()) console::show_import_summary(screen, summary);
+  if (summary) console::show_import_summary(screen, *summary);
   screen.end_line();
   screen.end_line();
   console::print_at(screen, start_question);
@@ -110,13 +111,15 @@ void ask_start_question(TidesState& state, const SunCalculator& sun_calculator, 
   if (answer == "Y" || answer == "y") sun_calculator(screen, state.printer);
 }
 
-void start_up(TidesState& state) {
+// `summary`, what an import brought in, goes on the paper under the header.
+void start_up(TidesState& state, const console::ImportSummary* summary) {
   state.screen.clear_screen();
   console::print_lines(state.screen, title_screen);
   state.screen.wait_for_key();
   state.screen.end_line();
   console::print_at(state.screen, printer_wait);
   console::print_lines(state.printer, printer_header);
+  if (summary) console::print_import_summary(state.printer, *summary);
 }
 
 // Shows the menu and asks until the answer lies in 1 to the last option (7), each wrong
@@ -146,11 +149,12 @@ void run_skylevel_with(console::Console& screen, console::Printer& printer, cons
   console::remove_leftover_temporaries({base_day_file, secondary_day_file});
   std::optional<ImportedTideDay> imported;
   if (import) imported = import_tide_day_file(*import);
-  ask_start_question(state, sun_calculator, imported ? imported->summary : std::string());
+  const console::ImportSummary* summary = imported ? &imported->summary : nullptr;
+  ask_start_question(state, sun_calculator, summary);
   state.reset();
   // The imported day stays in the state as option 1 leaves the day it took.
   if (imported) state.base_day = imported->day;
-  start_up(state);
+  start_up(state, summary);
   for (;;) menu_options[choose_option(state) - 1].run(state);
 }
 

@@ -23,8 +23,31 @@ namespace {
 constexpr std::size_t largest_file = 8u << 20;
 // The summary's rows on the first screen: both programs leave rows 1 and 2 empty there.
 constexpr std::size_t summary_rows = 2;
+// The paper's notes stand under the summary's head, two columns in.
+constexpr int note_column = 3;
 
 std::string reason(int error_number) { return std::strerror(error_number); }
+
+// A text on the paper from `column`, broken at blanks into lines that end by column 80, each
+// line after the first from the note column: a long station or file name keeps its words
+// whole. A word longer than a line runs on as the device wraps it.
+void print_words(LineDevice& paper, int column, std::string_view text) {
+  std::string line;
+  int from = column;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && from + static_cast<int>(line.size() + 1 + word.size()) - 1 > LineDevice::width) {
+      print_at(paper, from, line);
+      line.clear();
+      from = note_column;
+    }
+    line += (line.empty() ? "" : " ") + std::string(word);
+  }
+  print_at(paper, from, line);
+}
 
 }  // namespace
 
@@ -73,12 +96,18 @@ void replace_day_file(const std::string& day_file, const std::string& secondary_
     throw StartRefused{day_file + ": cannot be written: " + reason(error_number)};
 }
 
-void show_import_summary(Console& screen, std::string_view summary) {
+void show_import_summary(Console& screen, const ImportSummary& summary) {
   const int row = screen.screen().cursor_row();
   const int column = screen.screen().cursor_column();
+  const std::string line = summary.line();
   screen.move_cursor(1, 1);
-  screen.print(summary.substr(0, summary_rows * TextScreen::columns));
+  screen.print(std::string_view(line).substr(0, summary_rows * TextScreen::columns));
   screen.move_cursor(row, column);
+}
+
+void print_import_summary(LineDevice& paper, const ImportSummary& summary) {
+  print_words(paper, 1, summary.head);
+  for (const std::string& note : summary.notes) print_words(paper, note_column, note);
 }
 
 }  // namespace console

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "console/core/dialogue.hpp"
+#include "console/core/line_device.hpp"
 #include "console/core/record_line.hpp"
+#include "console/shared/tables_day.hpp"
 
 namespace console {
 
@@ -21,8 +23,14 @@ std::string read_import_file(const std::string& name);
 // throws StartRefused, the day file as it was.
 void replace_day_file(const std::string& day_file, const std::string& secondary_day_file, const RecordLine& record);
 
-// Shows the import's summary from the top left of the screen, on the rows that both
+// Shows the import's summary line from the top left of the screen, on the rows that both
 // programs' first screens leave empty (two at most), and puts the cursor back where it was.
-void show_import_summary(Console& screen, std::string_view summary);
+void show_import_summary(Console& screen, const ImportSummary& summary);
+
+// Prints the import's summary on the paper, where the day's record begins: the head from
+// column 1, then each note on a line of its own from column 3.
+//   KELP HARBOR MAR 9, 2025 daylight saving Y: 4 stands from spring.txt
+//     high water printed 0230 is 0130 by the clock (standard time)
+void print_import_summary(LineDevice& paper, const ImportSummary& summary);
 
 }  // namespace console

@@ -6,6 +6,8 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "console/core/fatal_error.hpp"
 
@@ -53,6 +55,13 @@ class ScreenPrinterWait : public PrinterWait {
   std::string awaited_;
   bool stopped_ = false;
 };
+
+// The lines that the run in progress leaves for the shell. The programs run one at a time,
+// and run_program takes them over at the start and at the end of each run.
+std::vector<std::string>& lines_for_the_shell() {
+  static std::vector<std::string> lines;
+  return lines;
+}
 
 // How a run ended: its status, and what is still to be said once the terminal is given back.
 struct RunEnd {
@@ -116,12 +125,14 @@ RunEnd run_body(std::string_view module, Console& screen, Printer& printer, Prin
   return end;
 }
 
-// With the terminal given back, the reason behind a report, and what a printer command said
-// on its error output, stay readable in the shell: "setdrift: <reason>" lines on standard
-// error.
-void write_after_words(std::string_view module, const RunEnd& end, Printer& printer) {
+// With the terminal given back, the lines the run left for the shell, the reason behind a
+// report, and what a printer command said on its error output, stay readable in the shell:
+// "setdrift: <reason>" lines on standard error.
+void write_after_words(std::string_view module, const RunEnd& end, Printer& printer,
+                       const std::vector<std::string>& left) {
   try {
     std::string after_words;
+    for (const std::string& line : left) after_words += std::string(module) + ": " + line + "\n";
     if (!end.refused.empty()) after_words += std::string(module) + ": " + end.refused + "\n";
     for (const std::string& reason : {end.cause, end.lost_output})
       if (!reason.empty()) after_words += std::string(module) + ": " + reason + "\n";
@@ -138,9 +149,13 @@ void write_after_words(std::string_view module, const RunEnd& end, Printer& prin
 
 }  // namespace
 
+void leave_for_the_shell(std::string line) { lines_for_the_shell().push_back(std::move(line)); }
+
 int run_program(std::string_view module, Console& screen, Printer& printer, const std::function<void()>& body) {
+  lines_for_the_shell().clear();
   ScreenPrinterWait printer_wait(screen);
   RunEnd end = run_body(module, screen, printer, printer_wait, body);
+  const std::vector<std::string> left = std::exchange(lines_for_the_shell(), {});
   if (end.status != 0) {
     try {
       printer.finish(&printer_wait);  // what was printed before the end still reaches the paper
@@ -159,7 +174,7 @@ int run_program(std::string_view module, Console& screen, Printer& printer, cons
     if (end.status == 0) end.status = fatal_error_status;
     end.lost_output = lost;
   }
-  write_after_words(module, end, printer);
+  write_after_words(module, end, printer, left);
   return end.status;
 }
 

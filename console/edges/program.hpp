@@ -24,6 +24,11 @@ struct StartRefused {
   std::string message;
 };
 
+// Leaves a line to be said once the terminal is given back, at whatever end the run comes
+// to: "<module>: <line>" on standard error, before the words of a failure. The summary of an
+// import, which the first answer takes off the screen, so stays in sight in the shell.
+void leave_for_the_shell(std::string line);
+
 // Runs `body` with the screen and the printer. It returns 0 when the body returns or ends the
 // program through ProgramEnd; after StartRefused, 1; after a fatal error it shows the report
 // (naming `module`, the program's eight-character name) and returns 1; after Ctrl+C, 130;

@@ -104,15 +104,24 @@ bool keeps_standard_time(std::string_view state) {
   return false;
 }
 
-std::optional<std::string> daylight_saving_answer(const CivilDate& date, std::string_view state) {
-  if (keeps_standard_time(state)) return "N";
+DaylightKeeping keeping_of_state(std::string_view state) {
+  if (state.empty()) return DaylightKeeping::unknown;
+  return keeps_standard_time(state) ? DaylightKeeping::not_kept : DaylightKeeping::kept;
+}
+
+std::optional<std::string> daylight_saving_answer(const CivilDate& date, DaylightKeeping keeping) {
+  if (keeping == DaylightKeeping::not_kept) return "N";
   const std::optional<DaylightPeriod> period = daylight_period(date.year);
   if (!period) return std::nullopt;
   const bool in_period = date >= period->begins && date < period->ends;
-  if (!state.empty()) return in_period ? "Y" : "N";
-  // Without a State the rules can only say no: a place might keep standard time all year.
+  if (keeping == DaylightKeeping::kept) return in_period ? "Y" : "N";
+  // Not knowing the place, the rules can only say no: it might keep standard time all year.
   if (!in_period) return "N";
   return std::nullopt;
+}
+
+std::optional<std::string> daylight_saving_answer(const CivilDate& date, std::string_view state) {
+  return daylight_saving_answer(date, keeping_of_state(state));
 }
 
 }  // namespace console

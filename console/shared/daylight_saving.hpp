@@ -49,13 +49,22 @@ std::optional<DaylightPeriod> daylight_period(int year);
 // True for a State or territory that keeps standard time all year: HI, AZ, PR, VI, GU, AS, MP.
 bool keeps_standard_time(std::string_view state);
 
+// Whether the place of a file keeps daylight saving time: its State says so, or else the
+// navigator does; unknown for a file that names no State when the navigator says nothing.
+enum class DaylightKeeping { unknown, kept, not_kept };
+
+// A State's keeping of daylight time: "HI" -> not_kept; "WA" -> kept; "" -> unknown.
+DaylightKeeping keeping_of_state(std::string_view state);
+
 // Whether daylight saving is in use on a date by the rules: "Y" from the spring Sunday up to
 // the day before the autumn Sunday, both changeover Sundays answered as the day's tables are
-// ("Y" in spring, "N" in autumn). A State that keeps standard time gets "N" in any year; no
-// State ("") gets "N" outside every possible period and no answer inside one; a year without
-// rules gets none.
-//   ({2025, 6, 10}, "WA") -> "Y"; ({2025, 11, 2}, "WA") -> "N"; ({2025, 6, 10}, "HI") -> "N";
-//   ({2025, 6, 10}, "") -> none; ({2025, 1, 4}, "") -> "N"; ({1974, 6, 1}, "WA") -> none.
+// ("Y" in spring, "N" in autumn). A place that keeps standard time gets "N" in any year; an
+// unknown keeping gets "N" outside every possible period and no answer inside one; a year
+// without rules gets none.
+//   ({2025, 6, 10}, kept) -> "Y"; ({2025, 11, 2}, kept) -> "N"; ({2025, 6, 10}, not_kept) -> "N";
+//   ({2025, 6, 10}, unknown) -> none; ({2025, 1, 4}, unknown) -> "N"; ({1974, 6, 1}, kept) -> none.
+std::optional<std::string> daylight_saving_answer(const CivilDate& date, DaylightKeeping keeping);
+// The same for the place of a State: ({2025, 6, 10}, "WA") -> "Y"; ({2025, 6, 10}, "") -> none.
 std::optional<std::string> daylight_saving_answer(const CivilDate& date, std::string_view state);
 
 }  // namespace console

@@ -45,17 +45,23 @@ enum class FileClock {
 // The unit of the rows' values; `unstated` where the file does not say it.
 enum class ValueUnit { feet, metres, centimetres, knots, centimetres_per_second, unstated };
 
-// Which kind of file: the tide text file of a day or two, that of a whole year, or a file of
-// the data service, which begins at the start of the day asked for.
+// Which kind of file: the tide text file of a day or two, that of a whole year (whose year is
+// the year of its last row), or a file of the data service, which begins at the start of the
+// day asked for.
 enum class FileKind { daily, annual, data_service };
 
-// The first and the last event as a file's header gives them ("From: 20250610 03:12 -
-// 20250611 22:40"), on the file's clock.
-struct FileSpan {
-  CivilDate first_date;
-  int first_minutes = 0;
-  CivilDate last_date;
-  int last_minutes = 0;
+// A moment of the file's clock: ({2025, 6, 10}, 372) is 0612 of JUN 10, 2025.
+struct FileMoment {
+  CivilDate date;
+  int minutes = 0;  // 0 to 1439
+  auto operator<=>(const FileMoment&) const = default;
+};
+
+// The first and the last event of the file as its header gives them
+// ("From: 20250610 00:20 - 20250611 07:01"), for a check that the rows reach both.
+struct HeaderSpan {
+  FileMoment first;
+  FileMoment last;
   std::string line;  // "line 8", for the messages
 };
 
@@ -70,7 +76,7 @@ struct PredictionFile {
   std::string datum;          // "MLLW"; "" for currents and where the file does not say
   std::string datum_line;
   std::string reference_station;  // the reference of a subordinate station, else ""
-  std::optional<FileSpan> span;   // where the header gives it
+  std::optional<HeaderSpan> span;  // none for a file whose header does not give it
   std::vector<PredictionRow> rows;
 };
 

@@ -35,23 +35,20 @@ Refusal refusal(const ImportRequest& request, std::string_view where, std::strin
 // How the file's clock and the place's keeping of daylight time meet the rules.
 class Clocks {
  public:
-  Clocks(const PredictionFile& file, FileClock clock, const ImportRequest& request) : clock_(clock) {
-    if (!file.state.empty()) place_keeps_daylight_ = !keeps_standard_time(file.state);
-    else if (!request.daylight_saving.empty()) place_keeps_daylight_ = request.daylight_saving == "Y";
-  }
+  Clocks(FileClock clock, DaylightKeeping keeping) : clock_(clock), keeping_(keeping) {}
 
   // The minutes the file's clock is ahead of standard time at a row's local time: 0 or 60,
   // none when the file cannot say. On a changeover Sunday a time before 0200 is on the old
   // clock and a later one on the new, as the service writes them.
   std::optional<int> file_offset(const CivilDate& date, int minutes) const {
-    if (clock_ != FileClock::standard_and_daylight || place_keeps_daylight_ == false) return 0;
+    if (clock_ != FileClock::standard_and_daylight || keeping_ == DaylightKeeping::not_kept) return 0;
     const std::optional<DaylightPeriod> period = daylight_period(date.year);
     if (!period) return std::nullopt;
     bool in_period = date > period->begins && date < period->ends;
     if (date == period->begins) in_period = minutes >= changeover_minutes;
     if (date == period->ends) in_period = minutes < changeover_minutes;
     if (!in_period) return 0;
-    if (!place_keeps_daylight_) return std::nullopt;
+    if (keeping_ == DaylightKeeping::unknown) return std::nullopt;
     return daylight_hour;
   }
 
@@ -59,8 +56,8 @@ class Clocks {
   // 0000 standard time of `date`); none when the place's keeping of it is not known. Daylight
   // time runs from 0200 standard time of the spring Sunday to 0100 standard time of the autumn one.
   std::optional<bool> place_on_daylight(const CivilDate& date, int standard_minutes) const {
-    if (!place_keeps_daylight_) return std::nullopt;
-    if (!*place_keeps_daylight_) return false;
+    if (keeping_ == DaylightKeeping::unknown) return std::nullopt;
+    if (keeping_ == DaylightKeeping::not_kept) return false;
     const std::optional<DaylightPeriod> period = daylight_period(date.year);
     if (!period) return std::nullopt;
     const long instant = day_number(date) * minutes_per_day + standard_minutes;
@@ -70,7 +67,7 @@ class Clocks {
 
  private:
   FileClock clock_;
-  std::optional<bool> place_keeps_daylight_;
+  DaylightKeeping keeping_;
 };
 
 // The date on which the tables' day of `date` ends in the file's clock: the next date while
@@ -92,7 +89,16 @@ std::string daylight_flag_needed(const ImportRequest& request, const PredictionF
                 ? ", and download the times in LST"
                 : "");
   return "does not say its State, and " + tables_date_text(date) +
-         " may be on daylight saving time: say --daylight-saving Y or N";
+         " may be on daylight saving time: say --daylight-saving Y if the place keeps daylight saving time, N if "
+         "it keeps standard time all year";
+}
+
+// Whether the place keeps daylight saving time: the file's State says, or else
+// --daylight-saving does.
+DaylightKeeping keeping_of(const PredictionFile& file, const ImportRequest& request) {
+  if (!file.state.empty()) return keeping_of_state(file.state);
+  if (request.daylight_saving.empty()) return DaylightKeeping::unknown;
+  return request.daylight_saving == "Y" ? DaylightKeeping::kept : DaylightKeeping::not_kept;
 }
 
 // The clock of the file's times: its own, or the navigator's --time-zone for a file that does
@@ -117,61 +123,136 @@ std::variant<FileClock, Refusal> clock_of(const PredictionFile& file, const Impo
   return clock;
 }
 
-// The first and the last date of the file's rows, in the file's clock.
-struct DateSpan {
-  CivilDate first;
-  CivilDate last;
+// "2025/06/10 18:40".
+std::string moment_text(const FileMoment& moment) {
+  char time[16];
+  std::snprintf(time, sizeof time, " %02d:%02d", moment.minutes / 60, moment.minutes % 60);
+  return file_date_text(moment.date) + time;
+}
+
+// "the predictions of 2025/06/10"; "the predictions from 2025/06/10 to 2025/06/11".
+std::string predictions_of(const CivilDate& first, const CivilDate& last) {
+  if (first == last) return "the predictions of " + file_date_text(first);
+  return "the predictions from " + file_date_text(first) + " to " + file_date_text(last);
+}
+
+// The first and the last event of the file's rows, in the file's clock.
+struct RowSpan {
+  FileMoment first;
+  FileMoment last;
 };
 
-DateSpan date_span(const PredictionFile& file) {
-  DateSpan span{file.rows.front().date, file.rows.front().date};
+RowSpan row_span(const PredictionFile& file) {
+  const FileMoment front{file.rows.front().date, file.rows.front().minutes};
+  RowSpan span{front, front};
   for (const PredictionRow& row : file.rows) {
-    span.first = std::min(span.first, row.date);
-    span.last = std::max(span.last, row.date);
+    span.first = std::min(span.first, FileMoment{row.date, row.minutes});
+    span.last = std::max(span.last, FileMoment{row.date, row.minutes});
   }
   return span;
 }
 
-// The tables' day: --date, or else the one day the file holds whole (its last date does not
-// count while the file's clock shows daylight time at 0100 of the date after it). Refused: a
-// --date that is not a date, a file of several whole days without --date.
-std::variant<CivilDate, Refusal> day_asked(const ImportRequest& request, const Clocks& clocks, const DateSpan& span) {
+// A download broken off at a line end still reads: a file whose header gives its first and
+// last event is cut when its rows do not reach both. The refusal names the dates to download
+// again; nothing for a file that is whole or whose header does not say.
+std::optional<Refusal> cut_file_refusal(const PredictionFile& file, const ImportRequest& request, const RowSpan& rows) {
+  if (!file.span) return std::nullopt;
+  const HeaderSpan& header = *file.span;
+  const std::string download =
+      ", so the file is cut short: download " + predictions_of(header.first.date, header.last.date) + " again";
+  if (rows.last < header.last)
+    return refusal(request, header.line,
+                   "From gives the last event at " + moment_text(header.last) + ", but the rows end at " +
+                       moment_text(rows.last) + download);
+  if (rows.first > header.first)
+    return refusal(request, header.line,
+                   "From gives the first event at " + moment_text(header.first) + ", but the rows begin at " +
+                       moment_text(rows.first) + download);
+  return std::nullopt;
+}
+
+// The tables' day of a row of the file: the date of its standard time. A row whose clock the
+// file cannot say is taken at the earlier of the two dates it may be on.
+CivilDate tables_date_of(const Clocks& clocks, const FileMoment& moment) {
+  const int standard = moment.minutes - clocks.file_offset(moment.date, moment.minutes).value_or(daylight_hour);
+  return standard < 0 ? add_days(moment.date, -1) : moment.date;
+}
+
+// The tables' days the file holds whole. The first is the first date of the rows (the
+// service's files begin at the start of the day asked for), for an annual file not before the
+// 1st of January of its year, the year of its last row: the rows of the year before at its
+// head are the end of a day that began before the file. The last, for a file whose header
+// gives its last event, is the last date of the rows, or the date before while daylight time
+// carries the tables' day into the next date (or may); for a file without such a header, the
+// tables' day before that of the last row. Refused: a file cut short.
+std::variant<WholeDays, Refusal> whole_days(const PredictionFile& file, const ImportRequest& request,
+                                            const Clocks& clocks) {
+  const RowSpan rows = row_span(file);
+  if (std::optional<Refusal> refused = cut_file_refusal(file, request, rows)) return *refused;
+  WholeDays whole{rows.first.date, rows.last.date};
+  if (file.kind == FileKind::annual) whole.first = std::max(whole.first, CivilDate{rows.last.date.year, 1, 1});
+  if (file.span) {
+    // The rows reach the end of the last date: the tables' day of that date is whole unless
+    // daylight time carries it into the next date, or may.
+    const std::optional<int> end_offset = clocks.file_offset(add_days(rows.last.date, 1), daylight_hour);
+    if (!end_offset || *end_offset > 0) whole.last = add_days(rows.last.date, -1);
+  } else {
+    // Only a row of a later tables' day shows that no row of the day before is missing.
+    whole.last = add_days(tables_date_of(clocks, rows.last), -1);
+  }
+  return whole;
+}
+
+// The tables' day: --date, or else the one day the file holds whole. Refused: a --date that
+// is not a date, a file of several whole days without --date. A file of no whole day gives
+// the first it might have held, for the refusal of that day.
+std::variant<CivilDate, Refusal> day_asked(const ImportRequest& request, const WholeDays& whole) {
   if (!request.date.empty()) {
     const std::optional<CivilDate> asked_date = read_date(request.date, '-');
     if (!asked_date) return refusal(request, "", "--date " + request.date + " is not a date of the calendar");
     return *asked_date;
   }
-  const std::optional<int> end_offset = clocks.file_offset(add_days(span.last, 1), daylight_hour);
-  const CivilDate last_whole = end_offset && *end_offset == 0 ? span.last : add_days(span.last, -1);
-  if (last_whole > span.first)
+  if (whole.last > whole.first)
     return refusal(request, "",
-                   "holds the whole tables' days from " + file_date_text(span.first) + " to " +
-                       file_date_text(last_whole) + ": say which with --date YYYY-MM-DD");
-  return span.first;
+                   "holds the whole tables' days from " + file_date_text(whole.first) + " to " +
+                       file_date_text(whole.last) + ": say which with --date YYYY-MM-DD");
+  return whole.first;
 }
 
-// The whole day or nothing: nothing when the file begins on or before the day and ends on or
-// after the date on which the day ends in the file's clock; else the refusal, naming what to
-// download.
+// The whole day or nothing: nothing for a day among the file's whole days; else the
+// refusal, naming the dates to download: those on which the day begins and ends in the
+// file's clock, and for a file whose header does not give its last event the next date too.
 std::optional<Refusal> part_of_day_refusal(const PredictionFile& file, const ImportRequest& request,
-                                           const Clocks& clocks, const DateSpan& span, const TablesDay& day) {
+                                           const Clocks& clocks, const WholeDays& whole, const TablesDay& day) {
   const std::optional<CivilDate> ends_on = last_date_of(clocks, day.date);
   if (!ends_on) return refusal(request, "", daylight_flag_needed(request, file, day.date));
-  if (span.first <= day.date && span.last >= *ends_on) return std::nullopt;
-  const std::string download = day.date == *ends_on ? "the predictions of " + file_date_text(day.date)
-                                                     : "the predictions from " + file_date_text(day.date) + " to " +
-                                                           file_date_text(*ends_on);
+  if (whole.first <= day.date && day.date <= whole.last) return std::nullopt;
+  const RowSpan rows = row_span(file);
+  const std::string download = "download " + predictions_of(day.date, file.span ? *ends_on : add_days(day.date, 1));
+  if (file.kind == FileKind::annual && day.date.year < rows.last.date.year)
+    return refusal(request, "",
+                   "is the annual file of " + std::to_string(rows.last.date.year) + ": its rows of " +
+                       std::to_string(day.date.year) + " are the end of that year only, not the whole tables' day of " +
+                       day.date_text + ": " + download);
+  const std::string held =
+      "holds the rows from " + file_date_text(rows.first.date) + " to " + file_date_text(rows.last.date);
+  if (!file.span && whole.first <= day.date && day.date <= rows.last.date)
+    return refusal(request, "",
+                   held + ", and no row of the tables' day after " + day.date_text +
+                       " follows to show that day whole: " + download);
   return refusal(request, "",
-                 "holds the rows from " + file_date_text(span.first) + " to " + file_date_text(span.last) +
-                     ", which may not hold the whole tables' day of " + day.date_text + ": download " + download);
+                 held + ", which may not hold the whole tables' day of " + day.date_text + ": " + download);
 }
 
-// "Y" or "N": --daylight-saving, or the rules' answer for the date and the file's State.
-// Refused when the rules cannot give one.
+// "Y" or "N": the rules' answer for the date and the place's keeping of daylight time. With
+// a State in the file, --daylight-saving overrides the rules; without one it says whether the
+// place keeps daylight time, and is the answer itself in a year the rules do not cover.
+// Refused when neither gives one.
 std::variant<std::string, Refusal> daylight_answer(const PredictionFile& file, const ImportRequest& request,
-                                                   const CivilDate& date) {
-  if (!request.daylight_saving.empty()) return request.daylight_saving;
-  const std::optional<std::string> answer = daylight_saving_answer(date, file.state);
+                                                   DaylightKeeping keeping, const CivilDate& date) {
+  const bool told = !request.daylight_saving.empty();
+  if (told && (!file.state.empty() || !daylight_period(date.year))) return request.daylight_saving;
+  const std::optional<std::string> answer = daylight_saving_answer(date, keeping);
   if (!answer) return refusal(request, "", daylight_flag_needed(request, file, date));
   return *answer;
 }
@@ -216,9 +297,21 @@ void add_file_notes(const PredictionFile& file, TablesDay& day) {
   }
 }
 
-// The events as the day's, each with a note when the place's clocks show it in the other
-// clock than the answer's: on the changeover Sundays, or with a --daylight-saving against the
-// rules. "0130 is 0230 daylight time".
+// The event as the navigator names it: "high water", "slack", "maximum flood".
+std::string event_name(EventKind kind) {
+  switch (kind) {
+    case EventKind::high: return "high water";
+    case EventKind::low: return "low water";
+    case EventKind::slack: return "slack";
+    case EventKind::flood: return "maximum flood";
+    case EventKind::ebb: return "maximum ebb";
+  }
+  return "event";
+}
+
+// The events as the day's, each with a note when the place's clocks show it on the other
+// clock than the paper's: on the changeover Sundays, or with a --daylight-saving against the
+// rules. "low water printed 0045 is 0145 by the clock (daylight time)".
 void add_events(const std::vector<StandardEvent>& events, const Clocks& clocks, TablesDay& day) {
   const bool answered_daylight = day.dst_answer == "Y";
   for (const auto& [standard, row] : events) {
@@ -227,12 +320,18 @@ void add_events(const std::vector<StandardEvent>& events, const Clocks& clocks, 
     if (!on_daylight || *on_daylight == answered_daylight) continue;
     const int stored = standard + (answered_daylight ? daylight_hour : 0);
     const int shown = (standard + (*on_daylight ? daylight_hour : 0)) % minutes_per_day;
-    day.notes.push_back(clock_text(stored) + " is " + clock_text(shown) + (*on_daylight ? " daylight" : " standard") +
-                        " time");
+    day.notes.push_back(event_name(row->kind) + " printed " + clock_text(stored) + " is " + clock_text(shown) +
+                        " by the clock (" + (*on_daylight ? "daylight" : "standard") + " time)");
   }
 }
 
 }  // namespace
+
+std::string ImportSummary::line() const {
+  std::string text = head;
+  for (const std::string& note : notes) text += "; " + note;
+  return text;
+}
 
 std::variant<TablesDay, Refusal> find_tables_day(const PredictionFile& file, const ImportRequest& request) {
   const std::variant<FileClock, Refusal> clock = clock_of(file, request);
@@ -246,15 +345,18 @@ std::variant<TablesDay, Refusal> find_tables_day(const PredictionFile& file, con
   day.station_name = record_safe_text(upper(request.station.empty() ? file.station : request.station));
   if (day.station_name.empty()) return refusal(request, "", "names no station: say --station NAME");
 
-  const DateSpan span = date_span(file);
-  const Clocks clocks(file, std::get<FileClock>(clock), request);
-  const std::variant<CivilDate, Refusal> date = day_asked(request, clocks, span);
+  const DaylightKeeping keeping = keeping_of(file, request);
+  const Clocks clocks(std::get<FileClock>(clock), keeping);
+  const std::variant<WholeDays, Refusal> whole = whole_days(file, request, clocks);
+  if (const auto* refused = std::get_if<Refusal>(&whole)) return *refused;
+  const std::variant<CivilDate, Refusal> date = day_asked(request, std::get<WholeDays>(whole));
   if (const auto* refused = std::get_if<Refusal>(&date)) return *refused;
   day.date = std::get<CivilDate>(date);
   day.date_text = tables_date_text(day.date);
-  if (std::optional<Refusal> refused = part_of_day_refusal(file, request, clocks, span, day)) return *refused;
+  if (std::optional<Refusal> refused = part_of_day_refusal(file, request, clocks, std::get<WholeDays>(whole), day))
+    return *refused;
 
-  const std::variant<std::string, Refusal> answer = daylight_answer(file, request, day.date);
+  const std::variant<std::string, Refusal> answer = daylight_answer(file, request, keeping, day.date);
   if (const auto* refused = std::get_if<Refusal>(&answer)) return *refused;
   day.dst_answer = std::get<std::string>(answer);
 
@@ -263,6 +365,12 @@ std::variant<TablesDay, Refusal> find_tables_day(const PredictionFile& file, con
   add_file_notes(file, day);
   add_events(std::get<std::vector<StandardEvent>>(events), clocks, day);
   return day;
+}
+
+std::variant<WholeDays, Refusal> whole_tables_days(const PredictionFile& file, const ImportRequest& request) {
+  const std::variant<FileClock, Refusal> clock = clock_of(file, request);
+  if (const auto* refused = std::get_if<Refusal>(&clock)) return *refused;
+  return whole_days(file, request, Clocks(std::get<FileClock>(clock), keeping_of(file, request)));
 }
 
 std::string typed_value(const PredictionRow& row, ValueUnit unit) {

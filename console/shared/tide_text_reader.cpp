@@ -111,13 +111,13 @@ bool read_span_end(std::string_view text, CivilDate& date, int& minutes) {
 
 // The header's From line, "20250610 03:12 - 20250611 22:40", or none where it has none or it
 // does not read.
-std::optional<FileSpan> span_of(const TideHeader& header) {
+std::optional<HeaderSpan> span_of(const TideHeader& header) {
   const std::string from = header.value_of("From");
   const std::size_t dash = from.find(" - ");
   if (dash == std::string::npos) return std::nullopt;
-  FileSpan span;
-  if (!read_span_end(std::string_view(from).substr(0, dash), span.first_date, span.first_minutes) ||
-      !read_span_end(std::string_view(from).substr(dash + 3), span.last_date, span.last_minutes))
+  HeaderSpan span;
+  if (!read_span_end(std::string_view(from).substr(0, dash), span.first.date, span.first.minutes) ||
+      !read_span_end(std::string_view(from).substr(dash + 3), span.last.date, span.last.minutes))
     return std::nullopt;
   span.line = header.line_of("From");
   return span;

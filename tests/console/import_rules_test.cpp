@@ -19,6 +19,30 @@ namespace {
 
 using console::CivilDate;
 
+// A file of Kelp Harbor on MLLW: a high water at `high` and a low water at `low` minutes of
+// `date`, and a high water at 1200 of the next date, which shows the day whole.
+console::PredictionFile kelp_file(const char* state, console::FileClock clock, const CivilDate& date, int high,
+                                  int low) {
+  console::PredictionFile file;
+  file.station = "Kelp Harbor";
+  file.state = state;
+  file.clock = clock;
+  file.datum = "MLLW";
+  file.rows = {{"line 5", date, high, console::EventKind::high, "9.8", "", "", ""},
+               {"line 6", date, low, console::EventKind::low, "1.2", "", "", ""},
+               {"line 7", console::add_days(date, 1), 720, console::EventKind::high, "9.1", "", "", ""}};
+  return file;
+}
+
+// The import of kelp.txt with --date of `date`.
+console::ImportRequest request_of(const CivilDate& date) {
+  console::ImportRequest request;
+  request.file = "kelp.txt";
+  request.date = console::file_date_text(date);
+  std::replace(request.date.begin(), request.date.end(), '/', '-');
+  return request;
+}
+
 TEST(ImportDates, DayNumbersWeekdaysAndTheTwoWaysOfWritingADate) {
   struct Case {
     CivilDate date;
@@ -175,6 +199,12 @@ TEST(ImportTablesDay, TheDayItsNotesOrTheRefusal) {
        {}},
       {"a --date that is not a date", [](PredictionFile&, ImportRequest& request) { request.date = "2025-02-30"; },
        "kelp.txt: --date 2025-02-30 is not a date of the calendar", {}},
+      {"a row at 0000 of the next date is the next day's, not this one's 2400",
+       [](PredictionFile& file, ImportRequest&) {
+         const console::PredictionRow midnight{"line 7", {2025, 6, 11}, 0, console::EventKind::high, "9.9", "", "", ""};
+         file.rows.insert(file.rows.begin() + 2, midnight);
+       },
+       "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -185,7 +215,8 @@ TEST(ImportTablesDay, TheDayItsNotesOrTheRefusal) {
     file.clock_line = "line 3";
     file.datum = "MLLW";
     file.rows = {{"line 5", {2025, 6, 10}, 190, console::EventKind::high, "9.8", "", "", ""},
-                 {"line 6", {2025, 6, 10}, 585, console::EventKind::low, "1.2", "", "", ""}};
+                 {"line 6", {2025, 6, 10}, 585, console::EventKind::low, "1.2", "", "", ""},
+                 {"line 7", {2025, 6, 11}, 200, console::EventKind::high, "9.6", "", "", ""}};
     ImportRequest request;
     request.file = "kelp.txt";
     c.change(file, request);
@@ -205,6 +236,195 @@ TEST(ImportTablesDay, TheDayItsNotesOrTheRefusal) {
     EXPECT_EQ(day.events[1].hours * 100 + day.events[1].minutes, 945);
     EXPECT_EQ(day.notes, c.notes);
   }
+}
+
+// The day's daylight-saving answer. A file that names no State leaves --daylight-saving to say
+// whether the place keeps daylight time, the rules of the date then giving the answer; a State
+// in the file says it itself, and the flag overrides the answer. The file: two stands of the
+// date and one of the next, in LST.
+TEST(ImportTablesDay, TheDaylightSavingAnswerWithAndWithoutAState) {
+  struct Case {
+    CivilDate date;
+    const char* state;
+    const char* flag;
+    const char* answer;  // or the refusal
+  };
+  const Case cases[] = {
+      {{2025, 6, 10}, "", "Y", "Y"},
+      {{2025, 6, 10}, "", "N", "N"},
+      {{2025, 11, 2}, "", "Y", "N"},  // the autumn Sunday
+      {{2025, 3, 9}, "", "Y", "Y"},   // the spring Sunday
+      {{2025, 3, 8}, "", "Y", "N"},
+      {{1974, 6, 10}, "", "Y", "Y"},  // no rules for the year: the flag is the answer
+      {{1974, 6, 10}, "", "N", "N"},
+      {{2025, 6, 10}, "", "",
+       "kelp.txt: does not say its State, and JUN 10, 2025 may be on daylight saving time: say --daylight-saving Y "
+       "if the place keeps daylight saving time, N if it keeps standard time all year"},
+      {{2025, 6, 10}, "WA", "N", "N"},
+      {{2025, 6, 10}, "HI", "Y", "Y"},
+      {{2025, 6, 10}, "HI", "", "N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(console::file_date_text(c.date) + " State " + c.state + " flag " + c.flag);
+    const console::PredictionFile file = kelp_file(c.state, console::FileClock::standard, c.date, 190, 585);
+    console::ImportRequest request = request_of(c.date);
+    request.daylight_saving = c.flag;
+    const auto found = console::find_tables_day(file, request);
+    const std::string answer = std::holds_alternative<console::TablesDay>(found)
+                                   ? std::get<console::TablesDay>(found).dst_answer
+                                   : std::get<console::Refusal>(found).message;
+    EXPECT_EQ(answer, c.answer);
+  }
+}
+
+// A day before the daylight-saving period, in a file that names no State, needs no
+// --daylight-saving, though the file goes on into the period, where its clock is not known.
+TEST(ImportTablesDay, WithoutAStateADayBeforeTheSummerNeedsNoFlag) {
+  console::PredictionFile file;
+  file.station = "Kelp Harbor";
+  file.clock = console::FileClock::standard_and_daylight;
+  file.datum = "MLLW";
+  file.rows = {{"line 5", {2025, 1, 4}, 190, console::EventKind::high, "9.8", "", "", ""},
+               {"line 6", {2025, 1, 4}, 585, console::EventKind::low, "1.2", "", "", ""},
+               {"line 7", {2025, 1, 5}, 200, console::EventKind::high, "9.6", "", "", ""},
+               {"line 8", {2025, 6, 10}, 200, console::EventKind::low, "0.6", "", "", ""}};
+  console::ImportRequest request;
+  request.file = "kelp.txt";
+  request.date = "2025-01-04";
+  const auto found = console::find_tables_day(file, request);
+  ASSERT_TRUE(std::holds_alternative<console::TablesDay>(found)) << std::get<console::Refusal>(found).message;
+  EXPECT_EQ(std::get<console::TablesDay>(found).dst_answer, "N");
+  EXPECT_EQ(std::get<console::TablesDay>(found).events.size(), 2u);
+
+  // The Saturday before the spring Sunday: the Sunday's rows after 0200 may be daylight time
+  // or not, and are not the Saturday's either way.
+  file.rows = {{"line 5", {2025, 3, 8}, 190, console::EventKind::high, "9.8", "", "", ""},
+               {"line 6", {2025, 3, 8}, 585, console::EventKind::low, "1.2", "", "", ""},
+               {"line 7", {2025, 3, 9}, 210, console::EventKind::high, "9.6", "", "", ""}};
+  file.span = console::HeaderSpan{{{2025, 3, 8}, 190}, {{2025, 3, 9}, 210}, "line 3"};
+  request.date = "2025-03-08";
+  const auto saturday = console::find_tables_day(file, request);
+  ASSERT_TRUE(std::holds_alternative<console::TablesDay>(saturday)) << std::get<console::Refusal>(saturday).message;
+  EXPECT_EQ(std::get<console::TablesDay>(saturday).dst_answer, "N");
+  EXPECT_EQ(std::get<console::TablesDay>(saturday).events.size(), 2u);
+}
+
+// Each row on its clock around the changeovers, and the note of each event that the place's
+// clocks show on the other clock than the paper's. The Sundays of 2025 at a station in
+// Washington: in spring the clocks go from 0200 standard time to 0300 daylight time, in
+// autumn from 0200 daylight time back to 0100 standard time. A file in LST_LDT writes the
+// rows before 0200 on the old clock; one in LST writes standard time throughout.
+TEST(ImportTablesDay, EachRowOnItsClockAtTheChangeovers) {
+  using console::FileClock;
+  struct Case {
+    FileClock clock;
+    CivilDate date;
+    int file_minutes;
+    int standard_minutes;  // -1: not the day's
+    int later_standard;    // of the file's row at 1000, which follows it
+    const char* note;      // "" for none
+  };
+  const CivilDate spring{2025, 3, 9}, autumn{2025, 11, 2};
+  const char* const printed_0259 = "high water printed 0259 is 0159 by the clock (standard time)";
+  const char* const printed_0059 = "high water printed 0059 is 0159 by the clock (daylight time)";
+  const Case cases[] = {
+      {FileClock::standard_and_daylight, spring, 119, 119, 540, printed_0259},
+      {FileClock::standard_and_daylight, spring, 180, 120, 540, ""},
+      {FileClock::standard_and_daylight, autumn, 30, -1, 600, ""},  // 2330 standard time of the Saturday
+      {FileClock::standard_and_daylight, autumn, 119, 59, 600, printed_0059},
+      {FileClock::standard_and_daylight, autumn, 120, 120, 600, ""},
+      {FileClock::standard, spring, 119, 119, 600, printed_0259},
+      {FileClock::standard, spring, 120, 120, 600, ""},
+      {FileClock::standard, autumn, 59, 59, 600, printed_0059},
+      {FileClock::standard, autumn, 60, 60, 600, ""},  // the second 0100, on standard time
+      {FileClock::standard, autumn, 90, 90, 600, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(console::file_date_text(c.date) + (c.clock == FileClock::standard ? " LST " : " LST_LDT ") +
+                 std::to_string(c.file_minutes));
+    const console::PredictionFile file = kelp_file("WA", c.clock, c.date, c.file_minutes, 600);
+    const auto found = console::find_tables_day(file, request_of(c.date));
+    ASSERT_TRUE(std::holds_alternative<console::TablesDay>(found)) << std::get<console::Refusal>(found).message;
+    const console::TablesDay& day = std::get<console::TablesDay>(found);
+    std::vector<int> standard;
+    for (const console::DayEvent& event : day.events) standard.push_back(event.hours * 60 + event.minutes);
+    std::vector<int> expected{c.standard_minutes, c.later_standard};
+    if (c.standard_minutes < 0) expected.erase(expected.begin());
+    EXPECT_EQ(standard, expected);
+    EXPECT_EQ(day.notes, *c.note ? std::vector<std::string>{c.note} : std::vector<std::string>{});
+  }
+}
+
+// The whole days of a file, from its rows and what its header says of them. The file: rows at
+// 0005 of its first date and at the moment of `last`, at a station in Washington.
+TEST(ImportTablesDay, TheWholeDaysOfAFile) {
+  using console::FileClock;
+  using console::FileMoment;
+  struct Case {
+    const char* what;
+    FileClock clock;
+    bool annual;
+    bool header;  // a From line that gives the first and the last row
+    CivilDate first_date;
+    FileMoment last;
+    CivilDate whole_first;  // or the refusal's message
+    CivilDate whole_last;
+  };
+  const Case cases[] = {
+      {"From, standard time: every date", FileClock::standard, false, true, {2025, 6, 10}, {{2025, 6, 11}, 1320},
+       {2025, 6, 10}, {2025, 6, 11}},
+      {"From, daylight time carries the last day into the next date", FileClock::standard_and_daylight, false, true,
+       {2025, 6, 10}, {{2025, 6, 11}, 1320}, {2025, 6, 10}, {2025, 6, 10}},
+      {"From, standard time in November", FileClock::standard_and_daylight, false, true, {2025, 11, 3},
+       {{2025, 11, 4}, 1320}, {2025, 11, 3}, {2025, 11, 4}},
+      {"no From: the last date's row shows the day before whole", FileClock::standard, false, false, {2025, 6, 10},
+       {{2025, 6, 11}, 30}, {2025, 6, 10}, {2025, 6, 10}},
+      {"no From: 0030 daylight time of the next date is still the day's", FileClock::standard_and_daylight, false,
+       false, {2025, 6, 10}, {{2025, 6, 11}, 30}, {2025, 6, 10}, {2025, 6, 9}},
+      {"no From: 0100 daylight time of the next date is the next day's", FileClock::standard_and_daylight, false,
+       false, {2025, 6, 10}, {{2025, 6, 11}, 60}, {2025, 6, 10}, {2025, 6, 10}},
+      {"From, ending the Saturday before the spring Sunday, whose 0100 is still standard time",
+       FileClock::standard_and_daylight, false, true, {2025, 3, 7}, {{2025, 3, 8}, 1320}, {2025, 3, 7}, {2025, 3, 8}},
+      {"From, ending the Saturday before the autumn Sunday, whose 0100 is daylight time",
+       FileClock::standard_and_daylight, false, true, {2025, 10, 31}, {{2025, 11, 1}, 1320}, {2025, 10, 31},
+       {2025, 10, 31}},
+      {"From, ending on the spring Sunday, whose day ends at 0100 daylight time of the Monday",
+       FileClock::standard_and_daylight, false, true, {2025, 3, 8}, {{2025, 3, 9}, 1320}, {2025, 3, 8}, {2025, 3, 8}},
+      {"From, ending on the autumn Sunday, whose day ends at 2400 standard time",
+       FileClock::standard_and_daylight, false, true, {2025, 11, 1}, {{2025, 11, 2}, 1320}, {2025, 11, 1},
+       {2025, 11, 2}},
+      {"an annual file: its year is that of the last row", FileClock::standard_and_daylight, true, true,
+       {2024, 12, 31}, {{2025, 12, 31}, 1320}, {2025, 1, 1}, {2025, 12, 31}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    console::PredictionFile file;
+    file.state = "WA";
+    file.clock = c.clock;
+    file.kind = c.annual ? console::FileKind::annual : console::FileKind::daily;
+    file.rows = {{"line 5", c.first_date, 5, console::EventKind::high, "9.8", "", "", ""},
+                 {"line 6", c.last.date, c.last.minutes, console::EventKind::low, "1.2", "", "", ""}};
+    if (c.header) file.span = console::HeaderSpan{{c.first_date, 5}, c.last, "line 3"};
+    console::ImportRequest request;
+    request.file = "kelp.txt";
+    const auto whole = console::whole_tables_days(file, request);
+    ASSERT_TRUE(std::holds_alternative<console::WholeDays>(whole)) << std::get<console::Refusal>(whole).message;
+    EXPECT_EQ(std::get<console::WholeDays>(whole).first, c.whole_first);
+    EXPECT_EQ(std::get<console::WholeDays>(whole).last, c.whole_last);
+  }
+
+  // A header whose first event the rows do not reach: the file lacks its beginning.
+  console::PredictionFile file;
+  file.clock = FileClock::standard;
+  file.rows = {{"line 5", {2025, 6, 10}, 372, console::EventKind::low, "1.2", "", "", ""}};
+  file.span = console::HeaderSpan{{{2025, 6, 10}, 20}, {{2025, 6, 10}, 372}, "line 3"};
+  console::ImportRequest request;
+  request.file = "kelp.txt";
+  const auto whole = console::whole_tables_days(file, request);
+  ASSERT_TRUE(std::holds_alternative<console::Refusal>(whole));
+  EXPECT_EQ(std::get<console::Refusal>(whole).message,
+            "kelp.txt line 3: From gives the first event at 2025/06/10 00:20, but the rows begin at 2025/06/10 06:12, "
+            "so the file is cut short: download the predictions of 2025/06/10 again");
 }
 
 // A tide text file's header, column line and rows as read, and each refusal with the line it
@@ -280,10 +500,10 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
     EXPECT_EQ(file.rows[0].value, "-1.02");
     EXPECT_EQ(file.kind, console::FileKind::daily);
     ASSERT_TRUE(file.span.has_value());
-    EXPECT_EQ(file.span->first_date, (CivilDate{2025, 6, 10}));
-    EXPECT_EQ(file.span->first_minutes, 372);
-    EXPECT_EQ(file.span->last_date, (CivilDate{2025, 6, 11}));
-    EXPECT_EQ(file.span->last_minutes, 605);
+    EXPECT_EQ(file.span->first.date, (CivilDate{2025, 6, 10}));
+    EXPECT_EQ(file.span->first.minutes, 372);
+    EXPECT_EQ(file.span->last.date, (CivilDate{2025, 6, 11}));
+    EXPECT_EQ(file.span->last.minutes, 605);
     EXPECT_EQ(file.span->line, "line 7");
   }
   for (const char* from : {"From: 20250230 03:12 - 20250611 10:05", "From: 20250610 03:12", "From: 2025061 03:12 - x"}) {
@@ -324,12 +544,19 @@ TEST(ImportTideText, TheHeaderColumnsAndRowsOrTheRefusal) {
   {
     SCOPED_TRACE("a subordinate station, two height columns and the 12-hour clock");
     Lines lines = kelp_harbor;
-    lines.insert(lines.begin() + 3, {"Prediction Type: Subordinate", "ReferencedToStationId: 9447130"});
-    lines[10] = "Date  Day Time Pred(cm) Pred(Ft) High/Low";
-    lines[11] = "2025/06/10 Tue 06:12 PM 247 8.10 H";
+    lines[0] = "Annual Tide Predictions";
+    lines[6] = "From: 20241231 01:35 PM - 20251231 11:47 PM";
+    lines.insert(lines.begin() + 3, {"Prediction Type: Subordinate", "ReferencedToStationId: 9447130", "Comment: none"});
+    lines[11] = "Date  Day Time Pred(cm) Pred(Ft) High/Low";
+    lines[12] = "2025/06/10 Tue 06:12 PM 247 8.10 H";
     const auto read_file = read(lines);
     ASSERT_TRUE(std::holds_alternative<console::PredictionFile>(read_file)) << std::get<console::Refusal>(read_file).message;
     const auto& file = std::get<console::PredictionFile>(read_file);
+    EXPECT_EQ(file.kind, console::FileKind::annual);
+    ASSERT_TRUE(file.span.has_value());
+    EXPECT_EQ(file.span->first, (console::FileMoment{{2024, 12, 31}, 13 * 60 + 35}));
+    EXPECT_EQ(file.span->last, (console::FileMoment{{2025, 12, 31}, 23 * 60 + 47}));
+    EXPECT_EQ(file.span->line, "line 10");
     EXPECT_EQ(file.reference_station, "9447130");
     EXPECT_EQ(file.unit, console::ValueUnit::feet);  // feet where the file has them
     ASSERT_EQ(file.rows.size(), 1u);

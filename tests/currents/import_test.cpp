@@ -45,11 +45,29 @@ const std::vector<Event> june_events{
     {"flood", "2025-06-11 00:48", "1.98"},  {"slack", "2025-06-11 03:30", "0"},
 };
 
-// A winter day on standard time with three slacks and three maxima.
+// A winter day on standard time with three slacks and three maxima, and the next day's first
+// slack, which shows that none of the day is missing.
 const std::vector<Event> january_events{
-    {"slack", "2025-01-04 03:10", "0"},   {"flood", "2025-01-04 06:20", "2.1"}, {"slack", "2025-01-04 09:40", "0"},
-    {"ebb", "2025-01-04 12:55", "-2.6"},  {"slack", "2025-01-04 16:30", "0"},  {"flood", "2025-01-04 19:45", "1.7"},
+    {"slack", "2025-01-04 03:10", "0"},  {"flood", "2025-01-04 06:20", "2.1"}, {"slack", "2025-01-04 09:40", "0"},
+    {"ebb", "2025-01-04 12:55", "-2.6"}, {"slack", "2025-01-04 16:30", "0"},  {"flood", "2025-01-04 19:45", "1.7"},
+    {"slack", "2025-01-05 00:40", "0"},
 };
+
+// The paper of a typed day with an import's summary put under the start's header: the head,
+// then each note (after "; " in the summary line) two columns in, each part within a line.
+std::string paper_with_summary(const std::string& typed_paper, std::size_t header_lines, const std::string& summary) {
+  std::string lines;
+  std::size_t from = 0;
+  for (std::size_t next; (next = summary.find("; ", from)) != std::string::npos; from = next + 2)
+    lines += (from ? "  " : "") + summary.substr(from, next - from) + "\r\n";
+  lines += (from ? "  " : "") + summary.substr(from) + "\r\n";
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < header_lines; ++n) at = typed_paper.find("\r\n", at) + 2;
+  return typed_paper.substr(0, at) + lines + typed_paper.substr(at);
+}
+
+// The setdrift notice and the header over every paper.
+constexpr std::size_t header_lines = 9;
 
 console::ImportRequest request_for(const std::string& file, const std::string& time_zone = "lst_ldt",
                                    const std::string& daylight_saving = "Y") {
@@ -97,7 +115,8 @@ TEST(ImportCurrentDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
       {"a metric file: cm/s made knots to two decimals; the byte order mark an editor may add",
        "\xEF\xBB\xBF" + current_file({{"slack", "2025-01-04 03:10", "0"}, {"flood", "2025-01-04 06:20", "108"},
                      {"slack", "2025-01-04 09:40", "0"}, {"ebb", "2025-01-04 12:55", "-134"},
-                     {"slack", "2025-01-04 16:30", "0"}, {"flood", "2025-01-04 19:45", "87.5"}},
+                     {"slack", "2025-01-04 16:30", "0"}, {"flood", "2025-01-04 19:45", "87.5"},
+                     {"slack", "2025-01-05 00:40", "0"}},
                     "meters, cm/s"),
        request_for("race.json", "lst", ""),
        "JAN 4, 2025\rN\rRACE PASSAGE\r3,10\r9,40\r16,30\r-1,0\r\r6,20\r2.10\rF\r12,55\r2.60\r19,45\r1.70\r-1,0\r0\r\r"
@@ -117,7 +136,26 @@ TEST(ImportCurrentDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        "210\r40\r\r",
        "\"MAR 9, 2025\",\"Y\",\"RACE PASSAGE\",140,\"\",470,\"\",845,\"\",1245,\"\",275,\"F\",1.5,640,2.2,1050,\"\","
        "1.8,1435,\"\",2.4,210,40\r\n",
-       "RACE PASSAGE MAR 9, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json; 0220 is 0120 standard time"},
+       "RACE PASSAGE MAR 9, 2025 daylight saving Y: 4 slacks, 4 maxima from race.json; slack printed 0220 is 0120 by "
+       "the clock (standard time)"},
+      {"the autumn changeover Sunday: N, the slack at 0035 daylight time is the Saturday's, the flood at 0150 the "
+       "Sunday's 0050",
+       current_file({{"slack", "2025-11-02 00:35", "0"}, {"flood", "2025-11-02 01:50", "1.6"},
+                     {"slack", "2025-11-02 04:30", "0"}, {"ebb", "2025-11-02 07:45", "-2.3"},
+                     {"slack", "2025-11-02 10:55", "0"}, {"flood", "2025-11-02 14:10", "1.9"},
+                     {"slack", "2025-11-02 17:20", "0"}, {"ebb", "2025-11-02 20:40", "-2.5"},
+                     {"slack", "2025-11-02 23:50", "0"}, {"flood", "2025-11-03 02:55", "1.7"}}),
+       [] {
+         console::ImportRequest request = request_for("race.json");
+         request.date = "2025-11-02";
+         return request;
+       }(),
+       "NOV 2, 2025\rN\rRACE PASSAGE\r4,30\r10,55\r17,20\r23,50\r\r0,50\r1.6\rF\r7,45\r2.3\r14,10\r1.9\r20,40\r2.5\r\r"
+       "210\r40\r\r",
+       "\"NOV 2, 2025\",\"N\",\"RACE PASSAGE\",270,\"\",655,\"\",1040,\"\",1430,\"\",50,\"F\",1.6,465,2.3,850,\"\","
+       "1.9,1240,\"\",2.5,210,40\r\n",
+       "RACE PASSAGE NOV 2, 2025 daylight saving N: 4 slacks, 4 maxima from race.json; maximum flood printed 0050 is "
+       "0150 by the clock (daylight time)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -137,7 +175,8 @@ TEST(ImportCurrentDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
     ASSERT_FALSE(imported.ran_out) << imported.after_words;
     EXPECT_EQ(imported.status, currents_test::stopped_status);
     EXPECT_EQ(scratch.read_file("BASECURR.DAT"), typed_record);
-    EXPECT_EQ(imported.printout, typed_paper);
+    EXPECT_EQ(imported.printout, paper_with_summary(typed_paper, header_lines, c.summary));
+    EXPECT_EQ(imported.after_words, "setdrift: " + c.summary + "\n");
     // The summary on the banner's first rows, which are empty without an import.
     ASSERT_FALSE(imported.waits.empty());
     EXPECT_EQ(imported.waits[0][0] + imported.waits[0][1], c.summary);
@@ -198,7 +237,9 @@ TEST(ImportCurrentDay, TheSecondaryStationAnswersFromTheImportedDay) {
   scratch.write_file("race.json", current_file(january_events));
   const auto imported = run_import(request_for("race.json", "lst", ""), start + keys + currents_test::quit);
   EXPECT_EQ(imported.status, 0);
-  EXPECT_EQ(imported.printout, typed_paper);
+  EXPECT_EQ(imported.printout,
+            paper_with_summary(typed_paper, header_lines,
+                               "RACE PASSAGE JAN 4, 2025 daylight saving N: 3 slacks, 3 maxima from race.json"));
   EXPECT_NE(typed_paper.find("Set at 0600 is "), std::string::npos) << typed_paper;
   EXPECT_FALSE(scratch.exists("BASECURR.DAT"));
 }
@@ -220,7 +261,7 @@ TEST(ImportCurrentDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
   std::vector<Event> two_floods = january_events;
   two_floods[3].type = "flood";
   std::vector<Event> five_slacks = january_events;
-  five_slacks.insert(five_slacks.end(), {{"slack", "2025-01-04 21:00", "0"}, {"ebb", "2025-01-04 22:00", "-1"},
+  five_slacks.insert(five_slacks.end() - 1, {{"slack", "2025-01-04 21:00", "0"}, {"ebb", "2025-01-04 22:00", "-1"},
                                          {"slack", "2025-01-04 23:00", "0"}});
   const Case cases[] = {
       {"several depths", current_file(two_bins), request_for("race.json", "lst", ""),
@@ -232,16 +273,21 @@ TEST(ImportCurrentDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
       {"no station", current_file(january_events), without(request_for("race.json", "lst", ""), &console::ImportRequest::station),
        "race.json: does not say its station: say --station NAME, as the predictions were asked for"},
       {"a day that may be on daylight time, and no State", current_file(june_events), request_for("race.json", "lst_ldt", ""),
-       "race.json: does not say its State, and JUN 10, 2025 may be on daylight saving time: say --daylight-saving Y or "
-       "N"},
+       "race.json: does not say its State, and JUN 10, 2025 may be on daylight saving time: say --daylight-saving Y if "
+       "the place keeps daylight saving time, N if it keeps standard time all year"},
       {"two floods in a row", current_file(two_floods), request_for("race.json", "lst", ""),
        "race.json prediction 4: two floods in a row in the tables' day of JAN 4, 2025 (the current weakens without "
        "turning), which the day's record cannot hold"},
       {"a fifth slack", current_file(five_slacks), request_for("race.json", "lst", ""),
        "race.json prediction 9: a fifth slack in the tables' day of JAN 4, 2025; the day holds four at most"},
+      {"a file that ends within its last day: no prediction of the next day follows",
+       current_file(std::vector<Event>(january_events.begin(), january_events.end() - 1)),
+       request_for("race.json", "lst", ""),
+       "race.json: holds the rows from 2025/01/04 to 2025/01/04, and no row of the tables' day after JAN 4, 2025 "
+       "follows to show that day whole: download the predictions from 2025/01/04 to 2025/01/05"},
       {"fewer than two maxima",
        current_file({{"slack", "2025-01-04 03:10", "0"}, {"flood", "2025-01-04 06:20", "2.1"},
-                     {"slack", "2025-01-04 09:40", "0"}}),
+                     {"slack", "2025-01-04 09:40", "0"}, {"slack", "2025-01-05 00:40", "0"}}),
        request_for("race.json", "lst", ""), "race.json: 1 maximum in the tables' day of JAN 4, 2025; the day needs two at least"},
       {"a time that does not read", current_file({{"slack", "2025-01-04 03:10", "0"}, {"flood", "2025-01-04 6:20", "2.1"}}),
        request_for("race.json", "lst", ""),

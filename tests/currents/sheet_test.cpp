@@ -98,7 +98,8 @@ struct Event {
   const char* velocity;
 };
 
-// Three January days on standard time, their events alternating slack and maximum.
+// Three January days on standard time, their events alternating slack and maximum, and the
+// first event of the 6th, which shows the 5th whole.
 std::string january_file() {
   const std::vector<Event> events{
       {"slack", "2025-01-03 05:30", "0"},    {"flood", "2025-01-03 08:50", "1.8"}, {"slack", "2025-01-03 12:00", "0"},
@@ -108,7 +109,7 @@ std::string january_file() {
       {"ebb", "2025-01-04 17:45", "-2.0"},   {"slack", "2025-01-04 21:05", "0"},   {"flood", "2025-01-05 00:30", "2.0"},
       {"slack", "2025-01-05 03:50", "0"},    {"ebb", "2025-01-05 07:00", "-2.5"},  {"slack", "2025-01-05 10:20", "0"},
       {"flood", "2025-01-05 13:35", "2.3"},  {"slack", "2025-01-05 17:10", "0"},   {"ebb", "2025-01-05 20:25", "-2.1"},
-      {"slack", "2025-01-05 23:45", "0"},
+      {"slack", "2025-01-05 23:45", "0"},    {"flood", "2025-01-06 03:05", "2.1"},
   };
   std::string text = "{\"current_predictions\":{\"units\":\"feet, knots\",\"cp\":[\n";
   for (std::size_t n = 0; n < events.size(); ++n)
@@ -155,7 +156,8 @@ TEST(CurrentSheet, BeforeTheFirstSlackAndAfterTheLastTheRuleRunsToTheNeighbourin
   // Within the day, at the ebb's maximum.
   EXPECT_EQ(csv_value(sheet.out, "2025-01-04,0430"), drift_row(40, 270, 460, 260, 2.4f));
 
-  // The 5th has no day after it in the file: nothing after its last slack at 2345.
+  // The 6th is not whole in the file (no row of the 7th follows): nothing after the 5th's last
+  // slack at 2345.
   const test_support::SheetRun last = run_sheet(currents::write_current_sheet, import_request("2025-01-05", 1));
   ASSERT_EQ(last.status, 0) << last.errors;
   EXPECT_EQ(csv_value(last.out, "2025-01-05,2400"), ",");

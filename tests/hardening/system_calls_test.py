@@ -35,10 +35,12 @@ OLD_TIDE_DAY = b'"JUN 3, 1991","N","SEATTLE",190,9.8,585,1.2,930,10.6,1300,.4," 
 OLD_TIDE_SECONDARY = b'"PORT BRAVO",146,8.4,641,1.1,886,9.1,1356,.4," "," "\r\n'
 EARLIER_PAPER = b"                          Be courteous; be careful of your wake!!\r\n"
 
-RACE_EVENTS = [("slack", "03:10", "0"), ("flood", "06:20", "2.1"), ("slack", "09:40", "0"),
-               ("ebb", "12:55", "-2.6"), ("slack", "16:30", "0"), ("flood", "19:45", "1.7")]
+# The 4th, and the first slack of the 5th, which shows the 4th whole.
+RACE_EVENTS = [("slack", "04 03:10", "0"), ("flood", "04 06:20", "2.1"), ("slack", "04 09:40", "0"),
+               ("ebb", "04 12:55", "-2.6"), ("slack", "04 16:30", "0"), ("flood", "04 19:45", "1.7"),
+               ("slack", "05 03:35", "0")]
 RACE_JSON = json.dumps({"current_predictions": {"units": "feet, knots", "cp": [
-    {"Type": t, "meanFloodDir": 210, "Bin": "1", "meanEbbDir": 40, "Time": "2025-01-04 " + at, "Depth": "12",
+    {"Type": t, "meanFloodDir": 210, "Bin": "1", "meanEbbDir": 40, "Time": "2025-01-" + at, "Depth": "12",
      "Velocity_Major": float(v)} for t, at, v in RACE_EVENTS]}}).encode()
 KELP_TEXT = ("NOAA/NOS/CO-OPS\nDaily Tide Predictions\nStationName: Kelp Harbor\nState: WA\nStationid: 9440000\n"
              "Prediction Type: Harmonic\nFrom: 20250610 00:20 - 20250611 07:01\nUnits: Feet\nTime Zone: LST_LDT\n"

@@ -68,7 +68,7 @@ grep -q "Y'all BE CAREFUL out there!" "$work/skylevel/PRINTOUT.TXT" || fail "sky
 
 echo "== a day imported from published predictions"
 mkdir -p "$work/import"
-printf 'NOAA/NOS/CO-OPS\nDaily Tide Predictions\nStationName: Kelp Harbor\nState: WA\nUnits: Feet\nTime Zone: LST\nDatum: MLLW\n\nDate Day Time Pred High/Low\n2025/01/04 Sat 06:35 -0.13 L\n2025/01/04 Sat 12:10 9.12 H\n' >"$work/import/kelp.txt"
+printf 'NOAA/NOS/CO-OPS\nDaily Tide Predictions\nStationName: Kelp Harbor\nState: WA\nFrom: 20250104 06:35 - 20250104 12:10\nUnits: Feet\nTime Zone: LST\nDatum: MLLW\n\nDate Day Time Pred High/Low\n2025/01/04 Sat 06:35 -0.13 L\n2025/01/04 Sat 12:10 9.12 H\n' >"$work/import/kelp.txt"
 (cd "$work/import" && printf '%s' "$start_and_exit_skylevel" | "${emulator[@]}" "$stage/bin/skylevel" --import kelp.txt >screen.txt 2>&1) ||
   fail "skylevel --import kelp.txt did not exit 0: $(tail -3 "$work/import/screen.txt")"
 grep -q "^KELP HARBOR JAN 4, 2025 daylight saving N: 2 stands from kelp.txt$" "$work/import/screen.txt" ||

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,19 @@ namespace {
 
 using tides_test::to_menu;
 
-// A tide text file as the service writes it: the header, a blank line, the ragged column
-// line and one tab-separated row per event. `extra` adds header lines (a subordinate's).
+// The moment of a row as the From line writes it: "2025/06/10\tTue\t00:20\t8.10\tH" ->
+// "20250610 00:20"; "2024/12/31 Tue 10:02 PM 9.01 275 H" -> "20241231 10:02 PM".
+std::string from_moment(const std::string& row) {
+  std::istringstream words(row);
+  std::string date, day, time, am_pm;
+  words >> date >> day >> time >> am_pm;
+  date.erase(std::remove(date.begin(), date.end(), '/'), date.end());
+  return date + " " + time + (am_pm == "AM" || am_pm == "PM" ? " " + am_pm : "");
+}
+
+// A tide text file as the service writes it: the header (its From line the first and the last
+// row's), a blank line, the ragged column line and one tab-separated row per event. `extra`
+// adds header lines (a subordinate's).
 std::string tide_file(const std::string& title, const std::string& station, const std::string& state,
                       const std::string& units, const std::string& zone, const std::string& datum,
                       const std::string& columns, const std::vector<std::string>& rows, const std::string& extra = "") {
@@ -24,8 +36,8 @@ std::string tide_file(const std::string& title, const std::string& station, cons
       "NOAA/NOS/CO-OPS\nDisclaimer: These data are based upon the latest information available as of the date of "
       "your request, and may differ from the published tide tables.\n" +
       title + "\nStationName: " + station + " \nState: " + state + " \nStationid: 9440000\n" + extra +
-      "From: 20250101 00:00 - 20251231 23:59\nUnits: " + units + "\nTime Zone: " + zone + "\nDatum: " + datum +
-      "\nInterval Type: High/Low\n\n" + columns + "\n";
+      "From: " + from_moment(rows.front()) + " - " + from_moment(rows.back()) + "\nUnits: " + units +
+      "\nTime Zone: " + zone + "\nDatum: " + datum + "\nInterval Type: High/Low\n\n" + columns + "\n";
   for (const std::string& row : rows) text += row + "\n";
   return text;
 }
@@ -44,6 +56,43 @@ const std::vector<std::string> june_rows{
     "2025/06/10\tTue\t00:20\t8.10\tH", "2025/06/10\tTue\t06:12\t-1.02\tL", "2025/06/10\tTue\t13:05\t7.85\tH",
     "2025/06/10\tTue\t18:40\t3.21\tL", "2025/06/11\tWed\t00:35\t8.44\tH",  "2025/06/11\tWed\t07:01\t-0.90\tL",
 };
+
+// An annual file of 2025 on the AM/PM clock, beginning with the last rows of 2024 as the
+// service's annual files do.
+const std::vector<std::string> annual_rows{
+    "2024/12/31 Tue 01:35 PM 1.20 37 L",   "2024/12/31 Tue 10:02 PM 9.01 275 H", "2025/01/04 Sat 12:15 AM 8.70 265 H",
+    "2025/01/04 Sat 06:35 AM -0.13 -4 L",  "2025/01/04 Sat 12:10 PM 9.12 278 H", "2025/01/04 Sat 06:50 PM 2.05 62 L",
+    "2025/01/05 Sun 12:30 AM 8.90 271 H",  "2025/01/05 Sun 07:20 AM -0.30 -9 L",
+};
+
+std::string annual(const std::vector<std::string>& rows) {
+  return tide_file("Annual Tide Predictions", "Kelp Harbor", "WA", "Feet and Centimeters", "LST_LDT", "MLLW",
+                   annual_columns, rows);
+}
+
+// The file's text up to the line that begins with `row`: a download broken off at a line end.
+std::string cut_before(const std::string& text, const std::string& row) { return text.substr(0, text.find(row)); }
+
+// The summary line as the paper prints it when each part fits a line: the head, then each
+// note (after "; ") two columns in.
+std::vector<std::string> paper_lines_of(const std::string& summary) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t next; (next = summary.find("; ", from)) != std::string::npos; from = next + 2)
+    lines.push_back((from ? "  " : "") + summary.substr(from, next - from));
+  lines.push_back((from ? "  " : "") + summary.substr(from));
+  return lines;
+}
+
+// The paper of a typed day with an import's summary put under the start's header.
+std::string paper_with_summary(const std::string& typed_paper, std::size_t header_lines,
+                               const std::vector<std::string>& summary) {
+  std::string lines;
+  for (const std::string& line : summary) lines += line + "\r\n";
+  std::size_t at = 0;
+  for (std::size_t n = 0; n < header_lines; ++n) at = typed_paper.find("\r\n", at) + 2;
+  return typed_paper.substr(0, at) + lines + typed_paper.substr(at);
+}
 
 test_support::SessionResult run_import(const console::ImportRequest& request, std::string keys) {
   tides_test::sun_calculator_runs = 0;
@@ -67,7 +116,9 @@ console::ImportRequest request_for(const std::string& file, const std::string& d
 // The summary as the first screen shows it, on its top one or two rows.
 std::string summary_shown(const test_support::SessionResult& result) {
   if (result.waits.empty()) return "";
-  return result.waits[0][0] + result.waits[0][1];
+  std::string shown = result.waits[0][0];
+  if (result.waits[0][1].empty()) return shown;
+  return shown + std::string(80 - shown.size(), ' ') + result.waits[0][1];
 }
 
 TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
@@ -78,44 +129,73 @@ TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
     std::string typed;  // option 1's answers for the same day from the printed tables
     std::string record;
     std::string summary;
+    std::vector<std::string> paper_summary;  // when the paper breaks a part of the summary
   };
   const Case cases[] = {
       {"daylight saving: an event before 0100 daylight time is the day before's, one after 2400 the day's",
        daily(june_rows), request_for("kelp-harbor.txt"),
        "JUN 10, 2025\rY\rKELP HARBOR\r5,12\r-1.02\r12,05\r7.85\r17,40\r3.21\r23,35\r8.44\rY\r",
        "\"JUN 10, 2025\",\"Y\",\"KELP HARBOR\",372,-1.02,785,7.85,1120,3.21,1475,8.44,\" \",\" \"\r\n",
-       "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from kelp-harbor.txt"},
+       "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from kelp-harbor.txt", {}},
+      {"a State that keeps daylight time answered N: each stand named on the clock, the head filling its line",
+       daily(june_rows), request_for("kelp-harbor-summer.txt", "", "N"),
+       "JUN 10, 2025\rN\rKELP HARBOR\r5,12\r-1.02\r12,05\r7.85\r17,40\r3.21\r23,35\r8.44\rY\r",
+       "\"JUN 10, 2025\",\"N\",\"KELP HARBOR\",312,-1.02,725,7.85,1060,3.21,1415,8.44,\" \",\" \"\r\n",
+       "KELP HARBOR JUN 10, 2025 daylight saving N: 4 stands from kelp-harbor-summer.txt; low water printed 0512 is "
+       "0612 by the clock (daylight time); high water printed 1205 is 1305 by the clock (daylight time); low water "
+       "printed 1740 is 1840 by the clock (daylight time); high water printed 2335 is 0035 by the clock (daylight "
+       "time)",
+       {}},
       {"three stands on a standard-time day, a State on standard time all year",
        daily({"2025/06/10\tTue\t04:10\t1.90\tH", "2025/06/10\tTue\t11:45\t-0.20\tL",
               "2025/06/10\tTue\t19:30\t2.10\tH"},
              "LST_LDT", "Feet", "HI"),
        request_for("hilo.txt"), "JUN 10, 2025\rN\rKELP HARBOR\r4,10\r1.90\r11,45\r-0.20\r19,30\r2.10\r-1,00\r0\rY\r",
        "\"JUN 10, 2025\",\"N\",\"KELP HARBOR\",250,1.9,705,-.2,1170,2.1,-60,0,\" \",\"NIL\"\r\n",
-       "KELP HARBOR JUN 10, 2025 daylight saving N: 3 stands from hilo.txt"},
+       "KELP HARBOR JUN 10, 2025 daylight saving N: 3 stands from hilo.txt", {}},
       {"the spring changeover Sunday: Y, and the stand before 0200 is named",
        daily({"2025/03/09\tSun\t01:30\t9.10\tH", "2025/03/09\tSun\t08:05\t1.20\tL", "2025/03/09\tSun\t14:20\t8.70\tH",
               "2025/03/09\tSun\t20:40\t0.40\tL", "2025/03/10\tMon\t02:10\t9.30\tH"}),
        request_for("spring.txt"), "MAR 9, 2025\rY\rKELP HARBOR\r1,30\r9.10\r7,05\r1.20\r13,20\r8.70\r19,40\r0.40\rY\r",
        "\"MAR 9, 2025\",\"Y\",\"KELP HARBOR\",150,9.1,485,1.2,860,8.7,1240,.4,\" \",\" \"\r\n",
-       "KELP HARBOR MAR 9, 2025 daylight saving Y: 4 stands from spring.txt; 0230 is 0130 standard time"},
+       "KELP HARBOR MAR 9, 2025 daylight saving Y: 4 stands from spring.txt; high water printed 0230 is 0130 by the "
+       "clock (standard time)",
+       {}},
       {"the autumn changeover Sunday: N, and the stand before 0200 daylight time is named",
        daily({"2025/11/02\tSun\t00:30\t8.80\tH", "2025/11/02\tSun\t01:45\t7.90\tL", "2025/11/02\tSun\t07:50\t9.60\tH",
               "2025/11/02\tSun\t14:05\t0.70\tL", "2025/11/02\tSun\t19:55\t8.20\tH", "2025/11/03\tMon\t02:10\t1.10\tL"}),
        request_for("autumn.txt", "2025-11-02"),
        "NOV 2, 2025\rN\rKELP HARBOR\r0,45\r7.90\r7,50\r9.60\r14,05\r0.70\r19,55\r8.20\rY\r",
        "\"NOV 2, 2025\",\"N\",\"KELP HARBOR\",45,7.9,470,9.6,845,.7,1195,8.2,\" \",\" \"\r\n",
-       "KELP HARBOR NOV 2, 2025 daylight saving N: 4 stands from autumn.txt; 0045 is 0145 daylight time"},
+       "KELP HARBOR NOV 2, 2025 daylight saving N: 4 stands from autumn.txt; low water printed 0045 is 0145 by the "
+       "clock (daylight time)",
+       {}},
+      {"the spring changeover Sunday at a place of no State that keeps daylight saving time",
+       daily({"2025/03/09\tSun\t01:30\t9.10\tH", "2025/03/09\tSun\t08:05\t1.20\tL", "2025/03/09\tSun\t14:20\t8.70\tH",
+              "2025/03/09\tSun\t20:40\t0.40\tL", "2025/03/10\tMon\t02:10\t9.30\tH"},
+             "LST_LDT", "Feet", ""),
+       request_for("spring.txt", "", "Y"),
+       "MAR 9, 2025\rY\rKELP HARBOR\r1,30\r9.10\r7,05\r1.20\r13,20\r8.70\r19,40\r0.40\rY\r",
+       "\"MAR 9, 2025\",\"Y\",\"KELP HARBOR\",150,9.1,485,1.2,860,8.7,1240,.4,\" \",\" \"\r\n",
+       "KELP HARBOR MAR 9, 2025 daylight saving Y: 4 stands from spring.txt; high water printed 0230 is 0130 by the "
+       "clock (standard time)",
+       {}},
+      {"the autumn changeover Sunday at a place of no State that keeps daylight saving time: 0030 daylight time "
+       "is the Saturday's, 0140 the Sunday's 0040",
+       daily({"2025/11/02\tSun\t00:30\t8.80\tH", "2025/11/02\tSun\t01:40\t7.90\tL", "2025/11/02\tSun\t07:50\t9.60\tH",
+              "2025/11/02\tSun\t14:05\t0.70\tL", "2025/11/02\tSun\t19:55\t8.20\tH", "2025/11/03\tMon\t02:10\t1.10\tL"},
+             "LST_LDT", "Feet", ""),
+       request_for("autumn.txt", "2025-11-02", "Y"),
+       "NOV 2, 2025\rN\rKELP HARBOR\r0,40\r7.90\r7,50\r9.60\r14,05\r0.70\r19,55\r8.20\rY\r",
+       "\"NOV 2, 2025\",\"N\",\"KELP HARBOR\",40,7.9,470,9.6,845,.7,1195,8.2,\" \",\" \"\r\n",
+       "KELP HARBOR NOV 2, 2025 daylight saving N: 4 stands from autumn.txt; low water printed 0040 is 0140 by the "
+       "clock (daylight time)",
+       {}},
       {"an annual file on the AM/PM clock, beginning in the year before, feet taken beside the centimetres",
-       tide_file("Annual Tide Predictions", "Kelp Harbor", "WA", "Feet and Centimeters", "LST_LDT", "MLLW",
-                 annual_columns,
-                 {"2024/12/31 Tue 10:02 PM 9.01 275 H", "2025/01/04 Sat 12:15 AM 8.70 265 H",
-                  "2025/01/04 Sat 06:35 AM -0.13 -4 L", "2025/01/04 Sat 12:10 PM 9.12 278 H",
-                  "2025/01/04 Sat 06:50 PM 2.05 62 L", "2025/01/05 Sun 12:30 AM 8.90 271 H",
-                  "2025/01/05 Sun 07:20 AM -0.30 -9 L"}),
-       request_for("annual.txt", "2025-01-04"),
+       annual(annual_rows), request_for("annual.txt", "2025-01-04"),
        "JAN 4, 2025\rN\rKELP HARBOR\r0,15\r8.70\r6,35\r-0.13\r12,10\r9.12\r18,50\r2.05\rY\r",
        "\"JAN 4, 2025\",\"N\",\"KELP HARBOR\",15,8.7,395,-.13,730,9.12,1130,2.05,\" \",\" \"\r\n",
-       "KELP HARBOR JAN 4, 2025 daylight saving N: 4 stands from annual.txt"},
+       "KELP HARBOR JAN 4, 2025 daylight saving N: 4 stands from annual.txt", {}},
       {"a metric file: metres made feet to two decimals",
        daily({"2025/06/10\tTue\t06:12\t-0.31\tL", "2025/06/10\tTue\t13:05\t2.39\tH", "2025/06/10\tTue\t18:40\t1.05\tL",
               "2025/06/11\tWed\t00:35\t2.57\tH", "2025/06/11\tWed\t07:01\t-0.20\tL"},
@@ -123,7 +203,8 @@ TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        request_for("metric.txt"),
        "JUN 10, 2025\rY\rKELP HARBOR\r5,12\r-1.02\r12,05\r7.84\r17,40\r3.44\r23,35\r8.43\rY\r",
        "\"JUN 10, 2025\",\"Y\",\"KELP HARBOR\",372,-1.02,785,7.84,1120,3.44,1475,8.43,\" \",\" \"\r\n",
-       "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from metric.txt; heights converted from metres to feet"},
+       "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from metric.txt; heights converted from metres to feet",
+       {}},
       {"a subordinate station, in standard time, named on the command line",
        tide_file("Daily Tide Predictions", "Gull Cove", "WA", "Feet", "LST", "MLLW", daily_columns,
                  {"2025/01/04\tSat\t02:40\t8.10\tH", "2025/01/04\tSat\t09:01\t0.90\tL", "2025/01/04\tSat\t15:12\t7.40\tH",
@@ -138,7 +219,9 @@ TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
        "JAN 4, 2025\rN\rGULL 'EAST' COVE\r2,40\r8.10\r9,01\r0.90\r15,12\r7.40\r21,30\r1.60\rY\r",
        "\"JAN 4, 2025\",\"N\",\"GULL 'EAST' COVE\",160,8.1,541,.9,912,7.4,1290,1.6,\" \",\" \"\r\n",
        "GULL 'EAST' COVE JAN 4, 2025 daylight saving N: 4 stands from gull.txt; subordinate to SEATTLE: option 3 "
-       "corrects from GULL 'EAST' COVE, not from SEATTLE"},
+       "corrects from GULL 'EAST' COVE, not from SEATTLE",
+       {"GULL 'EAST' COVE JAN 4, 2025 daylight saving N: 4 stands from gull.txt",
+        "  subordinate to SEATTLE: option 3 corrects from GULL 'EAST' COVE, not from", "  SEATTLE"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -157,8 +240,14 @@ TEST(ImportTideDay, TheDayFileAndThePaperOfTheSameDayTypedThroughOptionOne) {
     const auto imported = run_import(c.request, to_menu + "2\r ");
     ASSERT_TRUE(imported.ran_out) << imported.after_words;
     EXPECT_EQ(scratch.read_file("BASESTAT.DAT"), typed_record);
-    EXPECT_EQ(imported.printout, typed_paper);
-    EXPECT_EQ(summary_shown(imported), c.summary);
+    EXPECT_EQ(imported.printout,
+              paper_with_summary(typed_paper, tides_test::printer_header.size(),
+                                 c.paper_summary.empty() ? paper_lines_of(c.summary) : c.paper_summary));
+    // The screen has two rows for it; the paper and the shell take it whole.
+    std::string on_screen = c.summary.substr(0, 160);
+    on_screen.erase(on_screen.find_last_not_of(' ') + 1);
+    EXPECT_EQ(summary_shown(imported), on_screen);
+    EXPECT_EQ(imported.after_words, "skylevel: " + c.summary + "\n");
     // The start question stands below the summary where it always stands.
     EXPECT_EQ(imported.waits[0][2], "Do you want Location, Sunrise and Sunset on printout (Y/N)?");
   }
@@ -210,7 +299,8 @@ TEST(ImportTideDay, TheLongestStationNameTheDayTakesReadsBack) {
   request.station = std::string(255, 'K');
   const auto result = run_import(request, to_menu + "2\r " + tides_test::leave);
   EXPECT_EQ(result.status, 0) << result.after_words;
-  EXPECT_EQ(std::count(result.printout.begin(), result.printout.end(), 'K'), 255) << result.printout;
+  // The import's summary at the head of the paper names the station, and option 2 prints it.
+  EXPECT_EQ(std::count(result.printout.begin(), result.printout.end(), 'K'), 2 * 255) << result.printout;
 }
 
 // The next screens are those of every run: option 5 answers from the imported day, and
@@ -223,8 +313,12 @@ TEST(ImportTideDay, TheProgramThenRunsAsAfterOptionOne) {
   EXPECT_EQ(result.status, 0);
   EXPECT_FALSE(scratch.exists("BASESTAT.DAT"));
   const std::vector<std::string> paper = tides_test::after_header(result);
+  ASSERT_FALSE(paper.empty());
+  EXPECT_EQ(paper.front(), "KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from kelp-harbor.txt");
   EXPECT_NE(std::find(paper.begin(), paper.end(), tides_test::at(32, "Ht. at 1200 = 7.3 ft.")), paper.end())
       << result.printout;
+  EXPECT_EQ(result.after_words,
+            "skylevel: KELP HARBOR JUN 10, 2025 daylight saving Y: 4 stands from kelp-harbor.txt\n");
 }
 
 TEST(ImportTideDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
@@ -274,8 +368,36 @@ TEST(ImportTideDay, EachRefusalSaysWhyAndLeavesTheDayFileAlone) {
       {"a date the file begins after", daily(june_rows), request_for("kelp.txt", "2025-06-09"),
        "kelp.txt: holds the rows from 2025/06/10 to 2025/06/11, which may not hold the whole tables' day of JUN 9, "
        "2025: download the predictions from 2025/06/09 to 2025/06/10"},
+      {"a date before a daily file that begins the year after it", daily({"2024/12/31\tTue\t06:12\t-1.02\tL",
+                                                                        "2025/01/01\tWed\t13:05\t7.85\tH"}),
+       request_for("kelp.txt", "2024-12-30"),
+       "kelp.txt: holds the rows from 2024/12/31 to 2025/01/01, which may not hold the whole tables' day of DEC 30, "
+       "2024: download the predictions of 2024/12/30"},
       {"several whole days and no --date", daily(june_rows, "LST"), request_for("kelp.txt"),
        "kelp.txt: holds the whole tables' days from 2025/06/10 to 2025/06/11: say which with --date YYYY-MM-DD"},
+      {"a download cut off at a line end: the From line's last event is missing",
+       cut_before(daily({"2025/06/10\tTue\t00:05\t1.10\tL", "2025/06/10\tTue\t06:12\t8.90\tH",
+                         "2025/06/10\tTue\t12:10\t0.80\tL", "2025/06/10\tTue\t18:40\t9.40\tH"},
+                        "LST"),
+                  "2025/06/10\tTue\t18:40"),
+       request_for("kelp.txt"),
+       "kelp.txt line 7: From gives the last event at 2025/06/10 18:40, but the rows end at 2025/06/10 12:10, so the "
+       "file is cut short: download the predictions of 2025/06/10 again"},
+      {"a tide text file without a From line that ends within its last day",
+       [] {
+         std::string text = daily({"2025/06/10\tTue\t00:05\t1.10\tL", "2025/06/10\tTue\t06:12\t8.90\tH"}, "LST");
+         const std::size_t from = text.find("From:");
+         return text.erase(from, text.find('\n', from) + 1 - from);
+       }(),
+       request_for("kelp.txt"),
+       "kelp.txt: holds the rows from 2025/06/10 to 2025/06/10, and no row of the tables' day after JUN 10, 2025 "
+       "follows to show that day whole: download the predictions from 2025/06/10 to 2025/06/11"},
+      {"an annual file's rows of the year before", annual(annual_rows), request_for("annual.txt", "2024-12-31"),
+       "annual.txt: is the annual file of 2025: its rows of 2024 are the end of that year only, not the whole tables' "
+       "day of DEC 31, 2024: download the predictions of 2024/12/31"},
+      {"an annual file and no --date: its whole days begin with its year", annual(annual_rows),
+       request_for("annual.txt"),
+       "annual.txt: holds the whole tables' days from 2025/01/01 to 2025/01/05: say which with --date YYYY-MM-DD"},
       {"a year without known daylight-saving rules",
        tide_file("Daily Tide Predictions", "Kelp Harbor", "WA", "Feet", "LST", "MLLW", daily_columns,
                  {"1974/06/10\tMon\t06:12\t-1.02\tL", "1974/06/10\tMon\t13:05\t7.85\tH"}),

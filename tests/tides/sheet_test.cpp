@@ -87,7 +87,7 @@ TEST(TideSheet, EveryRowThatOptionsFiveAndSixAnswerHasTheirFigureToTheCharacter)
 std::string january_file() {
   std::string text =
       "NOAA/NOS/CO-OPS\nDisclaimer: x\nDaily Tide Predictions\nStationName: Kelp Harbor\nState: WA\n"
-      "Stationid: 9440000\nPrediction Type: Harmonic\nFrom: 20250109 00:00 - 20250112 23:59\nUnits: Feet\n"
+      "Stationid: 9440000\nPrediction Type: Harmonic\nFrom: 20250109 02:10 - 20250112 23:50\nUnits: Feet\n"
       "Time Zone: LST\nDatum: MLLW\nInterval Type: High/Low\n\nDate \t\tDay\tTime\tPred\tHigh/Low\n";
   const char* rows[] = {"09\tThu\t02:10\t8.60\tH", "09\tThu\t08:40\t-0.40\tL", "09\tThu\t15:05\t9.10\tH",
                         "09\tThu\t21:30\t2.20\tL", "10\tFri\t03:00\t8.80\tH",  "10\tFri\t09:25\t-0.60\tL",
@@ -101,7 +101,7 @@ std::string january_file() {
 
 console::SheetRequest import_request(const std::string& date, int days) {
   console::SheetRequest request;
-  request.import = console::ImportRequest{"kelp.txt", date, "", "", ""};
+  request.import = console::ImportRequest{"kelp.txt", date, "", "", "", "", ""};
   request.days = days;
   request.csv = true;
   return request;
@@ -150,7 +150,7 @@ TEST(TideSheet, BeforeTheFirstStandAndAfterTheLastTheRuleRunsToTheNeighbouringDa
 std::string june_file() {
   std::string text =
       "NOAA/NOS/CO-OPS\nDisclaimer: x\nDaily Tide Predictions\nStationName: Kelp Harbor\nState: WA\n"
-      "Stationid: 9440000\nPrediction Type: Harmonic\nFrom: 20250609 00:00 - 20250612 23:59\nUnits: Feet\n"
+      "Stationid: 9440000\nPrediction Type: Harmonic\nFrom: 20250609 01:10 - 20250612 09:20\nUnits: Feet\n"
       "Time Zone: LST_LDT\nDatum: MLLW\nInterval Type: High/Low\n\nDate \t\tDay\tTime\tPred\tHigh/Low\n";
   const char* rows[] = {"09\tMon\t01:10\t8.00\tH", "09\tMon\t07:20\t-0.50\tL", "09\tMon\t13:40\t7.50\tH",
                         "09\tMon\t19:30\t3.00\tL", "10\tTue\t01:50\t8.20\tH", "10\tTue\t08:00\t-0.80\tL",
@@ -188,7 +188,7 @@ TEST(TideSheet, ADaylightDayRunsFrom0100To2500AndItsNeighboursStandsOnItsClock) 
   EXPECT_EQ(lines[1], "Daylight saving time, the day from 0100 to 2500");
   const auto imported = tides::import_tide_day(june_file(), *request.import);
   ASSERT_EQ(imported.index(), 0u);
-  EXPECT_EQ(lines[2], std::get<tides::ImportedTideDay>(imported).summary);
+  EXPECT_EQ(lines[2], std::get<tides::ImportedTideDay>(imported).summary.head);
 }
 
 TEST(TideSheet, ADayAPageAndAtADayTheFileDoesNotHoldThePagesBeforeItStand) {
