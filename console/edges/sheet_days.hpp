@@ -17,6 +17,7 @@
 #include "console/edges/program.hpp"
 #include "console/shared/prediction_files.hpp"
 #include "console/shared/sheet_arguments.hpp"
+#include "console/shared/tables_day.hpp"
 
 namespace console {
 
@@ -39,7 +40,7 @@ struct SheetDays {
 
 // The days of the request in the import's file, each imported by `import_day` (the program's
 // import of one day of a file already read) and handed to `write` in turn: --days from
-// --date, or from the file's first day; one day without --date is the one the import takes.
+// --date, or from the file's first whole day; one day without --date is the one the import takes.
 // A day that the import refuses throws StartRefused with its reason, the days before it
 // written.
 template <typename Imported>
@@ -70,9 +71,10 @@ void for_each_sheet_day(
     refused(today);
     date = date_of(std::get<Imported>(today));
   } else {
-    date = std::min_element(predictions.rows.begin(), predictions.rows.end(),
-                            [](const PredictionRow& a, const PredictionRow& b) { return a.date < b.date; })
-               ->date;
+    // The first day that the file holds whole: not an annual file's rows of the year before.
+    const std::variant<WholeDays, Refusal> whole = whole_tables_days(predictions, import);
+    if (const auto* refusal = std::get_if<Refusal>(&whole)) throw StartRefused{refusal->message};
+    date = std::get<WholeDays>(whole).first;
     today = on(date);
   }
   // A day at a time, with the one before and the one after: the memory stays that of three.

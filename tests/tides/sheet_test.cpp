@@ -212,6 +212,28 @@ TEST(TideSheet, ADayAPageAndAtADayTheFileDoesNotHoldThePagesBeforeItStand) {
   EXPECT_NE(sheet.errors.find("JAN 13, 2025"), std::string::npos) << sheet.errors;
 }
 
+// An annual file begins with a few rows of the year before: without --date the days begin
+// with the first whole one, the 1st of January.
+TEST(TideSheet, WithoutADateTheDaysBeginWithTheFilesFirstWholeDay) {
+  test_support::ScratchDirectory folder;
+  std::string annual =
+      "NOAA/NOS/CO-OPS\nAnnual Tide Predictions\nStationName: Kelp Harbor\nState: WA\n"
+      "From: 20241231 13:35 - 20250103 03:45\nUnits: Feet\nTime Zone: LST\nDatum: MLLW\n"
+      "Interval Type: High/Low\n\nDate \t\tDay\tTime\tPred\tHigh/Low\n"
+      "2024/12/31\tTue\t13:35\t1.00\tL\n2024/12/31\tTue\t20:33\t9.00\tH\n";
+  for (const char* row : {"01\tWed\t03:00\t8.80\tH", "01\tWed\t09:25\t-0.60\tL", "01\tWed\t15:50\t9.30\tH",
+                          "01\tWed\t22:20\t2.00\tL", "02\tThu\t03:45\t9.00\tH", "02\tThu\t10:05\t-0.70\tL",
+                          "02\tThu\t16:30\t9.40\tH", "02\tThu\t23:05\t1.80\tL", "03\tFri\t03:45\t9.00\tH"})
+    annual += std::string("2025/01/") + row + "\n";
+  folder.write_file("kelp.txt", annual);
+  console::SheetRequest request = import_request("", 2);
+  request.csv = false;
+  const test_support::SheetRun sheet = run_sheet(tides::write_tide_sheet, request);
+  ASSERT_EQ(sheet.status, 0) << sheet.errors;
+  EXPECT_EQ(sheet.out.substr(0, sheet.out.find('\n')), "Day sheet of KELP HARBOR, JAN 1, 2025");
+  EXPECT_NE(sheet.out.find("\fDay sheet of KELP HARBOR, JAN 2, 2025\n"), std::string::npos);
+}
+
 TEST(TideSheet, RefusalsOfTheFolderAndOfTheSecondaryStation) {
   struct Case {
     const char* what;
