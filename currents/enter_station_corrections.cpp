@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "console/shared/overflow.hpp"
+#include "console/shared/clock_time.hpp"
 #include "console/edges/record_file.hpp"
 #include "currents/options.hpp"
 
@@ -128,7 +128,7 @@ class StationEntry {
   // hours x 60 + minutes as typed: 0,25 -> 25; 1,10 -> 70; 1E+38,0 ends the run with "Overflow".
   float typed_minutes() {
     const std::vector<float> hour_minute = screen_.ask_numbers("", 2);
-    return console::finite_or_overflow(hour_minute[0] * 60 + hour_minute[1]);
+    return console::minutes_of(hour_minute[0], hour_minute[1]);
   }
 
   console::Console& screen_;

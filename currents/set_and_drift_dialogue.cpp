@@ -8,6 +8,7 @@
 
 #include "console/core/format_using.hpp"
 #include "console/core/number_text.hpp"
+#include "console/shared/clock_time.hpp"
 #include "console/shared/overflow.hpp"
 
 namespace currents {
@@ -71,7 +72,7 @@ float ask_time(console::Console& screen, const DriftStation& station) {
   console::print_lines(screen, station.form.time_question);
   const std::vector<float> hour_minute = screen.ask_numbers("", 2);
   // A time past the largest single ends the run before the line is ended.
-  const float t = console::finite_or_overflow(hour_minute[0] * 60 + hour_minute[1]);
+  const float t = console::minutes_of(hour_minute[0], hour_minute[1]);
   screen.end_line();
   return t;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/core/line_device.hpp"
-#include "console/shared/overflow.hpp"
+#include "console/shared/clock_time.hpp"
 #include "console/edges/record_file.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
@@ -30,7 +30,7 @@ constexpr console::PlacedLine low_time_question{1, "   Enter hours, minutes for 
 
 // Hours and minutes as typed, in minutes: (0, 44) -> 44; (-0, 44) -> 44; (-1, 20) -> -40;
 // (1E+38, 0) ends the run with "Overflow".
-float time_difference(const std::vector<float>& typed) { return console::finite_or_overflow(typed[0] * 60 + typed[1]); }
+float time_difference(const std::vector<float>& typed) { return console::minutes_of(typed[0], typed[1]); }
 
 void ask_high_water(console::Console& screen, TideStationCorrection& station) {
   console::print_lines(screen, high_water_heading);

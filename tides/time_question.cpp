@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/core/line_device.hpp"
-#include "console/shared/overflow.hpp"
+#include "console/shared/clock_time.hpp"
 
 namespace tides {
 
@@ -13,7 +13,7 @@ float ask_clock_time(console::Console& screen, const char* example_line) {
   console::print_at(screen, 25, example_line);
   screen.end_line();
   const std::vector<float> typed = screen.ask_numbers("", 2);
-  return console::finite_or_overflow(typed[0] * 60 + typed[1]);
+  return console::minutes_of(typed[0], typed[1]);
 }
 
 }  // namespace tides
