@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "console/edges/record_file.hpp"
+#include "console/shared/day_order.hpp"
+#include "console/shared/time_answer.hpp"
 #include "currents/options.hpp"
 #include "currents/typed_times.hpp"
 
@@ -97,9 +99,9 @@ class BaseDayEntry {
     day_.station_name = console::record_safe_text(screen_.ask_text("            Enter name of BASE station providing data: "));
     console::print_lines(screen_, slack_heading);
     do enter_slacks();
-    while (!confirmed(slacks_confirmation));
+    while (!confirmed(slacks_confirmation, slacks_out_of_order()));
     do enter_maxima();
-    while (!confirmed(maxima_confirmation));
+    while (!confirmed(maxima_confirmation, maxima_out_of_order()));
     do enter_directions();
     while (!confirmed(directions_confirmation));
     write_base_day(file, day_);
@@ -107,6 +109,7 @@ class BaseDayEntry {
 
  private:
   void enter_slacks() {
+    show_order_fault();
     console::print_lines(screen_, first_slack_question);
     enter_event_time(day_.slack_time[1], day_.slack_mark[1], first_slack_absent_below);
     screen_.end_line();
@@ -123,9 +126,10 @@ class BaseDayEntry {
 
   void enter_maxima() {
     screen_.clear_screen();
+    show_order_fault();
     console::print_lines(screen_, maximum_heading);
     console::print_at(screen_, first_max_question);
-    day_.max_time[1] = entered_minutes(ask_clock_time());
+    day_.max_time[1] = entered_minutes(ask_day_time(console::AbsentOffered::no));
     screen_.end_line();
     console::print_at(screen_, first_max_velocity_question);
     day_.max_knots[1] = screen_.ask_number("");
@@ -133,7 +137,7 @@ class BaseDayEntry {
     day_.first_max_sense = console::record_safe_text(screen_.ask_text(""));
     screen_.end_line();
     console::print_at(screen_, second_max_question);
-    day_.max_time[2] = entered_minutes(ask_clock_time());
+    day_.max_time[2] = entered_minutes(ask_day_time(console::AbsentOffered::no));
     screen_.end_line();
     console::print_at(screen_, second_max_velocity_question);
     day_.max_knots[2] = screen_.ask_number("");
@@ -162,25 +166,56 @@ class BaseDayEntry {
     screen_.end_line();
   }
 
-  // Every answer but exactly "N" confirms, "n" and an empty answer included.
-  bool confirmed(std::string_view question) {
+  // Every answer but exactly "N" confirms, "n" and an empty answer included. A section whose
+  // times are out of order is not confirmed: the line that says so is kept for the top of
+  // the section asked again.
+  bool confirmed(std::string_view question, std::string order_fault = {}) {
     console::print_at(screen_, 20, question);
-    return screen_.ask_text("") != "N";
+    if (screen_.ask_text("") == "N") return false;
+    order_fault_ = std::move(order_fault);
+    return order_fault_.empty();
   }
 
-  std::vector<float> ask_clock_time() { return screen_.ask_numbers("", 2); }
+  void show_order_fault() {
+    if (order_fault_.empty()) return;
+    console::print_at(screen_, 1, order_fault_);
+    order_fault_.clear();
+  }
 
-  float entered_minutes(const std::vector<float>& hour_minute) const {
-    return typed_minutes(hour_minute[0], hour_minute[1], day_.dst_answer);
+  std::string slacks_out_of_order() const {
+    return section_order_fault(day_.slack_time, day_.slack_mark, "SLACK");
+  }
+  // Maxima 1 and 2 always occur.
+  std::string maxima_out_of_order() const { return section_order_fault(day_.max_time, day_.max_mark, "Max. current"); }
+
+  // The line for the first present time of the four that is not later than the one before,
+  // or "" when they increase.
+  static std::string section_order_fault(const console::OneBased<float, 4>& times,
+                                         const console::OneBased<std::string, 4>& marks, std::string_view events) {
+    std::array<console::SectionTime, 4> section;
+    for (std::size_t n = 1; n <= 4; ++n)
+      if (marks[n] != no_event) section[n - 1] = times[n];
+    const auto fault = console::first_out_of_order(section);
+    return fault ? console::out_of_order_line(*fault, events) : std::string();
+  }
+
+  // A time of the tables' day, 0,00 to 23,59, asked again until it is one; -1,0 where offered.
+  console::ClockTime ask_day_time(console::AbsentOffered absent) {
+    return console::ask_checked_time(screen_, console::HoursAllowed::within_day, absent);
+  }
+
+  float entered_minutes(const console::ClockTime& time) const {
+    return typed_minutes(time.hours, time.minutes, day_.dst_answer);
   }
 
   void enter_event_time(float& time, std::string& mark, float absent_below) {
-    const std::vector<float> hour_minute = ask_clock_time();
-    set_typed_event(time, mark, hour_minute[0], hour_minute[1], day_.dst_answer, absent_below);
+    const console::ClockTime typed = ask_day_time(console::AbsentOffered::yes);
+    set_typed_event(time, mark, typed.hours, typed.minutes, day_.dst_answer, absent_below);
   }
 
   console::Console& screen_;
   CurrentBaseDay& day_;
+  std::string order_fault_;  // why the section is asked again, shown at its top
 };
 
 }  // namespace

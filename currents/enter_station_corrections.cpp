@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "console/shared/clock_time.hpp"
+#include "console/shared/time_answer.hpp"
 #include "console/edges/record_file.hpp"
 #include "currents/options.hpp"
 
@@ -125,10 +125,12 @@ class StationEntry {
   // A double quote cannot stand inside a record's text, so it is kept as an apostrophe.
   std::string typed_text() { return console::record_safe_text(screen_.ask_text("")); }
 
-  // hours x 60 + minutes as typed: 0,25 -> 25; 1,10 -> 70; 1E+38,0 ends the run with "Overflow".
+  // A time difference, hours x 60 + minutes: 0,25 -> 25; 1,10 -> 70. Both are typed
+  // positive, whole and minutes below 60, since the sign's own answer gives the direction;
+  // else asked again. 1E+38,0 ends the run with "Overflow".
   float typed_minutes() {
-    const std::vector<float> hour_minute = screen_.ask_numbers("", 2);
-    return console::minutes_of(hour_minute[0], hour_minute[1]);
+    const console::ClockTime typed = console::ask_checked_time(screen_, console::HoursAllowed::any);
+    return console::minutes_of(typed.hours, typed.minutes);
   }
 
   console::Console& screen_;

@@ -8,7 +8,7 @@
 
 #include "console/core/format_using.hpp"
 #include "console/core/number_text.hpp"
-#include "console/shared/clock_time.hpp"
+#include "console/shared/time_answer.hpp"
 #include "console/shared/overflow.hpp"
 
 namespace currents {
@@ -65,14 +65,15 @@ void show_less_than_least_drift(console::Console& screen, const DriftForm& form,
 }
 
 // The question screen: the station (the date above it where the form says so), the time
-// question and its answer, hour x 60 + minute, unchecked.
+// question and its answer, hour x 60 + minute: asked again for minutes of 60 or more, a
+// negative number or one not whole; hours past 23 are a time of a daylight day (2410).
 float ask_time(console::Console& screen, const DriftStation& station) {
   if (station.form.date_above_name) console::print_at(screen, screen_name_column, station.date_text);
   console::print_at(screen, screen_name_column, station.station_name);
   console::print_lines(screen, station.form.time_question);
-  const std::vector<float> hour_minute = screen.ask_numbers("", 2);
+  const console::ClockTime typed = console::ask_checked_time(screen, console::HoursAllowed::any);
   // A time past the largest single ends the run before the line is ended.
-  const float t = console::minutes_of(hour_minute[0], hour_minute[1]);
+  const float t = console::minutes_of(typed.hours, typed.minutes);
   screen.end_line();
   return t;
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "console/core/line_device.hpp"
-#include "console/shared/clock_time.hpp"
+#include "console/shared/time_answer.hpp"
 #include "console/edges/record_file.hpp"
 #include "tides/options.hpp"
 #include "tides/tide_files.hpp"
@@ -28,9 +28,13 @@ constexpr std::array<console::PlacedLine, 2> low_water_heading{{
 constexpr console::PlacedLine low_time_question{1, "   Enter hours, minutes for LO Tide time Corr., e.g. 0,56"};
 // clang-format on
 
-// Hours and minutes as typed, in minutes: (0, 44) -> 44; (-0, 44) -> 44; (-1, 20) -> -40;
-// (1E+38, 0) ends the run with "Overflow".
-float time_difference(const std::vector<float>& typed) { return console::minutes_of(typed[0], typed[1]); }
+// A time difference in minutes: 0,44 -> 44; -0,44 -> 44. Both numbers are typed positive,
+// whole and minutes below 60, since the sign's own answer gives the direction; else asked
+// again. 1E+38,0 ends the run with "Overflow".
+float time_difference(console::Console& screen) {
+  const console::ClockTime typed = console::ask_checked_time(screen, console::HoursAllowed::any);
+  return console::minutes_of(typed.hours, typed.minutes);
+}
 
 void ask_high_water(console::Console& screen, TideStationCorrection& station) {
   console::print_lines(screen, high_water_heading);
@@ -38,7 +42,7 @@ void ask_high_water(console::Console& screen, TideStationCorrection& station) {
       console::record_safe_text(screen.ask_text("    Enter + or - for Time Corr. for HI tide", console::QuestionMark::none));
   screen.end_line();
   console::print_at(screen, high_time_question);
-  station.high_time_corr = time_difference(screen.ask_numbers("", 2));
+  station.high_time_corr = time_difference(screen);
   screen.end_line();
   station.high_height_sign = console::record_safe_text(
       screen.ask_text("  Enter sign (+ or * or -) of HI Tide ht. Corr.  ", console::QuestionMark::none));
@@ -55,7 +59,7 @@ void ask_low_water(console::Console& screen, TideStationCorrection& station) {
       screen.ask_text("   Enter sign + or - for Time Corr. for LO Tide ", console::QuestionMark::none));
   screen.end_line();
   console::print_at(screen, low_time_question);
-  station.low_time_corr = time_difference(screen.ask_numbers("", 2));
+  station.low_time_corr = time_difference(screen);
   screen.end_line();
   station.low_height_sign = console::record_safe_text(
       screen.ask_text("  Enter sign (+ or * or -) of LO Tide ht. Corr. ", console::QuestionMark::none));

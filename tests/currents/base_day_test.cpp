@@ -26,9 +26,9 @@ TEST(EnterBaseDay, WritesTheTwentyFourFieldsAsTyped) {
   };
   const Case cases[] = {
       {"daylight saving, fourth slack absent", narrows_keys, std::string(currents_test::narrows_day)},
-      {"first slack just after midnight, second absent for an hour of 0, first maximum at -60",
-       "1\rD2\rN\rS2\r0,25\r0,25\r23,30\r-1,0\r\r-1,0\r1.5\rF\r6,00\r2\r-1,0\r0\r-1,0\r0\r\r5\r185\r\r",
-       "\"D2\",\"N\",\"S2\",25,\"\",0,\"NIL\",1410,\"\",0,\"NIL\",-60,\"F\",1.5,360,2,0,\"NIL\",0,0,\"NIL\",0,5,185\r\n"},
+      {"first slack just after midnight, second absent for an hour of 0, first maximum's -1,0 asked again",
+       "1\rD2\rN\rS2\r0,25\r0,25\r23,30\r-1,0\r\r-1,0\r0,30\r1.5\rF\r6,00\r2\r-1,0\r0\r-1,0\r0\r\r5\r185\r\r",
+       "\"D2\",\"N\",\"S2\",25,\"\",0,\"NIL\",1410,\"\",0,\"NIL\",30,\"F\",1.5,360,2,0,\"NIL\",0,0,\"NIL\",0,5,185\r\n"},
       {"daylight saving past midnight; absent events lose the added hour",
        "1\rD3\rY\rS3\r-1,0\r6,10\r12,20\r23,30\r\r9,00\r.5\rE\r15,15\r1\r-1,0\r0\r-1,0\r0\r\r90\r270\r\r",
        "\"D3\",\"Y\",\"S3\",0,\"NIL\",430,\"\",800,\"\",1470,\"\",600,\"E\",.5,975,1,0,\"NIL\",0,0,\"NIL\",0,90,270\r\n"},

@@ -110,16 +110,13 @@ TEST(BaseDayEntry, RecordLineOfTheDay) {
        "\"D\",\"N\",\"BAY\",190,9.8,585,1.2,930,10.6,-60,0,\" \",\"NIL\"\r\n"},
       {"both absent, daylight saving", "Y\rBAY\r" + stands("0,5\r-.5", "6,40\r7", "-1,0\r0", "-1,0\r0"),
        "\"D\",\"Y\",\"BAY\",65,-.5,460,7,-60,0,-60,0,\"NIL\",\"NIL\"\r\n"},
-      // All three of hours < 0, minutes < 1 and height < 1 are needed to mark a stand absent.
-      {"-1,0 with a height and -1,30 occur", "Y\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "-1,0\r2.5", "-1,30\r0"),
-       "\"D\",\"Y\",\"BAY\",250,9.8,645,1.2,0,2.5,30,0,\" \",\" \"\r\n"},
-      {"-1,1 with height 0 and -1,0 with height 1 occur: each must be below 1",
-       "Y\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "-1,1\r0", "-1,0\r1"),
-       "\"D\",\"Y\",\"BAY\",250,9.8,645,1.2,1,0,0,1,\" \",\" \"\r\n"},
-      {"0,0 with height 0 occurs: the hours must be below 0", "N\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "15,30\r10.6", "0,0\r0"),
-       "\"D\",\"N\",\"BAY\",190,9.8,585,1.2,930,10.6,0,0,\" \",\" \"\r\n"},
-      {"stands 1 and 2 are never absent", "N\rBAY\r" + stands("-1,0\r0", "-1,0\r0", "-1,0\r0", "-1,0\r0"),
-       "\"D\",\"N\",\"BAY\",-60,0,-60,0,-60,0,-60,0,\"NIL\",\"NIL\"\r\n"},
+      // A time other than -1,0 that is negative is asked again, and -1,0 only for stands 3 and 4.
+      {"-1,1 and -1,30 asked again", "Y\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "-1,1\r-1,0\r0", "-1,30\r-1,0\r0"),
+       "\"D\",\"Y\",\"BAY\",250,9.8,645,1.2,-60,0,-60,0,\"NIL\",\"NIL\"\r\n"},
+      {"a first stand at 0000 and a fourth of height 0", "N\rBAY\r" + stands("0,0\r0", "9,45\r1.2", "15,30\r10.6", "20,0\r0"),
+       "\"D\",\"N\",\"BAY\",0,0,585,1.2,930,10.6,1200,0,\" \",\" \"\r\n"},
+      {"stands 1 and 2 are never absent: -1,0 asked again", "N\rBAY\r" + stands("-1,0\r0,5\r-.5", "-1,0\r6,40\r7", "-1,0\r0", "-1,0\r0"),
+       "\"D\",\"N\",\"BAY\",5,-.5,400,7,-60,0,-60,0,\"NIL\",\"NIL\"\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
