@@ -166,12 +166,12 @@ class BaseDayEntry {
     screen_.end_line();
   }
 
-  // Every answer but exactly "N" confirms, "n" and an empty answer included. A section whose
-  // times are out of order is not confirmed: the line that says so is kept for the top of
-  // the section asked again.
+  // An answer that begins with N or n asks the section again; any other, an empty one
+  // included, confirms it. A section whose times are out of order is not confirmed: the line
+  // that says so is kept for the top of the section asked again.
   bool confirmed(std::string_view question, std::string order_fault = {}) {
     console::print_at(screen_, 20, question);
-    if (screen_.ask_text("") == "N") return false;
+    if (console::answers_no(screen_.ask_text(""))) return false;
     order_fault_ = std::move(order_fault);
     return order_fault_.empty();
   }

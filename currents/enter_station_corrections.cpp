@@ -37,7 +37,7 @@ constexpr console::PlacedLine ebb_factor_question{20, "Enter velocity factor for
 constexpr console::PlacedLine flood_direction_question{23, "Enter TRUE direction of FLOOD current."};
 constexpr console::PlacedLine ebb_direction_question{23, "Enter TRUE direction of EBB current."};
 
-// A station's own maximum: the question (at 18), then the maximum (at 20) unless it is "N".
+// A station's own maximum: the question (at 18), then the maximum (at 20) unless it is no.
 constexpr std::string_view flood_maximum_question = "Do the tables show a max. FLOOD current? (Y/N)";
 constexpr std::string_view flood_maximum = "Enter the max. FLOOD current for this station";
 constexpr std::string_view ebb_maximum_question = "Do the tables show a max. EBB current? (Y/N)";
@@ -109,11 +109,11 @@ class StationEntry {
     station_.ebb_direction = screen_.ask_number("");
   }
 
-  // 0 knots for exactly "N" (the station has no maximum of its own); any other answer, "n"
-  // included, asks for the maximum.
+  // 0 knots for an answer beginning with N or n (the station has no maximum of its own); any
+  // other, an empty one included, asks for the maximum.
   float station_maximum(std::string_view question, std::string_view maximum_question) {
     console::print_at(screen_, 18, question);
-    const bool none = screen_.ask_text("") == "N";
+    const bool none = console::answers_no(screen_.ask_text(""));
     screen_.end_line();
     if (none) return 0;
     console::print_at(screen_, 20, maximum_question);

@@ -119,7 +119,7 @@ void enter_tide_day(TidesState& state) {
     ask_stands(screen, day, order_fault);
     screen.end_line();
     const std::string answer = screen.ask_text("        ARE THESE DATA CORRECT (Y/N) ");
-    if (answer == "N" || answer == "n") {
+    if (console::answers_no(answer)) {
       order_fault.clear();
       continue;
     }

@@ -170,7 +170,8 @@ TEST(EnterBaseDay, EachConfirmationRepeatsOnlyItsOwnSection) {
   const std::string keys =
       "1\rOCT 1\ry\rYES\rN\rPORT\r"
       "1,00\r7,00\r13,00\r-1,0\rN\r"                 // slacks again, on the same screen
-      "1,00\r7,00\r13,00\r21,44\rn\r"                // "n" confirms
+      "1,00\r7,00\r13,00\r-1,0\rno\r"                // "no" as well
+      "1,00\r7,00\r13,00\r21,44\rX\r"                // any other answer confirms
       "4,00\r1\rF\r10,00\r1.2\r-1,0\r0\r-1,0\r0\rN\r"  // maxima again, on a cleared screen
       "4,10\r1.1\rF\r10,10\r1.3\r16,10\r1.4\r-1,0\r0\r\r"
       "10\r190\rN\r"                                 // directions again

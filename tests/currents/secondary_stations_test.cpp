@@ -32,7 +32,7 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
   const std::string keys =
       "4\r"
       "GULL PASSAGE\r-\r0,25\r+\r1,10\r-\r0,15\r+\r0,40\r1.2\rN\r1.5\rY\r2.5\r95\r280\r"
-      "KELP \"NORTH\"\rx\"\r1,00\r\r0,5\r+\r2,00\r\r0,0\r.8\rn\r3\r.9\rN\r10\r190\r"
+      "KELP \"NORTH\"\rx\"\r1,00\r\r0,5\r+\r2,00\r\r0,0\r.8\ry\r3\r.9\rno\r10\r190\r"
       "0\r";
   const auto result = run_setdrift(start + keys + quit);
   ASSERT_FALSE(result.ran_out);
@@ -376,13 +376,14 @@ TEST(PrintSecondaryDay, NotOnFileAsksAgainAndMReturnsToTheMenu) {
   test_support::ScratchDirectory scratch;
   scratch.write_file("CURRSTAT.DAT", gull_passage);
   scratch.write_file("BASECURR.DAT", august_day);
-  const auto result = run_setdrift(start + "3\rGULL\r\rGULLS\rN\rGULL P\rM\r" + quit);
+  const auto result = run_setdrift(start + "3\rGULL\r\rGULLS\rN\rGULLS\rno\rGULL P\rM\r" + quit);
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
   const test_support::Rows& not_on_file = test_support::find_wait(result, 1, at(26, "THAT ONE'S NOT ON FILE!"));
   EXPECT_EQ(not_on_file[0], at(25, " THAT ONE'S NOT ON FILE!")) << test_support::show_rows(not_on_file);
   EXPECT_EQ(not_on_file[4], at(20, "Enter the NAME of 2ndary Station in CAPS."));
-  // "N" asks for the name again on a cleared screen, without looking for the one refused.
+  // "N" (and "no") asks for the name again on a cleared screen, without looking for the one
+  // refused.
   expect_screen(test_support::wait_after(result, test_support::wait_number(result, 6, "? GULLS")), option_3_name_question);
   const test_support::Rows& confirm = test_support::find_wait(result, 6, "? GULLS");
   EXPECT_EQ(confirm[6], at(25, "Is this OK (Y/N)?")) << test_support::show_rows(confirm);

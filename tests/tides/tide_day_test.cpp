@@ -131,10 +131,11 @@ TEST(BaseDayEntry, RecordLineOfTheDay) {
 
 TEST(BaseDayEntry, DaylightSavingAnswerAndConfirmationLoops) {
   test_support::ScratchDirectory scratch;
-  // "y" is refused and asks the date again; "n" at the end asks the stands again only;
+  // "y" is refused and asks the date again; "n" or "NO" at the end asks the stands again only;
   // "X" accepts the day.
   const std::string keys = to_menu + "1\rFIRST DATE\ry\rMAY 1\rN\rPORT\r" +
                            stands("1,0\r1", "7,0\r9", "13,0\r1", "19,0\r9") + "n\r" +
+                           stands("3,0\r3", "9,0\r7", "15,0\r3", "21,0\r7") + "NO\r" +
                            stands("2,0\r2", "8,0\r8", "14,0\r2", "20,0\r8") + "X\r";
   const auto result = run_skylevel(keys);
   EXPECT_TRUE(result.ran_out);
