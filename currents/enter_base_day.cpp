@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "console/edges/record_file.hpp"
+#include "console/shared/checked_numbers.hpp"
 #include "console/shared/day_order.hpp"
 #include "console/shared/time_answer.hpp"
 #include "currents/options.hpp"
@@ -74,6 +75,9 @@ constexpr std::array<console::PlacedLine, 2> direction_heading{{
 constexpr console::PlacedLine flood_direction_question{15, " Enter true direction of FLOOD current (nnn) degrees."};
 constexpr console::PlacedLine ebb_direction_question{15, " Enter true direction of EBB current (nnn) degrees."};
 
+// Under a flood or ebb answer other than F or E (f and e are taken as the capitals).
+constexpr std::string_view not_a_sense = "Type F for a flood or E for an ebb.";
+
 // The confirmation after each section, at column 20.
 constexpr std::string_view slacks_confirmation = "ARE THESE DATA CORRECT? (Y/N)";
 constexpr std::string_view maxima_confirmation = "Are these data correct? (Y/N)";
@@ -132,26 +136,26 @@ class BaseDayEntry {
     day_.max_time[1] = entered_minutes(ask_day_time(console::AbsentOffered::no));
     screen_.end_line();
     console::print_at(screen_, first_max_velocity_question);
-    day_.max_knots[1] = screen_.ask_number("");
+    day_.max_knots[1] = ask_velocity();
     console::print_at(screen_, first_max_sense_question);
-    day_.first_max_sense = console::record_safe_text(screen_.ask_text(""));
+    day_.first_max_sense = ask_sense();
     screen_.end_line();
     console::print_at(screen_, second_max_question);
     day_.max_time[2] = entered_minutes(ask_day_time(console::AbsentOffered::no));
     screen_.end_line();
     console::print_at(screen_, second_max_velocity_question);
-    day_.max_knots[2] = screen_.ask_number("");
+    day_.max_knots[2] = ask_velocity();
     screen_.end_line();
     console::print_lines(screen_, third_max_question);
     enter_event_time(day_.max_time[3], day_.max_mark[3], later_event_absent_below);
     screen_.end_line();
     console::print_lines(screen_, third_max_velocity_question);
-    day_.max_knots[3] = screen_.ask_number("");
+    day_.max_knots[3] = ask_velocity();
     screen_.end_line();
     console::print_lines(screen_, fourth_max_question);
     enter_event_time(day_.max_time[4], day_.max_mark[4], later_event_absent_below);
     console::print_lines(screen_, fourth_max_velocity_question);
-    day_.max_knots[4] = screen_.ask_number("");
+    day_.max_knots[4] = ask_velocity();
     screen_.end_line();
   }
 
@@ -159,10 +163,10 @@ class BaseDayEntry {
     screen_.clear_screen();
     console::print_lines(screen_, direction_heading);
     console::print_at(screen_, flood_direction_question);
-    day_.flood_direction = screen_.ask_number("");
+    day_.flood_direction = ask_direction();
     screen_.end_line();
     console::print_at(screen_, ebb_direction_question);
-    day_.ebb_direction = screen_.ask_number("");
+    day_.ebb_direction = ask_direction();
     screen_.end_line();
   }
 
@@ -197,6 +201,20 @@ class BaseDayEntry {
       if (marks[n] != no_event) section[n - 1] = times[n];
     const auto fault = console::first_out_of_order(section);
     return fault ? console::out_of_order_line(*fault, events) : std::string();
+  }
+
+  // Knots of 0 or more; degrees true of 0 to 360.
+  float ask_velocity() { return console::ask_checked_number(screen_, "", console::velocity_fault); }
+  float ask_direction() { return console::ask_checked_number(screen_, "", console::direction_fault); }
+
+  // "F" or "E", "f" and "e" taken as the capitals; any other answer asked again.
+  std::string ask_sense() {
+    std::string sense = console::ask_until_sound(
+        screen_, [this] { return screen_.ask_text(""); },
+        [](const std::string& answer) {
+          return answer == "F" || answer == "E" || answer == "f" || answer == "e" ? std::string_view() : not_a_sense;
+        });
+    return sense == "f" ? "F" : sense == "e" ? "E" : sense;
   }
 
   // A time of the tables' day, 0,00 to 23,59, asked again until it is one; -1,0 where offered.

@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "console/shared/checked_numbers.hpp"
 #include "console/shared/time_answer.hpp"
 #include "console/edges/record_file.hpp"
 #include "currents/options.hpp"
@@ -95,18 +96,18 @@ class StationEntry {
     screen_.clear_screen();
     screen_.move_cursor(5, 25);
     console::print_at(screen_, flood_factor_question);
-    station_.flood_factor = screen_.ask_number("");
+    station_.flood_factor = console::ask_checked_number(screen_, "", console::ratio_fault);
     screen_.end_line();
     station_.flood_max_knots = station_maximum(flood_maximum_question, flood_maximum);
     console::print_at(screen_, ebb_factor_question);
-    station_.ebb_factor = screen_.ask_number("");
+    station_.ebb_factor = console::ask_checked_number(screen_, "", console::ratio_fault);
     screen_.end_line();
     station_.ebb_max_knots = station_maximum(ebb_maximum_question, ebb_maximum);
     console::print_at(screen_, flood_direction_question);
-    station_.flood_direction = screen_.ask_number("");
+    station_.flood_direction = console::ask_checked_number(screen_, "", console::direction_fault);
     screen_.end_line();
     console::print_at(screen_, ebb_direction_question);
-    station_.ebb_direction = screen_.ask_number("");
+    station_.ebb_direction = console::ask_checked_number(screen_, "", console::direction_fault);
   }
 
   // 0 knots for an answer beginning with N or n (the station has no maximum of its own); any
@@ -117,7 +118,7 @@ class StationEntry {
     screen_.end_line();
     if (none) return 0;
     console::print_at(screen_, 20, maximum_question);
-    const float knots = screen_.ask_number("");
+    const float knots = console::ask_checked_number(screen_, "", console::velocity_fault);
     screen_.end_line();
     return knots;
   }

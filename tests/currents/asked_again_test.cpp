@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "console/shared/clock_time.hpp"
+#include "console/shared/checked_numbers.hpp"
+#include "currents/station_listing.hpp"
 #include "currents_session.hpp"
 
 namespace {
@@ -119,6 +121,151 @@ TEST(AskedAgain, TheTimeOfASetAndDrift) {
     const std::vector<std::string> paper = currents_test::printout_between(result);
     ASSERT_FALSE(paper.empty());
     EXPECT_EQ(paper.back(), c.paper);
+  }
+}
+
+TEST(AskedAgain, AFloodOrEbbIsFOrE) {
+  struct Case {
+    std::string typed;
+    bool refused;  // then asked again, and E typed
+    char stored;
+  };
+  const Case cases[] = {{"e", false, 'E'}, {"f", false, 'F'}, {"EBB", true, 'E'}, {"X", true, 'E'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    test_support::ScratchDirectory scratch;
+    std::string keys = narrows_keys;
+    keys.replace(keys.find("E\r7,30"), 1, c.typed + (c.refused ? "\rE" : ""));
+    const auto result = run_setdrift(start + keys + currents_test::stop);
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(shown_together(result, {"? " + c.typed, "Type F for a flood or E for an ebb.", "?"}), c.refused);
+    std::string day(currents_test::narrows_day);
+    day[day.find("\"E\"") + 1] = c.stored;
+    EXPECT_EQ(scratch.read_file("BASECURR.DAT"), day);
+  }
+}
+
+// A day file whose sense is neither F nor E is a day that does not read whole: no set of 000.
+TEST(AskedAgain, ADayFileOfNoSenseIsNoDay) {
+  struct Case {
+    const char* option;
+    std::string base;
+    std::string secondary;
+    std::string fault;
+  };
+  const std::string base_of_sense_x =
+      "\"AUG 12, 1990\",\"N\",\"ADMIRALTY\",240,\"\",630,\"\",1000,\"\",1400,\"\",430,\"X\",2,820,2.4,1200,\"\",1.5,0,"
+      "\"NIL\",0,65,245\r\n";
+  const std::string sound_base = typed_before(base_of_sense_x, "X", "F").erase(base_of_sense_x.find('X') + 1, 1);
+  const std::string secondary_of_sense_flood =
+      "\"GULL PASSAGE\",\"FLOOD\",215,\"\",615,\"\",975,\"\",1385,\"\",500,2.4,860,2.5,1270,\"\",1.8,40,\"NIL\",0,95,"
+      "280\r\n";
+  const Case cases[] = {
+      {"2", base_of_sense_x, "", "BASECURR.DAT line 1: field 13 (first maximum's sense): 'X' is not F or E"},
+      {"5", base_of_sense_x, "", "BASECURR.DAT line 1: field 13 (first maximum's sense): 'X' is not F or E"},
+      {"6", sound_base, secondary_of_sense_flood,
+       "SECCURR.DAT line 1: field 2 (first maximum's sense): 'FLOOD' is not F or E"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.option);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", c.base);
+    if (!c.secondary.empty()) scratch.write_file("SECCURR.DAT", c.secondary);
+    const auto result = run_setdrift(start + c.option + "\r " + quit);
+    ASSERT_FALSE(result.ran_out);
+    // The fault from column 15, broken between words, then the step to take.
+    const test_support::Rows& told = currents_test::first_option_screen(result);
+    EXPECT_EQ(told[2].substr(14) + " " + told[3].substr(14), c.fault) << test_support::show_rows(told);
+    EXPECT_EQ(told[4], at(15, c.option == std::string("6") ? "Print a SECONDARY station with option 3 first."
+                                                            : "Enter the BASE station data with option 1 first."));
+    EXPECT_TRUE(currents_test::printout_between(result).empty());
+  }
+}
+
+TEST(AskedAgain, FiguresNoDayCanHave) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string typed;
+    std::string_view why;
+  };
+  const Case cases[] = {
+      {"a velocity below 0", "\r2.5\r", "-2.5", console::figure_faults::velocity},
+      {"a direction past 360", "\r65\r", "2800", console::figure_faults::direction},
+      {"a direction below 0", "\r245\r", "-115", console::figure_faults::direction},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    const std::string keys = typed_before(narrows_keys, c.before, "\r" + c.typed);
+    const auto result = run_setdrift(start + keys + currents_test::stop);
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_TRUE(shown_together(result, {"? " + c.typed, std::string(c.why), "?"}));
+    EXPECT_EQ(scratch.read_file("BASECURR.DAT"), currents_test::narrows_day);
+  }
+}
+
+// Option 4's keys for GULL PASSAGE, and the line they store.
+const std::string gull_passage_keys =
+    "4\rGULL PASSAGE\r-\r0,25\r+\r1,10\r-\r0,15\r+\r0,40\r1.2\rN\r1.5\rY\r2.5\r95\r280\r0\r";
+const std::string gull_passage = "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,280\r\n";
+
+TEST(AskedAgain, FiguresNoStationCanHave) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string typed;
+    std::string_view why;
+  };
+  const Case cases[] = {
+      {"a time difference typed negative", "\r0,25\r", "-0,25", ""},  // -0 is 0: taken
+      {"a time difference of -1 hours", "\r1,10\r", "-1,10", faults::negative},
+      {"minutes of 60 or more", "\r0,15\r", "0,75", faults::minutes_past_59},
+      {"minutes not whole", "\r0,40\r", "0,39.5", faults::not_whole},
+      {"a velocity ratio below 0", "\r1.2\r", "-1.2", console::figure_faults::ratio},
+      {"a station maximum below 0", "\r2.5\r", "-2.5", console::figure_faults::velocity},
+      {"a direction past 360", "\r95\r", "2800", console::figure_faults::direction},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    const std::string keys = c.why.empty() ? typed_before(gull_passage_keys, c.before, "\r" + c.typed).replace(
+                                                 gull_passage_keys.find(c.before) + c.typed.size() + 1, c.before.size(), "\r")
+                                           : typed_before(gull_passage_keys, c.before, "\r" + c.typed);
+    const auto result = run_setdrift(start + keys + quit);
+    ASSERT_FALSE(result.ran_out);
+    if (!c.why.empty()) {
+      EXPECT_TRUE(shown_together(result, {"? " + c.typed, std::string(c.why), "?"}));
+    }
+    EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"), gull_passage);
+  }
+}
+
+// --stations lists a line of figures no station can have as one that does not read whole, and
+// a negative time difference or a ratio of 0, which work as they stand, with a note.
+TEST(AskedAgain, TheListingOfAStationOfImpossibleFigures) {
+  struct Case {
+    const char* what;
+    std::string station;
+    int status;
+    std::string errors;
+  };
+  const Case cases[] = {
+      {"a direction of 2800", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,2800,280\r\n", 1,
+       "setdrift: CURRSTAT.DAT line 1: field 14 (flood direction): '2800' is not 0 to 360\n"},
+      {"a time difference of -25 and a ratio of 0",
+       "\"GULL PASSAGE\",\"+\",-25,\"+\",70,\"-\",15,\"+\",40,0,0,1.5,2.5,95,280\r\n", 0,
+       "setdrift: CURRSTAT.DAT line 1: note: field 3 (minutes before flood): '-25' is below 0: read as it stands, the "
+       "sign before it turning it once more\n"
+       "setdrift: CURRSTAT.DAT line 1: note: field 10 (flood velocity ratio): '0' makes every figure it corrects 0\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("CURRSTAT.DAT", c.station);
+    const auto listing = test_support::run_listing(currents::list_stations);
+    EXPECT_EQ(listing.status, c.status);
+    EXPECT_EQ(listing.errors, c.errors);
   }
 }
 

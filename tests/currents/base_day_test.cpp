@@ -32,10 +32,10 @@ TEST(EnterBaseDay, WritesTheTwentyFourFieldsAsTyped) {
       {"daylight saving past midnight; absent events lose the added hour",
        "1\rD3\rY\rS3\r-1,0\r6,10\r12,20\r23,30\r\r9,00\r.5\rE\r15,15\r1\r-1,0\r0\r-1,0\r0\r\r90\r270\r\r",
        "\"D3\",\"Y\",\"S3\",0,\"NIL\",430,\"\",800,\"\",1470,\"\",600,\"E\",.5,975,1,0,\"NIL\",0,0,\"NIL\",0,90,270\r\n"},
-      {"double quotes typed in the date, the name and the sense become apostrophes",
+      {"double quotes typed in the date and the name become apostrophes; E\" is no sense, asked again",
        "1\rAUG \"12\", 1990\rY\rNARROWS \"EAST\"\r4,15\r10,40\r16,55\r-1,0\r\r"
-       "1,20\r2.5\rE\"\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r65\r245\r\r",
-       "\"AUG '12', 1990\",\"Y\",\"NARROWS 'EAST'\",315,\"\",700,\"\",1075,\"\",0,\"NIL\",140,\"E'\",2.5,510,3.1,885,"
+       "1,20\r2.5\rE\"\rE\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r65\r245\r\r",
+       "\"AUG '12', 1990\",\"Y\",\"NARROWS 'EAST'\",315,\"\",700,\"\",1075,\"\",0,\"NIL\",140,\"E\",2.5,510,3.1,885,"
        "\"\",2.8,1265,\"\",1.9,65,245\r\n"},
   };
   for (const Case& c : cases) {
@@ -271,7 +271,7 @@ TEST(PrintBaseDay, TableInEitherOrderOnScreenAndPaper) {
         {"                                        2140   185    0",     "                                     2140   185    0 "}},
        {"", press_a_key},
        {}},
-      {"a sense other than F or E: maxima show their times only, on lines left open",
+      {"a sense stored as f reads as F",
        "\"JUN 3\",\"N\",\"ADMIRALTY\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",780,\"f\",2,1140,2.5,0,\"NIL\",0,0,\"NIL\",0,"
        "65,245\r\n",
        {"                                   JUN 3",
@@ -284,9 +284,9 @@ TEST(PrintBaseDay, TableInEitherOrderOnScreenAndPaper) {
         paper_heading_1,
         paper_heading_2},
        {{"                                  1000",                       "                              1000"},
-        {"                                        1300",                 "                                     1300"},
+        {"                                        1300   065    2",      "                                     1300   065    2 "},
         {"                                  1600",                       "                              1600"},
-        {"                                        1900",                 "                                     1900"},
+        {"                                        1900   245    2.5",    "                                     1900   245    2.5 "},
         {"                                  2200",                       "                              2200"}},
        {"", "", "", press_a_key},
        {"", ""}},

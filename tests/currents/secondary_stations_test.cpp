@@ -408,6 +408,13 @@ TEST(PrintSecondaryDay, ALineThatDoesNotReadWholeIsNamedAndNeverUsed) {
        "CURRSTAT.DAT line 1: too many fields: 16, a station has 15"},
       {"a letter O for a nought", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,28O\r\n",
        "CURRSTAT.DAT line 1: field 15 (ebb direction): '28O' is not a number"},
+      // Figures no station can have.
+      {"a direction of 2800", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,2800\r\n",
+       "CURRSTAT.DAT line 1: field 15 (ebb direction): '2800' is not 0 to 360"},
+      {"a ratio of -1.2", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,-1.2,2.5,95,280\r\n",
+       "CURRSTAT.DAT line 1: field 12 (ebb velocity ratio): '-1.2' is below 0"},
+      {"a maximum of -2.5", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,-2.5,95,280\r\n",
+       "CURRSTAT.DAT line 1: field 13 (maximum ebb knots): '-2.5' is below 0"},
   };
   const std::string kelpside = "\"KELPSIDE\",\"+\",0,\"+\",5,\"-\",120,\"-\",45,.8,1.9,.6,0,10,190\r\n";
   for (const Case& c : cases) {
@@ -532,19 +539,6 @@ TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoin
         "                              1530",
         "                                     1640   270    1.0",
         "                              2010"}},
-      {"a sense neither F nor E: maxima 1 and 3 take the ebb's time and factor, 2 and 4 the flood's, no limit", "ODD",
-       "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",400,\"X\",2,700,2,1000,\"\",2,1300,\"\",2,65,245\r\n",
-       "\"ODD\",\"+\",10,\"+\",20,\"+\",30,\"+\",40,2,1,3,1,90,270\r\n",
-       "\"ODD\",\"X\",330,\"\",610,\"\",930,\"\",1210,\"\",440,6,720,4,1040,\"\",6,1320,\"\",4,90,270\r\n",
-       {"                              0530",
-        "                                     0720",
-        "                              1010",
-        "                                     1200",
-        "                              1530",
-        "                                     1720",
-        "                              2010",
-        "                                     2200"},
-       15},
   };
   // clang-format on
   for (const Case& c : cases) {

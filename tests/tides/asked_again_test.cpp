@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "console/shared/clock_time.hpp"
+#include "console/shared/checked_numbers.hpp"
+#include "tides/station_listing.hpp"
 #include "tides_session.hpp"
 
 namespace {
@@ -110,6 +112,53 @@ TEST(AskedAgain, TheTimeOfAHeight) {
     EXPECT_EQ(paper[0], at(35, "SEATTLE"));
     EXPECT_EQ(paper[1], at(32, "Ht. at 1115 = 2.7 ft."));
   }
+}
+
+// Option 4 for PORT BRAVO, and the line it stores.
+const std::string port_bravo_keys = "4\rPORT BRAVO\r-\r0,44\r*\r0.86\r+\r0,56\r*\r0.9\r0\r";
+const std::string port_bravo = "\"PORT BRAVO\",\"-\",44,\"*\",.86,\"+\",56,\"*\",.9\r\n";
+
+TEST(AskedAgain, FiguresNoStationCanHave) {
+  struct Case {
+    const char* what;
+    std::string before;
+    std::string typed;
+    std::string why;
+  };
+  const std::string mixed = "A station's two height corrections are both ratios (*) or both in feet (+ or -).";
+  const Case cases[] = {
+      {"a low water in feet under a high water's ratio", "\r*\r0.9", "+", mixed},
+      {"or subtracted", "\r*\r0.9", "-", mixed},
+      {"a ratio below 0", "\r0.86\r", "-0.86", std::string(console::figure_faults::ratio)},
+      {"a time difference of -1 hours", "\r0,56\r", "-1,56", std::string(faults::negative)},
+      {"minutes of 60 or more", "\r0,44\r", "0,84", std::string(faults::minutes_past_59)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    const auto result = run_skylevel(to_menu + typed_before(port_bravo_keys, c.before, "\r" + c.typed) + leave);
+    ASSERT_FALSE(result.ran_out);
+    bool shown = false;
+    for (const test_support::Rows& wait : result.waits)
+      for (std::size_t row = 1; row < wait.size(); ++row) shown |= wait[row] == c.why && wait[row - 1].ends_with(c.typed);
+    EXPECT_TRUE(shown) << c.why;
+    EXPECT_EQ(scratch.read_file("TIDESTAT.DAT"), port_bravo);
+  }
+}
+
+// A stored station of two kinds of height correction is read by its high water's sign, as
+// before, and --stations says so in a note.
+TEST(AskedAgain, TheListingOfAStationOfTwoKindsOfHeight) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("TIDESTAT.DAT", "\"PORT BRAVO\",\"-\",44,\"*\",1.1,\"+\",56,\"+\",.3\r\n"
+                                     "\"COVE\",\"+\",10,\"-\",.5,\"+\",20,\"*\",.2\r\n");
+  const auto listing = test_support::run_listing(tides::list_stations);
+  EXPECT_EQ(listing.status, 0);
+  EXPECT_EQ(listing.errors,
+            "skylevel: TIDESTAT.DAT line 1: note: field 8 (sign of the low water height): '+' is of another kind than "
+            "the high water's '*': both are read as ratios\n"
+            "skylevel: TIDESTAT.DAT line 2: note: field 8 (sign of the low water height): '*' is of another kind than "
+            "the high water's '-': both are read as feet\n");
 }
 
 }  // namespace
