@@ -127,8 +127,7 @@ void answer_one_time(CurrentsState& state, const DriftStation& station) {
     tell_outside_day(screen, station, place);
     return;
   }
-  values.set_degrees = station.set_rule(t, *found, values.set_degrees);
-  show_and_print_drift(screen, state.printer, station, t, *found, values.set_degrees);
+  show_and_print_drift(screen, state.printer, station, t, *found, station.set_rule(t, *found));
   console::print_lines(screen, key_to_continue);
   screen.wait_for_key();
   screen.end_line();

@@ -33,14 +33,14 @@ struct DriftForm {
   std::string_view another_question_after_date;  // empty: the question names no date
 };
 
-// The day one answer works on and the set rule of its station: the set after the time has
-// been bracketed, from the set of the answer before.
+// The day one answer works on and the set rule of its station: the set at the time, once it
+// has been bracketed, from the day and the time alone.
 struct DriftStation {
   const DriftForm& form;
   const CurrentEvents& day;
   std::string_view station_name;
   std::string_view date_text;  // the base day's date, for a secondary station too
-  std::function<float(float t, const Bracket& bracket, float set_degrees)> set_rule;
+  std::function<float(float t, const Bracket& bracket)> set_rule;
 };
 
 // Asks one time after another and answers each, as long as the answer to the question for

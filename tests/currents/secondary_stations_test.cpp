@@ -754,6 +754,35 @@ TEST(SecondarySetAndDrift, TheSameTimeGetsTheSameSetWhateverRanBefore) {
   }
 }
 
+// Where the place between the slacks gives no set (after the fourth slack of a day that
+// begins with a maximum), the maximum whose bracket gives the drift gives it, whatever answer came before: never the base
+// station's ebb of the answer before.
+TEST(SecondarySetAndDrift, NoSetCarriedOverFromTheAnswerBefore) {
+  const std::string base =
+      "\"D\",\"N\",\"B\",240,\"\",600,\"\",960,\"\",1320,\"\",60,\"F\",2,420,2,780,\"\",2,1140,\"\",2,65,245\r\n";
+  const std::string secondary =
+      "\"SEC\",\"F\",240,\"\",600,\"\",960,\"\",1200,\"\",60,2,420,2,780,\"\",2,1300,\"\",2,95,280\r\n";
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::vector<std::string> answers;
+  };
+  const Case cases[] = {
+      {"after the fourth slack, option 5 first", "5\r9,00\r N\r6\r20,50\r N\r",
+       {at(27, "Set at 0900 is 245 True, 1.00 kn."), at(27, "Set at 2050 is 280 True, 1.95 kn.")}},
+      {"after the fourth slack, alone", "6\r20,50\r N\r", {at(27, "Set at 2050 is 280 True, 1.95 kn.")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", base);
+    scratch.write_file("SECCURR.DAT", secondary);
+    const auto result = run_setdrift(start + c.keys + stop);
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(set_lines(result), c.answers);
+  }
+}
+
 TEST(SecondarySetAndDrift, ARunThatStartsWithOption6TakesTheStoredDaysOrderAndDate) {
   // The secondary day of an earlier run, left with its base day by Ctrl+C. A day that begins
   // with a slack (1000): 1130 lies in the flood, 0900 before the day.
@@ -802,20 +831,23 @@ TEST(SecondarySetAndDrift, SetByThePlaceBetweenTheSlacks) {
   struct Case {
     bool begins_with_maximum;
     float t;
-    float set;  // 5: kept from before
+    std::size_t bracket_max;  // the bracket's maximum, whose sense gives the set where no rule does
+    float set;
   };
+  // Where no rule gives a set (on a slack, before the first, after the fourth), the bracket's
+  // maximum gives it: maximum 2 (270) or 3 (90) in these rows, so that it shows.
   const Case cases[] = {
-      {false, 100, 5}, {false, 300, 90}, {false, 540, 5}, {false, 600, 270}, {false, 1000, 90}, {false, 1300, 270},
-      {false, 1260, 5}, {false, 180, 5}, {false, 900, 5},
-      {true, 100, 90}, {true, 300, 270}, {true, 600, 90},  {true, 1000, 270}, {true, 1300, 5},
-      {true, 180, 5},   {true, 540, 5},  {true, 900, 5},   {true, 1260, 5},
+      {false, 100, 2, 270}, {false, 300, 2, 90},   {false, 540, 2, 270}, {false, 600, 3, 270}, {false, 1000, 2, 90},
+      {false, 1300, 3, 270}, {false, 1260, 3, 90}, {false, 180, 2, 270}, {false, 900, 3, 90},
+      {true, 100, 2, 90},    {true, 300, 3, 270},  {true, 600, 2, 90},   {true, 1000, 3, 270}, {true, 1300, 2, 270},
+      {true, 1300, 3, 90},   {true, 180, 3, 90},   {true, 540, 2, 270},  {true, 900, 3, 90},   {true, 1260, 2, 270},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.t) + (c.begins_with_maximum ? " P" : " Q"));
-    EXPECT_EQ(currents::secondary_set_degrees(day, c.begins_with_maximum, c.t, 5), c.set);
+    SCOPED_TRACE(std::to_string(c.t) + (c.begins_with_maximum ? " P" : " Q") + " max " + std::to_string(c.bracket_max));
+    currents::Bracket bracket;
+    bracket.max_number = c.bracket_max;
+    EXPECT_EQ(currents::secondary_set_degrees(day, c.begins_with_maximum, c.t, bracket), c.set);
   }
-  day.first_max_sense = "f";
-  EXPECT_EQ(currents::secondary_set_degrees(day, false, 300, 5), 5);
 }
 
 }  // namespace
