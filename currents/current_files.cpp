@@ -100,11 +100,6 @@ constexpr console::RecordLayout<Secondary, 22> secondary_day_layout{{
 
 console::RecordLine base_day_record(const CurrentBaseDay& day) { return base_day_layout.line(day); }
 
-void write_base_day(console::RecordFile& file, const CurrentBaseDay& day) {
-  file.write(base_day_record(day));
-  file.close();
-}
-
 console::RecordSearch read_base_day(CurrentBaseDay& day) {
   return console::read_day_record(base_day_file, base_day_layout, day);
 }

@@ -1,6 +1,6 @@
 // Option 1: the base station's day copied from the current tables (date, daylight saving,
 // name, four slacks, four maxima, the flood and ebb directions), each section confirmed,
-// then written to BASECURR.DAT.
+// then written to BASECURR.DAT in one step, the earlier day kept until then.
 #include <array>
 #include <string>
 #include <vector>
@@ -90,10 +90,7 @@ class BaseDayEntry {
 
   void run() {
     screen_.clear_screen();
-    // The previous day is gone from the file from here on, and so is the secondary day
-    // worked out from it: option 6 never answers for a secondary day of another date.
-    console::RecordFile file(base_day_file, console::RecordFile::Mode::output);
-    console::delete_file_if_present(secondary_day_file);
+    console::check_day_file_replaceable(base_day_file);
     day_.date_text = console::record_safe_text(screen_.ask_line("              Enter date: "));
     screen_.end_line();
     do {
@@ -108,7 +105,10 @@ class BaseDayEntry {
     while (!confirmed(maxima_confirmation, maxima_out_of_order()));
     do enter_directions();
     while (!confirmed(directions_confirmation));
-    write_base_day(file, day_);
+    // The earlier day stays in the file until the new one is whole; the secondary day worked
+    // out from it goes as the new day replaces it, so that option 6 never answers for a
+    // secondary day of another date.
+    console::replace_day_file(base_day_file, base_day_record(day_), secondary_day_file);
   }
 
  private:

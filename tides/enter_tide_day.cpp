@@ -1,5 +1,5 @@
 // Menu option 1: one day of the BASE station's tide stands, copied from the tide table and
-// stored as the one record of BASESTAT.DAT.
+// stored as the one record of BASESTAT.DAT in one step, the earlier day kept until then.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -39,6 +39,7 @@ constexpr console::PlacedLine fourth_height_question{10, "Enter HEIGHT of 4th st
 void ask_date_and_daylight_saving(console::Console& screen, TideBaseDay& day) {
   do {
     screen.clear_screen();
+  console::check_day_file_replaceable(base_day_file);
     day.date_text = console::record_safe_text(screen.ask_line("                 ENTER DATE  "));
     screen.end_line();
     day.dst_answer = screen.ask_text("      Is Daylight Saving Time in use on this date? (Y/N)");
@@ -66,6 +67,7 @@ void ask_stands(console::Console& screen, TideBaseDay& day, std::string_view ord
   const bool daylight_saving = day.dst_answer == "Y";
 
   screen.clear_screen();
+  console::check_day_file_replaceable(base_day_file);
   if (!order_fault.empty()) console::print_at(screen, 1, order_fault);
   screen.end_line();
   for (const std::string_view item : first_stand_question) screen.print(item);
@@ -104,11 +106,7 @@ void enter_tide_day(TidesState& state) {
   console::Console& screen = state.screen;
   TideBaseDay& day = state.base_day;
   screen.clear_screen();
-  // Opened before the first question: the previous day is gone from the file from here on.
-  console::RecordFile file(base_day_file, console::RecordFile::Mode::output);
-  // So is the secondary day worked out from it: option 6 never answers for another date.
-  console::delete_file_if_present(secondary_day_file);
-
+  console::check_day_file_replaceable(base_day_file);
   ask_date_and_daylight_saving(screen, day);
   screen.end_line();
   day.station_name = console::record_safe_text(screen.ask_line("       ENTER NAME OF STATION PROVIDING BASE DATA "));
@@ -127,7 +125,9 @@ void enter_tide_day(TidesState& state) {
     if (order_fault.empty()) break;
   }
 
-  write_tide_day(file, day);
+  // The earlier day stays in the file until the new one is whole; the secondary day worked
+  // out from it goes as the new day replaces it: option 6 never answers for another date.
+  console::replace_day_file(base_day_file, tide_day_record(day), secondary_day_file);
 }
 
 }  // namespace tides

@@ -67,11 +67,6 @@ constexpr console::RecordLayout<Secondary, 11> secondary_day_layout{{
 
 console::RecordLine tide_day_record(const TideBaseDay& day) { return base_day_layout.line(day); }
 
-void write_tide_day(console::RecordFile& file, const TideBaseDay& day) {
-  file.write(tide_day_record(day));
-  file.close();
-}
-
 console::RecordSearch read_tide_day(TideBaseDay& day) {
   return console::read_day_record(base_day_file, base_day_layout, day);
 }

@@ -358,6 +358,44 @@ void write_record_file(const std::string& name, const RecordLine& record) {
   file.close();
 }
 
+namespace {
+
+// The file that becomes the day file in its rename.
+std::string replacement_of(const std::string& day_file) { return "." + day_file + ".new"; }
+
+// A day file already there must be a plain file of its own, as the open of a day file refuses
+// any other: the rename would put the day in place of a link or a directory's entry.
+void refuse_other_than_plain_file(const std::string& name) {
+  struct stat status {};
+  if (::lstat(name.c_str(), &status) == 0 && refused(status, Links::refused)) throw refusal(name, status);
+}
+
+}  // namespace
+
+void check_day_file_replaceable(const std::string& name) {
+  refuse_other_than_plain_file(name);
+  const std::string replacement = replacement_of(name);
+  delete_file_if_present(replacement);
+  RecordFile(replacement, RecordFile::Mode::output).close();
+  delete_file_if_present(replacement);
+}
+
+void replace_day_file(const std::string& name, const RecordLine& record, const std::string& worked_out_from_it) {
+  const std::string replacement = replacement_of(name);
+  // Whatever stands at the new file's name (one left by a run that died, a link planted
+  // there) is taken away, and the file is made afresh.
+  delete_file_if_present(replacement);
+  try {
+    write_record_file(replacement, record);
+    refuse_other_than_plain_file(name);
+    delete_file_if_present(worked_out_from_it);
+    if (::rename(replacement.c_str(), name.c_str()) != 0) throw FatalError(message_for_errno(errno), cause_of(name, errno));
+  } catch (...) {
+    ::unlink(replacement.c_str());
+    throw;
+  }
+}
+
 void delete_file_if_present(const std::string& name) {
   if (::unlink(name.c_str()) != 0 && errno != ENOENT) throw FatalError(message_for_errno(errno), cause_of(name, errno));
 }

@@ -208,6 +208,36 @@ TEST(EnterBaseDay, EachConfirmationRepeatsOnlyItsOwnSection) {
             "15,195\r\n");
 }
 
+// The earlier day and its secondary day stay until the new day is confirmed whole: a run
+// broken off in option 1 leaves them as they were, and the next run prints them.
+TEST(EnterBaseDay, ARunBrokenOffKeepsTheEarlierDay) {
+  const std::string secondary =
+      "\"GULL PASSAGE\",\"F\",215,\"\",615,\"\",975,\"\",1385,\"\",500,2.4,860,2.5,1270,\"\",1.8,40,\"NIL\",0,95,280\r\n";
+  struct Case {
+    const char* what;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"the input ends at the slacks", "1\rAUG 13\rN\rNARROWS\r4,15\r"},
+      {"Ctrl+C at the last confirmation",
+       "1\rAUG 13\rN\rNARROWS\r4,15\r10,40\r16,55\r-1,0\r\r1,20\r2.5\rE\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r65\r245\r\x03 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", currents_test::admiralty_day);
+    scratch.write_file("SECCURR.DAT", secondary);
+    run_setdrift(start + c.keys);
+    EXPECT_EQ(scratch.read_file("BASECURR.DAT"), currents_test::admiralty_day);
+    EXPECT_EQ(scratch.read_file("SECCURR.DAT"), secondary);
+    const auto next = run_setdrift(start + "2\r " + quit);
+    const std::vector<std::string> paper = currents_test::printout_between(next);
+    ASSERT_GE(paper.size(), 3u);
+    EXPECT_EQ(paper[1], at(36, "ADMIRALTY"));
+    EXPECT_EQ(paper[2], at(36, "JUN 3, 1991"));
+  }
+}
+
 // The day's table in time order, the printer's copy at its own columns, name before date.
 TEST(PrintBaseDay, TableInEitherOrderOnScreenAndPaper) {
   using currents_test::TableRow;

@@ -154,13 +154,31 @@ TEST(BaseDayEntry, DaylightSavingAnswerAndConfirmationLoops) {
             "\"MAY 1\",\"N\",\"PORT\",120,2,480,8,840,2,1200,8,\" \",\" \"\r\n");
 }
 
-TEST(BaseDayEntry, ChoosingTheOptionEmptiesTheFileAtOnce) {
-  test_support::ScratchDirectory scratch;
-  scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
-  const auto result = run_skylevel(to_menu + "1\rHALF WAY\r");
-  EXPECT_TRUE(result.ran_out);
-  EXPECT_TRUE(scratch.exists("BASESTAT.DAT"));
-  EXPECT_EQ(scratch.read_file("BASESTAT.DAT"), "");
+// The earlier day and its secondary day stay until the new day is confirmed whole: a run
+// broken off in option 1 leaves them as they were, and the next run prints them.
+TEST(BaseDayEntry, ARunBrokenOffInOptionOneKeepsTheEarlierDay) {
+  const std::string secondary = "\"PORT BRAVO\",146,8.428,641,1.08,886,9.116,1356,.36,\" \",\" \"\r\n";
+  struct Case {
+    const char* what;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"the input ends half-way", "1\rHALF WAY\rN\rBAY\r3,10\r"},
+      {"Ctrl+C at the confirmation", "1\rHALF WAY\rN\rBAY\r3,10\r9.8\r9,45\r1.2\r15,30\r10.6\r-1,0\r0\r\x03 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+    scratch.write_file("SECSTAT.DAT", secondary);
+    run_skylevel(to_menu + c.keys);
+    EXPECT_EQ(scratch.read_file("BASESTAT.DAT"), tides_test::four_stand_day);
+    EXPECT_EQ(scratch.read_file("SECSTAT.DAT"), secondary);
+    const auto next = run_skylevel(to_menu + "2\r " + leave);
+    const std::vector<std::string> paper = tides_test::after_header(next);
+    ASSERT_GE(paper.size(), 2u);
+    EXPECT_EQ(paper[1], at(35, "SEATTLE"));
+  }
 }
 
 TEST(BaseDayEntry, ANewDayEndsTheSecondaryDayOfTheOldOne) {
