@@ -99,6 +99,7 @@ void print_secondary_day(CurrentsState& state) {
     // The name is asked again on the same screen, below the message.
     if (found.fault.empty()) {
       console::print_at(screen, 25, " THAT ONE'S NOT ON FILE!");
+      if (found.short_name_starts_one) console::print_at(screen, 15, console::short_name_typed_whole);
     } else {
       console::tell_unreadable_station(screen, found.fault);
     }

@@ -148,10 +148,11 @@ TEST(FindStationCorrection, TheSameNameOrTheStartOfOneOfFiveCharactersOrMore) {
     std::string file;
     const char* wanted;
     const char* found;  // nullptr: not on file
+    bool short_name = false;  // not on file, and told that a short name must be typed whole
   };
   const Case cases[] = {
       {gull_passage, "GULL P", "GULL PASSAGE"},
-      {gull_passage, "GULL", nullptr},
+      {gull_passage, "GULL", nullptr, true},
       {gull_passage, "GULL PASSAGE NORTH", nullptr},
       {gull_passage, "GULL PASSAGE", "GULL PASSAGE"},
       {record("KELPSIDE") + record("KELPAN REACH"), "KELPA", "KELPAN REACH"},
@@ -163,6 +164,14 @@ TEST(FindStationCorrection, TheSameNameOrTheStartOfOneOfFiveCharactersOrMore) {
       {record("GULL PASSAGE NORTH") + gull_passage, "GULL P", "GULL PASSAGE NORTH"},
       {gull_passage, "", nullptr},
       {record("SAM'S COVE"), "SAM\"S COVE", "SAM'S COVE"},
+      // Letter case ignored only where the name as typed finds nothing.
+      {record("Gull Passage"), "GULL PASSAGE", "Gull Passage"},
+      {record("Gull Passage"), "GULL P", "Gull Passage"},
+      {record("Gull Passage") + gull_passage, "GULL P", "GULL PASSAGE"},
+      {record("GULL PASSAGE NORTH") + record("Gull Passage"), "GULL PASSAGE", "GULL PASSAGE NORTH"},
+      {record("Gull Passage") + record("GULL PASSAGE"), "gull passage", "Gull Passage"},
+      {record("Gull Passage"), "gull", nullptr, true},
+      {record("BAY"), "bay", "BAY"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wanted);
@@ -177,6 +186,7 @@ TEST(FindStationCorrection, TheSameNameOrTheStartOfOneOfFiveCharactersOrMore) {
       EXPECT_EQ(answer[4], at(25, c.found)) << test_support::show_rows(answer);
     } else {
       EXPECT_EQ(answer[0], at(23, "THAT ONE'S NOT ON FILE!")) << test_support::show_rows(answer);
+      EXPECT_EQ(answer[1], c.short_name ? at(15, "A name of fewer than five characters must be typed whole.") : "");
       EXPECT_EQ(answer[4], at(15, "Enter the NAME of 2ndary Station. (0 to End)."));
     }
   }
