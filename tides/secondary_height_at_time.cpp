@@ -1,5 +1,5 @@
 // Menu option 6: the height of the tide at a chosen time at the secondary station that
-// option 3 printed last, from SECSTAT.DAT.
+// option 3 printed last, from SECSTAT.DAT; the date from the base day in BASESTAT.DAT.
 #include "console/shared/day_minutes.hpp"
 #include "console/core/first_steps.hpp"
 #include "console/core/line_device.hpp"
@@ -28,6 +28,10 @@ void secondary_height_at_time(TidesState& state) {
   while (answer == "Y") {
     screen.clear_screen();
     if (console::told_first_step(screen, read_secondary_tide_day(day), console::first_steps::print_secondary)) return;
+    // The date is the base day's, from its file, whatever option ran before in this run (a
+    // run that begins with option 6 on the files of an earlier one too). The heights need
+    // only the secondary day: without a base day that reads, the date is left out.
+    read_tide_day(state.base_day);
     console::print_at(screen, 20, "-=* 2ndary Station height at time hh,mm *=-");
     screen.end_line();
     carry_fourth_stand_past_midnight(day);
