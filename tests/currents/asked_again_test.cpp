@@ -18,6 +18,7 @@ using currents_test::quit;
 using currents_test::run_setdrift;
 using currents_test::start;
 using test_support::shown_together;
+using test_support::typed_before;
 namespace faults = console::time_faults;
 
 // The keys of option 1 for the NARROWS day (currents_test::narrows_day).
@@ -27,13 +28,7 @@ const std::string narrows_keys =
     "1,20\r2.5\rE\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r"
     "65\r245\r\r";
 
-// `keys` with `inserted` typed just before the first `before` in them.
-std::string typed_before(std::string keys, const std::string& before, const std::string& inserted) {
-  keys.insert(keys.find(before), inserted);
-  return keys;
-}
-
-TEST(AskedAgain, ATimeOfTheDayThatIsNoTime) {
+TEST(AskedAgain, AnAnswerNoDayCanHave) {
   struct Case {
     const char* what;
     std::string before;  // the sound answer that follows the refused one
@@ -49,6 +44,9 @@ TEST(AskedAgain, ATimeOfTheDayThatIsNoTime) {
       {"a negative slack other than -1,0", "\r10,40\r", "-2,0", faults::negative},
       {"-1,0 for the first maximum, which always occurs", "\r1,20\r", "-1,0", faults::negative},
       {"negative minutes for the second maximum", "\r7,30\r", "7,-30", faults::negative},
+      {"a velocity below 0", "\r2.5\r", "-2.5", console::figure_faults::velocity},
+      {"a direction past 360", "\r65\r", "2800", console::figure_faults::direction},
+      {"a direction below 0", "\r245\r", "-115", console::figure_faults::direction},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -179,29 +177,6 @@ TEST(AskedAgain, ADayFileOfNoSenseIsNoDay) {
     EXPECT_EQ(told[4], at(15, c.option == std::string("6") ? "Print a SECONDARY station with option 3 first."
                                                             : "Enter the BASE station data with option 1 first."));
     EXPECT_TRUE(currents_test::printout_between(result).empty());
-  }
-}
-
-TEST(AskedAgain, FiguresNoDayCanHave) {
-  struct Case {
-    const char* what;
-    std::string before;
-    std::string typed;
-    std::string_view why;
-  };
-  const Case cases[] = {
-      {"a velocity below 0", "\r2.5\r", "-2.5", console::figure_faults::velocity},
-      {"a direction past 360", "\r65\r", "2800", console::figure_faults::direction},
-      {"a direction below 0", "\r245\r", "-115", console::figure_faults::direction},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    test_support::ScratchDirectory scratch;
-    const std::string keys = typed_before(narrows_keys, c.before, "\r" + c.typed);
-    const auto result = run_setdrift(start + keys + currents_test::stop);
-    ASSERT_FALSE(result.ran_out);
-    EXPECT_TRUE(shown_together(result, {"? " + c.typed, std::string(c.why), "?"}));
-    EXPECT_EQ(scratch.read_file("BASECURR.DAT"), currents_test::narrows_day);
   }
 }
 

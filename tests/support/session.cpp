@@ -137,6 +137,11 @@ std::string show_rows(const Rows& rows) {
   return text;
 }
 
+std::string typed_before(std::string keys, const std::string& before, const std::string& inserted) {
+  keys.insert(keys.find(before), inserted);
+  return keys;
+}
+
 bool shown_together(const SessionResult& result, const std::vector<std::string>& rows) {
   for (const Rows& screen : result.waits)
     for (std::size_t top = 0; top + rows.size() <= screen.size(); ++top)

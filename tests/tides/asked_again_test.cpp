@@ -14,6 +14,7 @@
 namespace {
 
 using test_support::shown_together;
+using test_support::typed_before;
 using tides_test::at;
 using tides_test::leave;
 using tides_test::run_skylevel;
@@ -23,12 +24,6 @@ namespace faults = console::time_faults;
 // Option 1 for the day of tides_test::four_stand_day, confirmed.
 const std::string four_stand_keys =
     "1\rJULY 4, 1991\rN\rSEATTLE\r3,10\r9.8\r9,45\r1.2\r15,30\r10.6\r21,40\r.4\rY\r";
-
-// `keys` with `inserted` typed just before the first `before` in them.
-std::string typed_before(std::string keys, const std::string& before, const std::string& inserted) {
-  keys.insert(keys.find(before), inserted);
-  return keys;
-}
 
 const std::string first_stand_row = "hours and minutes. e.g. 0230 is entered as '2,30'? ";
 
