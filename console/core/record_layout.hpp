@@ -28,6 +28,10 @@ constexpr FieldRule number_field(std::string_view label, NumberRange range = Num
   return {FieldKind::number, label, "", "", range};
 }
 constexpr FieldRule sense_field(std::string_view label) { return {FieldKind::sense, label}; }
+// A number that is a ratio, 0 or more, when field `star_field` (from 1) holds "*".
+constexpr FieldRule starred_ratio_field(std::string_view label, std::size_t star_field) {
+  return {FieldKind::number, label, "", "", NumberRange::any, star_field};
+}
 constexpr FieldRule sign_field(std::string_view label, std::string_view signs, std::string_view otherwise) {
   return {FieldKind::sign, label, signs, otherwise};
 }

@@ -227,6 +227,11 @@ std::vector<std::string> check_record_line(std::string_view line, std::span<cons
           faults.push_back(field_name(n, rules) + ": " + fault);
           break;
         }
+        if (rule.ratio_when_star_in != 0 && rule.ratio_when_star_in <= n && read[rule.ratio_when_star_in - 1].text == "*" &&
+            read[n].number < 0) {
+          faults.push_back(field_name(n, rules) + ": '" + std::string(field.text) + "' is below 0");
+          break;
+        }
         if (const RangeCheck check = range_check(rule.range, read[n].number); !check.text.empty())
           (check.fault ? faults : line_notes).push_back(field_name(n, rules) + ": '" + std::string(field.text) + "' " +
                                                         std::string(check.text));

@@ -76,6 +76,10 @@ struct FieldRule {
   std::string_view signs = "";  // for a sign: the signs it is meant to be, one character each ("+-")
   std::string_view otherwise = "";  // for a sign: what any other sign does ("it counts as +")
   NumberRange range = NumberRange::any;  // for a number
+  // For a number: the field (counted from 1, before this one) whose "*" makes it a ratio, so
+  // that below 0 it is a fault; 0 for none. A tide station's heights are ratios when the high
+  // water's sign is "*".
+  std::size_t ratio_when_star_in = 0;
 };
 
 // A field as it reads: its text (without quotes, or the number as written) and a number's value.

@@ -3,6 +3,7 @@
 // sound answers had been typed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,40 @@ TEST(AskedAgain, TheListingOfAStationOfTwoKindsOfHeight) {
             "the high water's '*': both are read as ratios\n"
             "skylevel: TIDESTAT.DAT line 2: note: field 8 (sign of the low water height): '*' is of another kind than "
             "the high water's '-': both are read as feet\n");
+}
+
+// A stored ratio below 0 is no station's: the look-up names the file, the line and the field
+// and prints nothing, and --stations lists the line as one that does not read whole. Below 0
+// in feet is a height taken off, as ever.
+TEST(AskedAgain, AStoredRatioBelowZero) {
+  struct Case {
+    const char* what;
+    std::string station;
+    std::string fault;  // "" when the station is used
+  };
+  const Case cases[] = {
+      {"the high water's", "\"PORT BRAVO\",\"-\",44,\"*\",-.86,\"+\",56,\"*\",.9\r\n",
+       "TIDESTAT.DAT line 1: field 5 (high water height): '-.86' is below 0"},
+      {"the low water's, a ratio by the high water's sign", "\"PORT BRAVO\",\"-\",44,\"*\",.86,\"+\",56,\"-\",-.9\r\n",
+       "TIDESTAT.DAT line 1: field 9 (low water height): '-.9' is below 0"},
+      {"feet", "\"PORT BRAVO\",\"-\",44,\"+\",-.5,\"+\",56,\"-\",-.2\r\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+    scratch.write_file("TIDESTAT.DAT", c.station);
+    const auto result = run_skylevel(to_menu + "3\rPORT BRAVO\r" + (c.fault.empty() ? " " : "M\r") + leave);
+    ASSERT_FALSE(result.ran_out);
+    const std::vector<std::string> paper = tides_test::after_header(result);
+    EXPECT_EQ(std::find(paper.begin(), paper.end(), at(35, "PORT BRAVO")) != paper.end(), c.fault.empty());
+    const auto listing = test_support::run_listing(tides::list_stations);
+    EXPECT_EQ(listing.status, c.fault.empty() ? 0 : 1);
+    if (!c.fault.empty()) {
+      EXPECT_TRUE(shown_together(result, {at(10, c.fault)})) << c.fault;
+      EXPECT_EQ(listing.errors, "skylevel: " + c.fault + "\n");
+    }
+  }
 }
 
 }  // namespace
