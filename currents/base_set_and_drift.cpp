@@ -43,9 +43,7 @@ void base_set_and_drift(CurrentsState& state) {
   CurrentBaseDay day = state.base_day;
   fill_absent_slacks(day);
   answer_times(state, {base_form, day, day.station_name, day.date_text,
-                       [&day](float, const Bracket& bracket, float set_degrees) {
-                         return base_set_degrees(day, bracket.max_time, set_degrees);
-                       }});
+                       [&day](float, const Bracket& bracket) { return base_set_degrees(day, bracket); }});
 }
 
 }  // namespace currents

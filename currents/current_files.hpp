@@ -15,8 +15,6 @@ inline constexpr const char* secondary_day_file = "SECCURR.DAT";
 
 // The 24-field line of BASECURR.DAT.
 console::RecordLine base_day_record(const CurrentBaseDay& day);
-// Writes the day to `file` (BASECURR.DAT, opened for output) and closes it.
-void write_base_day(console::RecordFile& file, const CurrentBaseDay& day);
 // Reads the day of BASECURR.DAT into `day` and says whether there was one: a missing or
 // empty file holds none, nor one whose record does not read whole (the search's fault says
 // why); `day` then keeps what it held. With several records the last is the day.

@@ -118,14 +118,11 @@ console::SheetDay current_sheet_day(const CurrentSheetSource& source) {
   // Options 5 and 6 work on the day with its absent slacks filled.
   CurrentEvents filled = secondary ? static_cast<const CurrentEvents&>(*source.secondary) : base;
   fill_absent_slacks(filled);
-  SetRule set_rule = [filled](float, const Bracket& bracket, float set_degrees) {
-    return base_set_degrees(filled, bracket.max_time, set_degrees);
-  };
+  SetRule set_rule = [filled](float, const Bracket& bracket) { return base_set_degrees(filled, bracket); };
   if (secondary) {
-    // Where the secondary station's rule gives no set, the set of the bracket's maximum.
     const bool begins_with_maximum = begins_with_maximum_once_filled(base);
-    set_rule = [filled, begins_with_maximum](float t, const Bracket& bracket, float) {
-      return secondary_set_degrees(filled, begins_with_maximum, t, base_set_degrees(filled, bracket.max_time, 0));
+    set_rule = [filled, begins_with_maximum](float t, const Bracket& bracket) {
+      return secondary_set_degrees(filled, begins_with_maximum, t, bracket);
     };
   }
 
@@ -141,7 +138,7 @@ console::SheetDay current_sheet_day(const CurrentSheetSource& source) {
 
   const bool neighbours = source.day_before || source.day_after;
   day.figure_at = [filled, set_rule, timeline, neighbours](float t) -> std::optional<console::SheetFigure> {
-    const DriftFigure figure = drift_figure_at(filled, t, set_rule, 0);
+    const DriftFigure figure = drift_figure_at(filled, t, set_rule);
     if (figure.place == PlaceInDay::within) return sheet_figure(figure, flood_maximum(filled, figure.bracket->max_number));
     if (!neighbours) return std::nullopt;
     return between_days(timeline, t);

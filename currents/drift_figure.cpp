@@ -6,13 +6,12 @@
 
 namespace currents {
 
-DriftFigure drift_figure_at(const CurrentEvents& day, float t, const SetRule& set_rule, float set_degrees) {
+DriftFigure drift_figure_at(const CurrentEvents& day, float t, const SetRule& set_rule) {
   DriftFigure figure;
-  figure.set_degrees = set_degrees;
   figure.bracket = find_bracket(day, t);
   figure.place = place_in_day(day, t, figure.bracket);
   if (figure.place != PlaceInDay::within) return figure;
-  figure.set_degrees = set_rule(t, *figure.bracket, set_degrees);
+  figure.set_degrees = set_rule(t, *figure.bracket);
   figure.drift_knots = drift_at(t, *figure.bracket);
   return figure;
 }

@@ -4,7 +4,8 @@
 #include <array>
 #include <vector>
 
-#include "console/shared/overflow.hpp"
+#include "console/shared/checked_numbers.hpp"
+#include "console/shared/time_answer.hpp"
 #include "console/edges/record_file.hpp"
 #include "currents/options.hpp"
 
@@ -37,7 +38,7 @@ constexpr console::PlacedLine ebb_factor_question{20, "Enter velocity factor for
 constexpr console::PlacedLine flood_direction_question{23, "Enter TRUE direction of FLOOD current."};
 constexpr console::PlacedLine ebb_direction_question{23, "Enter TRUE direction of EBB current."};
 
-// A station's own maximum: the question (at 18), then the maximum (at 20) unless it is "N".
+// A station's own maximum: the question (at 18), then the maximum (at 20) unless it is no.
 constexpr std::string_view flood_maximum_question = "Do the tables show a max. FLOOD current? (Y/N)";
 constexpr std::string_view flood_maximum = "Enter the max. FLOOD current for this station";
 constexpr std::string_view ebb_maximum_question = "Do the tables show a max. EBB current? (Y/N)";
@@ -95,29 +96,29 @@ class StationEntry {
     screen_.clear_screen();
     screen_.move_cursor(5, 25);
     console::print_at(screen_, flood_factor_question);
-    station_.flood_factor = screen_.ask_number("");
+    station_.flood_factor = console::ask_checked_number(screen_, "", console::ratio_fault);
     screen_.end_line();
     station_.flood_max_knots = station_maximum(flood_maximum_question, flood_maximum);
     console::print_at(screen_, ebb_factor_question);
-    station_.ebb_factor = screen_.ask_number("");
+    station_.ebb_factor = console::ask_checked_number(screen_, "", console::ratio_fault);
     screen_.end_line();
     station_.ebb_max_knots = station_maximum(ebb_maximum_question, ebb_maximum);
     console::print_at(screen_, flood_direction_question);
-    station_.flood_direction = screen_.ask_number("");
+    station_.flood_direction = console::ask_checked_number(screen_, "", console::direction_fault);
     screen_.end_line();
     console::print_at(screen_, ebb_direction_question);
-    station_.ebb_direction = screen_.ask_number("");
+    station_.ebb_direction = console::ask_checked_number(screen_, "", console::direction_fault);
   }
 
-  // 0 knots for exactly "N" (the station has no maximum of its own); any other answer, "n"
-  // included, asks for the maximum.
+  // 0 knots for an answer beginning with N or n (the station has no maximum of its own); any
+  // other, an empty one included, asks for the maximum.
   float station_maximum(std::string_view question, std::string_view maximum_question) {
     console::print_at(screen_, 18, question);
-    const bool none = screen_.ask_text("") == "N";
+    const bool none = console::answers_no(screen_.ask_text(""));
     screen_.end_line();
     if (none) return 0;
     console::print_at(screen_, 20, maximum_question);
-    const float knots = screen_.ask_number("");
+    const float knots = console::ask_checked_number(screen_, "", console::velocity_fault);
     screen_.end_line();
     return knots;
   }
@@ -125,10 +126,12 @@ class StationEntry {
   // A double quote cannot stand inside a record's text, so it is kept as an apostrophe.
   std::string typed_text() { return console::record_safe_text(screen_.ask_text("")); }
 
-  // hours x 60 + minutes as typed: 0,25 -> 25; 1,10 -> 70; 1E+38,0 ends the run with "Overflow".
+  // A time difference, hours x 60 + minutes: 0,25 -> 25; 1,10 -> 70. Both are typed
+  // positive, whole and minutes below 60, since the sign's own answer gives the direction;
+  // else asked again. 1E+38,0 ends the run with "Overflow".
   float typed_minutes() {
-    const std::vector<float> hour_minute = screen_.ask_numbers("", 2);
-    return console::finite_or_overflow(hour_minute[0] * 60 + hour_minute[1]);
+    const console::ClockTime typed = console::ask_checked_time(screen_, console::HoursAllowed::any);
+    return console::minutes_of(typed.hours, typed.minutes);
   }
 
   console::Console& screen_;

@@ -1,4 +1,4 @@
-// Option 7: asks whether to quit; on anything but "N" deletes the day files, says farewell on
+// Option 7: asks whether to quit; on anything but no deletes the day files, says farewell on
 // the screen and the paper and ends the run. CURRSTAT.DAT stays.
 #include <array>
 
@@ -32,7 +32,7 @@ void exit_dialogue(CurrentsState& state) {
   // Every data file is opened and closed within its option, so none is open here.
   screen.clear_screen();
   console::print_lines(screen, quit_question);
-  if (screen.ask_text("") == "N") return;
+  if (console::answers_no(screen.ask_text(""))) return;
 
   console::delete_file_if_present(secondary_day_file);
   console::delete_file_if_present(base_day_file);

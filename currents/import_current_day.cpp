@@ -180,7 +180,7 @@ ImportedCurrentDay import_current_day_file(const console::ImportRequest& request
   if (auto* refusal = std::get_if<console::Refusal>(&imported)) throw console::StartRefused{refusal->message};
   ImportedCurrentDay& day = std::get<ImportedCurrentDay>(imported);
   // A new day ends the secondary day worked out from the old one, as typing a day does.
-  console::replace_day_file(base_day_file, secondary_day_file, base_day_record(day.day));
+  console::store_imported_day(base_day_file, secondary_day_file, base_day_record(day.day));
   console::leave_for_the_shell(day.summary.line());
   return day;
 }

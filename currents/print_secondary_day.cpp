@@ -23,8 +23,8 @@ constexpr TableHeading screen_heading{{
 
 enum class NameAnswer { search, ask_again, menu };
 
-// The name and its confirmation: exactly "N" asks again, exactly "M" returns to the menu,
-// anything else ("n" and "m" included) searches.
+// The name and its confirmation: an answer beginning with N or n asks again, exactly "M"
+// returns to the menu, anything else ("m" included) searches.
 NameAnswer ask_station_name(console::Console& screen, std::string& wanted) {
   screen.move_cursor(5, 20);
   screen.print("Enter the NAME of 2ndary Station in CAPS.");
@@ -33,7 +33,7 @@ NameAnswer ask_station_name(console::Console& screen, std::string& wanted) {
   console::print_at(screen, 25, "Is this OK (Y/N)?");
   console::print_at(screen, 20, "Type 'M' to return to menu.");
   const std::string answer = screen.ask_text("");
-  if (answer == "N") return NameAnswer::ask_again;
+  if (console::answers_no(answer)) return NameAnswer::ask_again;
   if (answer == "M") return NameAnswer::menu;
   return NameAnswer::search;
 }
@@ -99,6 +99,7 @@ void print_secondary_day(CurrentsState& state) {
     // The name is asked again on the same screen, below the message.
     if (found.fault.empty()) {
       console::print_at(screen, 25, " THAT ONE'S NOT ON FILE!");
+      if (found.short_name_starts_one) console::print_at(screen, 15, console::short_name_typed_whole);
     } else {
       console::tell_unreadable_station(screen, found.fault);
     }

@@ -48,8 +48,8 @@ void secondary_set_and_drift(CurrentsState& state) {
   fill_absent_slacks(day);
   const bool begins_with_maximum = begins_with_maximum_once_filled(base);
   answer_times(state, {secondary_form, day, day.station_name, base.date_text,
-                       [&](float t, const Bracket&, float set_degrees) {
-                         return secondary_set_degrees(day, begins_with_maximum, t, set_degrees);
+                       [&](float t, const Bracket& bracket) {
+                         return secondary_set_degrees(day, begins_with_maximum, t, bracket);
                        }});
 }
 

@@ -108,21 +108,21 @@ std::optional<float> drift_at(float t, const Bracket& bracket) {
   return finite_or_overflow(std::cos(phase_angle) * bracket.max_knots);
 }
 
-float base_set_degrees(const CurrentEvents& day, float bracket_max, float set_degrees) {
-  const bool flood_first = day.first_max_sense == "F";
-  const bool ebb_first = day.first_max_sense == "E";
-  if (!flood_first && !ebb_first) return set_degrees;
-  for (std::size_t n = 1; n <= 4; ++n) {
-    if (day.max_time[n] != bracket_max) continue;
-    const bool flood = day.has_first_sense(n) == flood_first;
-    set_degrees = flood ? day.flood_direction : day.ebb_direction;
-  }
+float maximum_set_degrees(const CurrentEvents& day, std::size_t max_number) {
+  const bool flood = day.has_first_sense(max_number) == (day.first_max_sense == "F");
+  return flood ? day.flood_direction : day.ebb_direction;
+}
+
+float base_set_degrees(const CurrentEvents& day, const Bracket& bracket) {
+  float set_degrees = maximum_set_degrees(day, bracket.max_number);
+  for (std::size_t n = 1; n <= 4; ++n)
+    if (day.max_time[n] == bracket.max_time) set_degrees = maximum_set_degrees(day, n);
   return set_degrees;
 }
 
-float secondary_set_degrees(const CurrentEvents& day, bool base_begins_with_maximum, float t, float set_degrees) {
+float secondary_set_degrees(const CurrentEvents& day, bool base_begins_with_maximum, float t, const Bracket& bracket) {
   const bool flood_first = day.first_max_sense == "F";
-  if (!flood_first && day.first_max_sense != "E") return set_degrees;
+  float set_degrees = maximum_set_degrees(day, bracket.max_number);
   const float first_sense = flood_first ? day.flood_direction : day.ebb_direction;
   const float other_sense = flood_first ? day.ebb_direction : day.flood_direction;
   auto between = [&](std::size_t earlier, std::size_t later) {

@@ -18,10 +18,10 @@ inline constexpr float least_drift_shown = 0.25f;
 // 57.2957763671875 (57.29578 would be another float): the drift figures depend on it.
 inline constexpr float degrees_per_radian = 57.295776f;
 
-// The working values of set and drift, alive for the whole run.
+// The working values of set and drift, alive for the whole run. The set of an answer is
+// worked out from its day and time alone: nothing of one answer is carried to the next.
 struct SetAndDrift {
   float desired_time = 0;
-  float set_degrees = 0;  // kept from one answer to the next when no set rule applies
 };
 
 // Gives absent slacks working times, 360 minutes from a neighbour, by five rules in order,
@@ -74,18 +74,23 @@ PlaceInDay place_in_day(const CurrentEvents& day, float t, const std::optional<B
 // "Overflow".
 std::optional<float> drift_at(float t, const Bracket& bracket);
 
+// The direction of maximum `max_number` by its sense: maxima 1 and 3 have the first
+// maximum's, 2 and 4 the other. A first sense of "F" floods first; a day read or typed holds
+// only "F" or "E", so any other is taken as "E".
+float maximum_set_degrees(const CurrentEvents& day, std::size_t max_number);
+
 // The set at the base station: for each maximum whose time equals the bracket's maximum, in
-// order 1 to 4, the flood or ebb direction by its sense; the last such maximum decides.
-// A first_max_sense other than "F" or "E" leaves `set_degrees` as it was.
-float base_set_degrees(const CurrentEvents& day, float bracket_max, float set_degrees);
+// order 1 to 4, the flood or ebb direction by its sense; the last such maximum decides
+// (maxima 1 and 2 at one time: the second's).
+float base_set_degrees(const CurrentEvents& day, const Bracket& bracket);
 
 // The set at a secondary station, by the time's place between its slacks (after
 // fill_absent_slacks), strict comparisons, each test on its own so a later one decides. The
 // order comes from the base day: beginning with a maximum (the two at the same time counted
 // so), t < slack 1 has the first maximum's sense, then the senses alternate between
 // the slacks up to slack 4; beginning with a slack, slack 1 to 2 has the first maximum's
-// sense, alternating up to t > slack 4. A time on a slack, outside the list, or a sense other
-// than "F" or "E" leaves `set_degrees` as it was.
-float secondary_set_degrees(const CurrentEvents& day, bool base_begins_with_maximum, float t, float set_degrees);
+// sense, alternating up to t > slack 4. A time on a slack or outside the list takes the
+// direction of the bracket's maximum, the one that gives the drift.
+float secondary_set_degrees(const CurrentEvents& day, bool base_begins_with_maximum, float t, const Bracket& bracket);
 
 }  // namespace currents

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/core/number_text.hpp"
+#include "console/shared/time_answer.hpp"
 #include "console/shared/overflow.hpp"
 
 namespace currents {
@@ -63,14 +64,15 @@ void show_less_than_least_drift(console::Console& screen, const DriftForm& form,
 }
 
 // The question screen: the station (the date above it where the form says so), the time
-// question and its answer, hour x 60 + minute, unchecked.
+// question and its answer, hour x 60 + minute: asked again for minutes of 60 or more, a
+// negative number or one not whole; hours past 23 are a time of a daylight day (2410).
 float ask_time(console::Console& screen, const DriftStation& station) {
   if (station.form.date_above_name) console::print_at(screen, screen_name_column, station.date_text);
   console::print_at(screen, screen_name_column, station.station_name);
   console::print_lines(screen, station.form.time_question);
-  const std::vector<float> hour_minute = screen.ask_numbers("", 2);
+  const console::ClockTime typed = console::ask_checked_time(screen, console::HoursAllowed::any);
   // A time past the largest single ends the run before the line is ended.
-  const float t = console::finite_or_overflow(hour_minute[0] * 60 + hour_minute[1]);
+  const float t = console::minutes_of(typed.hours, typed.minutes);
   screen.end_line();
   return t;
 }
@@ -118,12 +120,11 @@ void answer_one_time(CurrentsState& state, const DriftStation& station) {
 
   values.desired_time = ask_time(screen, station);
   const float t = values.desired_time;
-  const DriftFigure figure = drift_figure_at(station.day, t, station.set_rule, values.set_degrees);
+  const DriftFigure figure = drift_figure_at(station.day, t, station.set_rule);
   if (figure.place != PlaceInDay::within) {
     tell_outside_day(screen, station, figure.place);
     return;
   }
-  values.set_degrees = figure.set_degrees;
   show_and_print_drift(screen, state.printer, station, t, figure);
   console::print_lines(screen, key_to_continue);
   screen.wait_for_key();

@@ -32,8 +32,8 @@ struct DriftForm {
   std::string_view another_question_after_date;  // empty: the question names no date
 };
 
-// The day one answer works on and the set rule of its station: the set after the time has
-// been bracketed, from the set of the answer before.
+// The day one answer works on and the set rule of its station: the set at the time, once it
+// has been bracketed, from the day and the time alone.
 struct DriftStation {
   const DriftForm& form;
   const CurrentEvents& day;

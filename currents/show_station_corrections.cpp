@@ -65,6 +65,7 @@ void show_station_corrections(CurrentsState& state) {
       }
       if (found.fault.empty()) {
         console::print_at(screen, 23, "THAT ONE'S NOT ON FILE!");
+        if (found.short_name_starts_one) console::print_at(screen, 15, console::short_name_typed_whole);
       } else {
         console::tell_unreadable_station(screen, found.fault);
       }

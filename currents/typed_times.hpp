@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "console/shared/overflow.hpp"
+#include "console/shared/clock_time.hpp"
 #include "currents/current_records.hpp"
 
 namespace currents {
@@ -18,9 +18,7 @@ inline constexpr float later_event_absent_below = 1;
 // hour x 60 + minute, plus the daylight-saving hour: (23, 30, "Y") -> 1470. An hour too
 // large for the minutes to be held (1E+38) ends the run with "Overflow" at once.
 inline float typed_minutes(float hour, float minute, std::string_view dst_answer) {
-  float minutes = console::finite_or_overflow(hour * 60 + minute);
-  if (dst_answer == "Y") minutes += 60;
-  return minutes;
+  return console::currents_daylight_minutes(hour, minute, dst_answer == "Y");
 }
 
 // An hour below the threshold marks the event absent: time 0 (no daylight-saving hour

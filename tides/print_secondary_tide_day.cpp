@@ -95,6 +95,7 @@ bool correct_for_station(TidesState& state, const std::string& asked) {
   if (!found.station) {
     if (found.fault.empty()) {
       console::print_at(screen, 25, "THAT ONE NOT ON FILE!");
+      if (found.short_name_starts_one) console::print_at(screen, 15, console::short_name_typed_whole);
     } else {
       console::tell_unreadable_station(screen, found.fault);
     }

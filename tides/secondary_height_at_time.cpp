@@ -1,5 +1,5 @@
 // Menu option 6: the height of the tide at a chosen time at the secondary station that
-// option 3 printed last, from SECSTAT.DAT.
+// option 3 printed last, from SECSTAT.DAT; the date from the base day in BASESTAT.DAT.
 #include "console/core/first_steps.hpp"
 #include "console/core/line_device.hpp"
 #include "tides/height_answer.hpp"
@@ -14,6 +14,11 @@ namespace tides {
 void secondary_height_at_time(TidesState& state) {
   console::Console& screen = state.screen;
   SecondaryTideDay& day = state.secondary_day;
+  // The date is the base day's, from its file, whatever option ran before in this run (a run
+  // that begins with option 6 on the files of an earlier one too), read once for the option.
+  // The heights need only the secondary day: without a base day that reads, the date is left
+  // out.
+  read_tide_day(state.base_day);
   std::string answer = "Y";
   while (answer == "Y") {
     screen.clear_screen();

@@ -3,6 +3,7 @@
 
 #include "console/core/listing_forms.hpp"
 #include "console/edges/station_listing.hpp"
+#include "tides/tide_corrections.hpp"
 #include "tides/tide_files.hpp"
 
 namespace tides {
@@ -31,10 +32,16 @@ std::string station_row(const std::vector<console::FieldValue>& values) {
   return row;
 }
 
+// Two height corrections of different kinds, read by the high water's sign.
+std::string station_note(const std::vector<console::FieldValue>& values) {
+  return mixed_heights_note(station_fields().record(values));
+}
+
 }  // namespace
 
 int list_stations(std::FILE* out, std::FILE* errors) {
-  const console::StationTable table{"skylevel", station_file, station_fields().rules(), heading, station_row};
+  const console::StationTable table{"skylevel", station_file, station_fields().rules(), heading, station_row,
+                                    station_note};
   return console::list_stations(table, out, errors);
 }
 

@@ -13,6 +13,19 @@ HeightCorrection height_correction_of(const TideStationCorrection& station) {
   return HeightCorrection::unknown;
 }
 
+bool mixed_height_corrections(std::string_view high_sign, std::string_view low_sign) {
+  const auto in_feet = [](std::string_view sign) { return sign == "+" || sign == "-"; };
+  return (high_sign == "*" && in_feet(low_sign)) || (in_feet(high_sign) && low_sign == "*");
+}
+
+std::string mixed_heights_note(const TideStationCorrection& station) {
+  if (!mixed_height_corrections(station.high_height_sign, station.low_height_sign)) return "";
+  const bool ratios = height_correction_of(station) == HeightCorrection::ratio;
+  return "field 8 (sign of the low water height): '" + station.low_height_sign +
+         "' is of another kind than the high water's '" + station.high_height_sign + "': both are read as " +
+         (ratios ? "ratios" : "feet");
+}
+
 bool is_high_water(const TideBaseDay& base, std::size_t n) {
   const bool odd_stands_high = base.stand_height[1] > base.stand_height[2];
   return (n % 2 == 1) == odd_stands_high;

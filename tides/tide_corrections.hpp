@@ -2,6 +2,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "tides/tide_records.hpp"
 
@@ -12,6 +14,17 @@ enum class HeightCorrection { ratio, additive, unknown };
 
 // "*" -> ratio; "+" or "-" -> additive; anything else (a mistyped sign) -> unknown.
 HeightCorrection height_correction_of(const TideStationCorrection& station);
+
+// True when the low water's height sign is of the other kind than the high water's, "*"
+// against "+" or "-": the tables give a station ratios for both waters or feet for both.
+//   ("*", "+") and ("+", "*") -> true; ("*", "*"), ("+", "-") and ("x", "*") -> false.
+bool mixed_height_corrections(std::string_view high_sign, std::string_view low_sign);
+
+// The note for a stored station whose two height signs are of different kinds, saying how it
+// is read (the high water's sign decides for both); "" for any other station.
+//   "*" .86 with "+" .3 -> "field 8 (sign of the low water height): '+' is of another kind
+//   than the high water's '*': both are read as ratios"
+std::string mixed_heights_note(const TideStationCorrection& station);
 
 // True when stand `n` of the base day is a high water. The first two base heights decide
 // for all four stands: stands 1 and 3 are high waters when the first is higher than the

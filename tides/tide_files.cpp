@@ -8,27 +8,31 @@ namespace {
 using console::name_field;
 using console::number_field;
 using console::sign_field;
+using console::starred_ratio_field;
 using console::text_field;
+constexpr auto difference = console::NumberRange::difference;
 using Station = TideStationCorrection;
 using Base = TideBaseDay;
 using Secondary = SecondaryTideDay;
 
 // clang-format off
 // The nine fields of a station line, in file order. A height correction is a difference in
-// feet ("+" or "-") or a ratio ("*"); the high water's sign decides which for both.
+// feet ("+" or "-") or a ratio ("*"); the high water's sign decides which for both. A time
+// difference below 0 reads as it stands, with a note; a ratio below 0 is no station's, and the
+// line does not read whole.
 constexpr std::string_view adds = "it counts as +";
 // Any other sign of the high water's height leaves the station's heights unknown.
 constexpr std::string_view no_heights = "option 3 cannot work out its heights";
 constexpr console::RecordLayout<Station, 9> station_layout{{
     {name_field("station"),                                          &Station::station_name},
     {sign_field("sign of the high water time", "+-", adds),          &Station::high_time_sign},
-    {number_field("minutes of the high water time"),                 &Station::high_time_corr},
+    {number_field("minutes of the high water time", difference),     &Station::high_time_corr},
     {sign_field("sign of the high water height", "+-*", no_heights), &Station::high_height_sign},
-    {number_field("high water height"),                              &Station::high_height_corr},
+    {starred_ratio_field("high water height", 4),                    &Station::high_height_corr},
     {sign_field("sign of the low water time", "+-", adds),           &Station::low_time_sign},
-    {number_field("minutes of the low water time"),                  &Station::low_time_corr},
+    {number_field("minutes of the low water time", difference),      &Station::low_time_corr},
     {sign_field("sign of the low water height", "+-*", adds),        &Station::low_height_sign},
-    {number_field("low water height"),                               &Station::low_height_corr},
+    {starred_ratio_field("low water height", 4),                     &Station::low_height_corr},
 }};
 
 // The 13 fields of BASESTAT.DAT's line and the 11 of SECSTAT.DAT's, in file order: the four
@@ -66,11 +70,6 @@ constexpr console::RecordLayout<Secondary, 11> secondary_day_layout{{
 }  // namespace
 
 console::RecordLine tide_day_record(const TideBaseDay& day) { return base_day_layout.line(day); }
-
-void write_tide_day(console::RecordFile& file, const TideBaseDay& day) {
-  file.write(tide_day_record(day));
-  file.close();
-}
 
 console::RecordSearch read_tide_day(TideBaseDay& day) {
   return console::read_day_record(base_day_file, base_day_layout, day);

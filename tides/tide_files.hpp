@@ -17,9 +17,6 @@ inline constexpr const char* secondary_day_file = "SECSTAT.DAT";
 // The 13-field line of BASESTAT.DAT: date, DST answer, station, four times and heights in
 // turn, stand_mark[3], stand_mark[4].
 console::RecordLine tide_day_record(const TideBaseDay& day);
-// Writes the day as one record line of 13 fields to the open BASESTAT.DAT and closes it:
-// date, DST answer, station, four times and heights in turn, stand_mark[3], stand_mark[4].
-void write_tide_day(console::RecordFile& file, const TideBaseDay& day);
 // Reads the day of BASESTAT.DAT into `day` and says whether there was one: a missing or
 // empty file holds none, nor one whose record does not read whole (the search's fault says
 // why); `day` then keeps what it held. With several records the last is the day.

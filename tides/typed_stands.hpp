@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "console/shared/overflow.hpp"
+#include "console/shared/clock_time.hpp"
 #include "tides/tide_records.hpp"
 
 namespace tides {
@@ -14,7 +14,7 @@ namespace tides {
 //   (3, 10, no DST) -> 190; (23, 15, DST) -> 1455; (23, 30, DST) -> 1470 (nothing wraps).
 // Hours too many for the minutes to be held (1E+38) end the run with "Overflow" at once.
 inline float clock_minutes(float hours, float minutes, bool daylight_saving) {
-  return console::finite_or_overflow(daylight_saving ? (hours + 1) * 60 + minutes : hours * 60 + minutes);
+  return console::tides_daylight_minutes(hours, minutes, daylight_saving);
 }
 
 // A third or fourth stand typed as -1,00 with height 0 does not occur on the date: all three

@@ -82,4 +82,24 @@ class Console : public LineDevice {
   std::deque<Key> typed_ahead_;
 };
 
+// Asks with `ask` until `fault_of` finds nothing wrong with its answer (gives ""): each time it
+// does, the line it gives is shown under the answer and `ask` asks again, its prompt and all.
+// Every question whose answer is checked is asked through this, so that a refused answer
+// always says why in the same way.
+template <typename Ask, typename FaultOf>
+auto ask_until_sound(Console& screen, Ask ask, FaultOf fault_of) -> decltype(ask()) {
+  for (;;) {
+    auto answer = ask();
+    const std::string_view fault = fault_of(answer);
+    if (fault.empty()) return answer;
+    print_at(screen, 1, fault);
+  }
+}
+
+// An answer whose first letter is N or n says no: "N", "n", "no", "NO" -> true; "", "Y",
+// "X", " N" (a blank first, which an answer has only when quoted) -> false.
+inline bool answers_no(std::string_view answer) {
+  return !answer.empty() && (answer.front() == 'N' || answer.front() == 'n');
+}
+
 }  // namespace console

@@ -35,6 +35,9 @@ bool told_first_step(Console& screen, const Reading& reading, std::string_view s
   return true;
 }
 
+// Under the not-on-file message, when a name of fewer than five characters begins a stored one.
+inline constexpr std::string_view short_name_typed_whole = "A name of fewer than five characters must be typed whole.";
+
 // A station whose line does not read whole, in place of the station: the fault from column
 // 10 ("CURRSTAT.DAT line 3: too few fields: 5, a station has 15"), broken between words as the
 // steps are, then what to do about it.

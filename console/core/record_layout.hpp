@@ -20,10 +20,18 @@ namespace console {
 
 // What a field must hold, named in the messages about it.
 //   text_field("date"), name_field("station"), number_field("flood direction"),
-//   sign_field("sign before flood", "+-", "it counts as +")
+//   sign_field("sign before flood", "+-", "it counts as +"), sense_field("first maximum's sense"),
+//   number_field("flood direction", NumberRange::direction)
 constexpr FieldRule text_field(std::string_view label) { return {FieldKind::text, label}; }
 constexpr FieldRule name_field(std::string_view label) { return {FieldKind::name, label}; }
-constexpr FieldRule number_field(std::string_view label) { return {FieldKind::number, label}; }
+constexpr FieldRule number_field(std::string_view label, NumberRange range = NumberRange::any) {
+  return {FieldKind::number, label, "", "", range};
+}
+constexpr FieldRule sense_field(std::string_view label) { return {FieldKind::sense, label}; }
+// A number that is a ratio, 0 or more, when field `star_field` (from 1) holds "*".
+constexpr FieldRule starred_ratio_field(std::string_view label, std::size_t star_field) {
+  return {FieldKind::number, label, "", "", NumberRange::any, star_field};
+}
 constexpr FieldRule sign_field(std::string_view label, std::string_view signs, std::string_view otherwise) {
   return {FieldKind::sign, label, signs, otherwise};
 }

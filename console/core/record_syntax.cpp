@@ -87,6 +87,40 @@ std::string number_fault(std::string_view text, float& value) {
   return "";
 }
 
+// "F", "E", "f" or "e" as the capital; nothing for any other text.
+std::optional<char> sense_of(std::string_view text) {
+  if (text == "F" || text == "f") return 'F';
+  if (text == "E" || text == "e") return 'E';
+  return std::nullopt;
+}
+
+// What a number outside its field's range is: a fault, which the line does not read past, or
+// a note, which reads as it stands.
+struct RangeCheck {
+  bool fault = false;
+  std::string_view text;  // "" when the number is within the range
+};
+
+// clang-format off
+// 2800 as a direction -> fault "is not 0 to 360"; -1.2 as a ratio -> fault
+// "is below 0"; 0 as a ratio -> note; -25 as a difference -> note; 95 as a direction -> "".
+RangeCheck range_check(NumberRange range, float value) {
+  switch (range) {
+    case NumberRange::any:          return {};
+    case NumberRange::direction:    if (value < 0 || value > 360) return {true, "is not 0 to 360"}; return {};
+    case NumberRange::ratio:
+      if (value < 0) return {true, "is below 0"};
+      if (value == 0) return {false, "makes every figure it corrects 0"};
+      return {};
+    case NumberRange::not_negative: if (value < 0) return {true, "is below 0"}; return {};
+    case NumberRange::difference:
+      if (value < 0) return {false, "is below 0: read as it stands, the sign before it turning it once more"};
+      return {};
+  }
+  return {};
+}
+// clang-format on
+
 }  // namespace
 
 std::string too_long_fault() {
@@ -185,9 +219,23 @@ std::vector<std::string> check_record_line(std::string_view line, std::span<cons
                                sign_choices(rule.signs) + (rule.otherwise.empty() ? "" : "; ") +
                                std::string(rule.otherwise));
         break;
+      case FieldKind::sense:
+        if (const std::optional<char> sense = sense_of(field.text)) read[n].text = std::string(1, *sense);
+        else faults.push_back(field_name(n, rules) + ": '" + std::string(field.text) + "' is not F or E");
+        break;
       case FieldKind::number:
-        if (const std::string fault = number_fault(field.text, read[n].number); !fault.empty())
+        if (const std::string fault = number_fault(field.text, read[n].number); !fault.empty()) {
           faults.push_back(field_name(n, rules) + ": " + fault);
+          break;
+        }
+        if (rule.ratio_when_star_in != 0 && rule.ratio_when_star_in <= n && read[rule.ratio_when_star_in - 1].text == "*" &&
+            read[n].number < 0) {
+          faults.push_back(field_name(n, rules) + ": '" + std::string(field.text) + "' is below 0");
+          break;
+        }
+        if (const RangeCheck check = range_check(rule.range, read[n].number); !check.text.empty())
+          (check.fault ? faults : line_notes).push_back(field_name(n, rules) + ": '" + std::string(field.text) + "' " +
+                                                        std::string(check.text));
         break;
     }
   }

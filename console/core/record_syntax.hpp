@@ -57,7 +57,17 @@ enum class FieldKind {
   text,    // any text, in double quotes or not
   name,    // a station's name: any text; one a modern editor wrote in UTF-8 reads as PC characters
   sign,    // a text, noted when it is not one of the field's signs
+  sense,   // a flood or ebb: "F" or "E", either case, read as the capital; any other a fault
   number,  // a number as record lines write them
+};
+
+// What a number field may hold besides a number.
+enum class NumberRange {
+  any,
+  direction,     // degrees true, 0 to 360; any other a fault
+  ratio,         // 0 or more: below 0 a fault, 0 a note (every figure it corrects is 0)
+  not_negative,  // 0 or more: below 0 a fault (a station's maximum in knots)
+  difference,    // a time difference typed without its sign: below 0 a note, read as it stands
 };
 
 struct FieldRule {
@@ -65,6 +75,11 @@ struct FieldRule {
   std::string_view label;       // named in the messages: "sign before flood"
   std::string_view signs = "";  // for a sign: the signs it is meant to be, one character each ("+-")
   std::string_view otherwise = "";  // for a sign: what any other sign does ("it counts as +")
+  NumberRange range = NumberRange::any;  // for a number
+  // For a number: the field (counted from 1, before this one) whose "*" makes it a ratio, so
+  // that below 0 it is a fault; 0 for none. A tide station's heights are ratios when the high
+  // water's sign is "*".
+  std::size_t ratio_when_star_in = 0;
 };
 
 // A field as it reads: its text (without quotes, or the number as written) and a number's value.

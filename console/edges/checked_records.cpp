@@ -58,17 +58,33 @@ RecordSearch find_station_record(const std::string& file_name, std::span<const F
   RecordFile file(file_name, RecordFile::Mode::input);
   FileLine line;
   std::optional<RecordSearch> first_start;  // the first line whose name begins with the asked one
+  // The same two, letter case ignored, taken only when the name as typed finds nothing.
+  std::optional<RecordSearch> first_exact_any_case;
+  std::optional<RecordSearch> first_start_any_case;
+  bool short_start = false;
   while (file.reader().read_line(line)) {
-    const NameMatch match = station_name_match(station_line_name(line.text), asked);
+    const std::string name = station_line_name(line.text);
+    const NameMatch match = station_name_match(name, asked);
     if (match == NameMatch::exact) {
       file.close();
       return checked(file_name, line, rules, "a station");
     }
     if (match == NameMatch::start && !first_start) first_start = checked(file_name, line, rules, "a station");
+    if (!first_start && !first_exact_any_case) {
+      const NameMatch any_case = station_name_match(name, asked, LetterCase::ignored);
+      if (any_case == NameMatch::exact) first_exact_any_case = checked(file_name, line, rules, "a station");
+      if (any_case == NameMatch::start && !first_start_any_case)
+        first_start_any_case = checked(file_name, line, rules, "a station");
+    }
+    short_start = short_start || short_start_of(name, asked);
   }
   file.close();
   if (first_start) return std::move(*first_start);
-  return {};
+  if (first_exact_any_case) return std::move(*first_exact_any_case);
+  if (first_start_any_case) return std::move(*first_start_any_case);
+  RecordSearch none;
+  none.short_name_starts_one = short_start;
+  return none;
 }
 
 }  // namespace console

@@ -22,6 +22,8 @@ struct RecordSearch {
   // The line that was to be used when it does not read whole, and why:
   // "CURRSTAT.DAT line 3: too few fields: 5, a station has 15"; "" otherwise.
   std::string fault;
+  // No station found, but the asked name, of fewer than five characters, begins a stored one.
+  bool short_name_starts_one = false;
   explicit operator bool() const { return values.has_value(); }
 };
 
@@ -31,6 +33,7 @@ template <typename Record>
 struct StationSearch {
   std::optional<Record> station;
   std::string fault;  // "TIDESTAT.DAT line 3: too few fields: 4, a station has 9", or ""
+  bool short_name_starts_one = false;  // no station, but a short asked name begins a stored one
   explicit operator bool() const { return station.has_value(); }
 };
 
@@ -43,7 +46,8 @@ bool data_file_exists(const std::string& name);
 RecordSearch read_day_record(const std::string& file_name, std::span<const FieldRule> rules);
 
 // The station of a station file that answers `asked` (station_name_match): the first line
-// whose name is the asked one, else the first whose name begins with it. When that line does
+// whose name is the asked one, else the first whose name begins with it; only when neither is
+// found, the same two with the letter case ignored ("GULL PASSAGE" finds "Gull Passage"). When that line does
 // not read whole no station is found, and `fault` says why; lines of other names take no part,
 // whole or not. A missing file ends the run with "File not found".
 RecordSearch find_station_record(const std::string& file_name, std::span<const FieldRule> rules,
@@ -65,6 +69,7 @@ StationSearch<Record> find_station_record(const std::string& file_name, const Re
   StationSearch<Record> found;
   if (search) found.station = layout.record(*search.values);
   found.fault = std::move(search.fault);
+  found.short_name_starts_one = search.short_name_starts_one;
   return found;
 }
 

@@ -91,7 +91,7 @@ std::string read_import_file(const std::string& name) {
   return text;
 }
 
-void replace_day_file(const std::string& day_file, const std::string& secondary_day_file, const RecordLine& record) {
+void store_imported_day(const std::string& day_file, const std::string& secondary_day_file, const RecordLine& record) {
   if (const int error_number = replace_record_file(day_file, record, {true, secondary_day_file}))
     throw StartRefused{day_file + ": cannot be written: " + reason(error_number)};
 }

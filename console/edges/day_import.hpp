@@ -21,7 +21,7 @@ std::string read_import_file(const std::string& name);
 // day or the new one and never a part. The secondary day worked out from the old day is
 // deleted just before the rename: at no moment does the new day stand beside it. A failure
 // throws StartRefused, the day file as it was.
-void replace_day_file(const std::string& day_file, const std::string& secondary_day_file, const RecordLine& record);
+void store_imported_day(const std::string& day_file, const std::string& secondary_day_file, const RecordLine& record);
 
 // Shows the import's summary line from the top left of the screen, on the rows that both
 // programs' first screens leave empty (two at most), and puts the cursor back where it was.

@@ -504,6 +504,42 @@ void remove_leftover_temporaries(std::initializer_list<std::string_view> names) 
   for (const std::string& leftover : leftovers) unlink_retried(leftover);
 }
 
+namespace {
+
+// A day file already there must be a plain file of its own, as the open of a day file refuses
+// any other: the rename would put the day in place of a link or a directory's entry.
+void refuse_other_than_plain_file(const std::string& name) {
+  struct stat status {};
+  if (::lstat(name.c_str(), &status) == 0 && refused(status, Links::refused)) throw refusal(name, status);
+}
+
+}  // namespace
+
+void check_day_file_replaceable(const std::string& name) {
+  refuse_other_than_plain_file(name);
+  // The temporary can be made beside it, or else the day is written into the file in place.
+  if (::access(".", W_OK | X_OK) == 0 || ::access(name.c_str(), W_OK) == 0) return;
+  const int error = errno;
+  throw FatalError(message_for_errno(error), cause_of(name, error));
+}
+
+void replace_day_file(const std::string& name, const RecordLine& record, const std::string& worked_out_from_it) {
+  refuse_other_than_plain_file(name);
+  const int error = replace_record_file(name, record, {false, worked_out_from_it});
+  if (error == 0) return;
+  // A folder this user may not write in, a shared one, can still hold a day file that may be
+  // written: the day goes into it in place, the secondary day of the old one deleted first.
+  struct stat status {};
+  if (error == EACCES && ::lstat(name.c_str(), &status) == 0) {
+    delete_file_if_present(worked_out_from_it);
+    RecordFile file(name, RecordFile::Mode::output);
+    file.write(record);
+    file.close();
+    return;
+  }
+  throw FatalError(message_for_errno(error), cause_of(name, error));
+}
+
 void delete_file_if_present(const std::string& name) {
   if (unlink_retried(name) != 0 && errno != ENOENT) throw FatalError(message_for_errno(errno), cause_of(name, errno));
 }

@@ -203,6 +203,18 @@ std::string temporary_name(const std::string& name);
 // alone, so that no temporary outlives the next start.
 void remove_leftover_temporaries(std::initializer_list<std::string_view> names);
 
+// Replaces the day file `name` with the one record line in one step, so that it holds the old
+// day or the new one and never a part of either: the line is written whole under the file's
+// temporary name, the file `worked_out_from_it` (the secondary day of the old day) is deleted,
+// and the new file is renamed over the old. In a folder this user may not write in, a day file
+// there that may be written is written in place. A failure throws FatalError with its message;
+// up to the deletion both files are then as they were.
+void replace_day_file(const std::string& name, const RecordLine& record, const std::string& worked_out_from_it);
+// Fails as replace_day_file would for its folder and its file, before a day is typed: a day
+// file that is not a plain file (a directory, a link, a device), a folder where no file can be
+// made and no day file that may be written in place. Nothing is changed.
+void check_day_file_replaceable(const std::string& name);
+
 // Deletes a data file; one that does not exist is passed over.
 void delete_file_if_present(const std::string& name);
 

@@ -32,6 +32,8 @@ class StationLister {
     } else {
       faults = check_station_line(line.text, table_.rules, values_, &notes);
     }
+    if (!values_.empty() && table_.station_note != nullptr)
+      if (std::string note = table_.station_note(values_); !note.empty()) notes.push_back(std::move(note));
     for (const std::string& message : faults) fault(line.number, message);
     for (const std::string& message : notes) fault(line.number, "note: " + message);
     if (!faults.empty()) ++faulty_lines_;

@@ -19,6 +19,8 @@ struct StationTable {
   std::span<const FieldRule> rules;
   std::string_view heading;  // the lines above the stations, each ended by "\n"
   std::string (*row)(const std::vector<FieldValue>& values);  // one station's line, without its "\n"
+  // What a whole station's fields say together that none says alone, as notes; "" for none.
+  std::string (*station_note)(const std::vector<FieldValue>& values) = nullptr;
 };
 
 // Lists the station file of the current folder on `out`: the heading, one line a station that

@@ -157,6 +157,12 @@ TEST(ClockTime, HoursAndMinutes) {
       {570, "0930"},  {735, "1215"},  {0, "0000"},    {1439, "2359"},
       {1470, "2430"}, {1500, "2500"}, {-30, "9970"},  {25, "0025"},
       {60, "0100"},   {1304, "2144"},
+      // A daylight day past midnight; hours past 99 keep their last two digits; an hour
+      // before midnight.
+      {1570, "2610"}, {6030, "0030"}, {-60, "9900"},
+      // Minutes not whole: rounded, a half to the even minute, while the hours are floored,
+      // so that the last half minute of an hour shows the hour before with 00.
+      {630.5f, "1030"}, {659.6f, "1000"}, {1439.6f, "2300"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -26,16 +26,16 @@ TEST(EnterBaseDay, WritesTheTwentyFourFieldsAsTyped) {
   };
   const Case cases[] = {
       {"daylight saving, fourth slack absent", narrows_keys, std::string(currents_test::narrows_day)},
-      {"first slack just after midnight, second absent for an hour of 0, first maximum at -60",
-       "1\rD2\rN\rS2\r0,25\r0,25\r23,30\r-1,0\r\r-1,0\r1.5\rF\r6,00\r2\r-1,0\r0\r-1,0\r0\r\r5\r185\r\r",
-       "\"D2\",\"N\",\"S2\",25,\"\",0,\"NIL\",1410,\"\",0,\"NIL\",-60,\"F\",1.5,360,2,0,\"NIL\",0,0,\"NIL\",0,5,185\r\n"},
+      {"first slack just after midnight, second absent for an hour of 0, first maximum's -1,0 asked again",
+       "1\rD2\rN\rS2\r0,25\r0,25\r23,30\r-1,0\r\r-1,0\r0,30\r1.5\rF\r6,00\r2\r-1,0\r0\r-1,0\r0\r\r5\r185\r\r",
+       "\"D2\",\"N\",\"S2\",25,\"\",0,\"NIL\",1410,\"\",0,\"NIL\",30,\"F\",1.5,360,2,0,\"NIL\",0,0,\"NIL\",0,5,185\r\n"},
       {"daylight saving past midnight; absent events lose the added hour",
        "1\rD3\rY\rS3\r-1,0\r6,10\r12,20\r23,30\r\r9,00\r.5\rE\r15,15\r1\r-1,0\r0\r-1,0\r0\r\r90\r270\r\r",
        "\"D3\",\"Y\",\"S3\",0,\"NIL\",430,\"\",800,\"\",1470,\"\",600,\"E\",.5,975,1,0,\"NIL\",0,0,\"NIL\",0,90,270\r\n"},
-      {"double quotes typed in the date, the name and the sense become apostrophes",
+      {"double quotes typed in the date and the name become apostrophes; E\" is no sense, asked again",
        "1\rAUG \"12\", 1990\rY\rNARROWS \"EAST\"\r4,15\r10,40\r16,55\r-1,0\r\r"
-       "1,20\r2.5\rE\"\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r65\r245\r\r",
-       "\"AUG '12', 1990\",\"Y\",\"NARROWS 'EAST'\",315,\"\",700,\"\",1075,\"\",0,\"NIL\",140,\"E'\",2.5,510,3.1,885,"
+       "1,20\r2.5\rE\"\rE\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r65\r245\r\r",
+       "\"AUG '12', 1990\",\"Y\",\"NARROWS 'EAST'\",315,\"\",700,\"\",1075,\"\",0,\"NIL\",140,\"E\",2.5,510,3.1,885,"
        "\"\",2.8,1265,\"\",1.9,65,245\r\n"},
   };
   for (const Case& c : cases) {
@@ -170,7 +170,8 @@ TEST(EnterBaseDay, EachConfirmationRepeatsOnlyItsOwnSection) {
   const std::string keys =
       "1\rOCT 1\ry\rYES\rN\rPORT\r"
       "1,00\r7,00\r13,00\r-1,0\rN\r"                 // slacks again, on the same screen
-      "1,00\r7,00\r13,00\r21,44\rn\r"                // "n" confirms
+      "1,00\r7,00\r13,00\r-1,0\rno\r"                // "no" as well
+      "1,00\r7,00\r13,00\r21,44\rX\r"                // any other answer confirms
       "4,00\r1\rF\r10,00\r1.2\r-1,0\r0\r-1,0\r0\rN\r"  // maxima again, on a cleared screen
       "4,10\r1.1\rF\r10,10\r1.3\r16,10\r1.4\r-1,0\r0\r\r"
       "10\r190\rN\r"                                 // directions again
@@ -205,6 +206,36 @@ TEST(EnterBaseDay, EachConfirmationRepeatsOnlyItsOwnSection) {
   EXPECT_EQ(scratch.read_file("BASECURR.DAT"),
             "\"OCT 1\",\"N\",\"PORT\",60,\"\",420,\"\",780,\"\",1304,\"\",250,\"F\",1.1,610,1.3,970,\"\",1.4,0,\"NIL\",0,"
             "15,195\r\n");
+}
+
+// The earlier day and its secondary day stay until the new day is confirmed whole: a run
+// broken off in option 1 leaves them as they were, and the next run prints them.
+TEST(EnterBaseDay, ARunBrokenOffKeepsTheEarlierDay) {
+  const std::string secondary =
+      "\"GULL PASSAGE\",\"F\",215,\"\",615,\"\",975,\"\",1385,\"\",500,2.4,860,2.5,1270,\"\",1.8,40,\"NIL\",0,95,280\r\n";
+  struct Case {
+    const char* what;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"the input ends at the slacks", "1\rAUG 13\rN\rNARROWS\r4,15\r"},
+      {"Ctrl+C at the last confirmation",
+       "1\rAUG 13\rN\rNARROWS\r4,15\r10,40\r16,55\r-1,0\r\r1,20\r2.5\rE\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r65\r245\r\x03 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", currents_test::admiralty_day);
+    scratch.write_file("SECCURR.DAT", secondary);
+    run_setdrift(start + c.keys);
+    EXPECT_EQ(scratch.read_file("BASECURR.DAT"), currents_test::admiralty_day);
+    EXPECT_EQ(scratch.read_file("SECCURR.DAT"), secondary);
+    const auto next = run_setdrift(start + "2\r " + quit);
+    const std::vector<std::string> paper = currents_test::printout_between(next);
+    ASSERT_GE(paper.size(), 3u);
+    EXPECT_EQ(paper[1], at(36, "ADMIRALTY"));
+    EXPECT_EQ(paper[2], at(36, "JUN 3, 1991"));
+  }
 }
 
 // The day's table in time order, the printer's copy at its own columns, name before date.
@@ -270,7 +301,7 @@ TEST(PrintBaseDay, TableInEitherOrderOnScreenAndPaper) {
         {"                                        2140   185    0",     "                                     2140   185    0 "}},
        {"", press_a_key},
        {}},
-      {"a sense other than F or E: maxima show their times only, on lines left open",
+      {"a sense stored as f reads as F",
        "\"JUN 3\",\"N\",\"ADMIRALTY\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",780,\"f\",2,1140,2.5,0,\"NIL\",0,0,\"NIL\",0,"
        "65,245\r\n",
        {"                                   JUN 3",
@@ -283,9 +314,9 @@ TEST(PrintBaseDay, TableInEitherOrderOnScreenAndPaper) {
         paper_heading_1,
         paper_heading_2},
        {{"                                  1000",                       "                              1000"},
-        {"                                        1300",                 "                                     1300"},
+        {"                                        1300   065    2",      "                                     1300   065    2 "},
         {"                                  1600",                       "                              1600"},
-        {"                                        1900",                 "                                     1900"},
+        {"                                        1900   245    2.5",    "                                     1900   245    2.5 "},
         {"                                  2200",                       "                              2200"}},
        {"", "", "", press_a_key},
        {"", ""}},

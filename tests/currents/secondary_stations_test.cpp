@@ -32,7 +32,7 @@ TEST(EnterStationCorrections, AppendsOneRecordPerCompletedStation) {
   const std::string keys =
       "4\r"
       "GULL PASSAGE\r-\r0,25\r+\r1,10\r-\r0,15\r+\r0,40\r1.2\rN\r1.5\rY\r2.5\r95\r280\r"
-      "KELP \"NORTH\"\rx\"\r1,00\r\r0,5\r+\r2,00\r\r0,0\r.8\rn\r3\r.9\rN\r10\r190\r"
+      "KELP \"NORTH\"\rx\"\r1,00\r\r0,5\r+\r2,00\r\r0,0\r.8\ry\r3\r.9\rno\r10\r190\r"
       "0\r";
   const auto result = run_setdrift(start + keys + quit);
   ASSERT_FALSE(result.ran_out);
@@ -148,10 +148,11 @@ TEST(FindStationCorrection, TheSameNameOrTheStartOfOneOfFiveCharactersOrMore) {
     std::string file;
     const char* wanted;
     const char* found;  // nullptr: not on file
+    bool short_name = false;  // not on file, and told that a short name must be typed whole
   };
   const Case cases[] = {
       {gull_passage, "GULL P", "GULL PASSAGE"},
-      {gull_passage, "GULL", nullptr},
+      {gull_passage, "GULL", nullptr, true},
       {gull_passage, "GULL PASSAGE NORTH", nullptr},
       {gull_passage, "GULL PASSAGE", "GULL PASSAGE"},
       {record("KELPSIDE") + record("KELPAN REACH"), "KELPA", "KELPAN REACH"},
@@ -163,6 +164,14 @@ TEST(FindStationCorrection, TheSameNameOrTheStartOfOneOfFiveCharactersOrMore) {
       {record("GULL PASSAGE NORTH") + gull_passage, "GULL P", "GULL PASSAGE NORTH"},
       {gull_passage, "", nullptr},
       {record("SAM'S COVE"), "SAM\"S COVE", "SAM'S COVE"},
+      // Letter case ignored only where the name as typed finds nothing.
+      {record("Gull Passage"), "GULL PASSAGE", "Gull Passage"},
+      {record("Gull Passage"), "GULL P", "Gull Passage"},
+      {record("Gull Passage") + gull_passage, "GULL P", "GULL PASSAGE"},
+      {record("GULL PASSAGE NORTH") + record("Gull Passage"), "GULL PASSAGE", "GULL PASSAGE NORTH"},
+      {record("Gull Passage") + record("GULL PASSAGE"), "gull passage", "Gull Passage"},
+      {record("Gull Passage"), "gull", nullptr, true},
+      {record("BAY"), "bay", "BAY"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.wanted);
@@ -177,6 +186,7 @@ TEST(FindStationCorrection, TheSameNameOrTheStartOfOneOfFiveCharactersOrMore) {
       EXPECT_EQ(answer[4], at(25, c.found)) << test_support::show_rows(answer);
     } else {
       EXPECT_EQ(answer[0], at(23, "THAT ONE'S NOT ON FILE!")) << test_support::show_rows(answer);
+      EXPECT_EQ(answer[1], c.short_name ? at(15, "A name of fewer than five characters must be typed whole.") : "");
       EXPECT_EQ(answer[4], at(15, "Enter the NAME of 2ndary Station. (0 to End)."));
     }
   }
@@ -376,13 +386,14 @@ TEST(PrintSecondaryDay, NotOnFileAsksAgainAndMReturnsToTheMenu) {
   test_support::ScratchDirectory scratch;
   scratch.write_file("CURRSTAT.DAT", gull_passage);
   scratch.write_file("BASECURR.DAT", august_day);
-  const auto result = run_setdrift(start + "3\rGULL\r\rGULLS\rN\rGULL P\rM\r" + quit);
+  const auto result = run_setdrift(start + "3\rGULL\r\rGULLS\rN\rGULLS\rno\rGULL P\rM\r" + quit);
   ASSERT_FALSE(result.ran_out);
   EXPECT_EQ(result.status, 0);
   const test_support::Rows& not_on_file = test_support::find_wait(result, 1, at(26, "THAT ONE'S NOT ON FILE!"));
   EXPECT_EQ(not_on_file[0], at(25, " THAT ONE'S NOT ON FILE!")) << test_support::show_rows(not_on_file);
   EXPECT_EQ(not_on_file[4], at(20, "Enter the NAME of 2ndary Station in CAPS."));
-  // "N" asks for the name again on a cleared screen, without looking for the one refused.
+  // "N" (and "no") asks for the name again on a cleared screen, without looking for the one
+  // refused.
   expect_screen(test_support::wait_after(result, test_support::wait_number(result, 6, "? GULLS")), option_3_name_question);
   const test_support::Rows& confirm = test_support::find_wait(result, 6, "? GULLS");
   EXPECT_EQ(confirm[6], at(25, "Is this OK (Y/N)?")) << test_support::show_rows(confirm);
@@ -409,6 +420,13 @@ TEST(PrintSecondaryDay, ALineThatDoesNotReadWholeIsNamedAndNeverUsed) {
        "CURRSTAT.DAT line 1: field 15 (ebb direction): '28O' is not a number"},
       {"terminal controls for a direction", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,\x1b\r\n",
        "CURRSTAT.DAT line 1: field 15 (ebb direction): '\\x1b' is not a number"},
+      // Figures no station can have.
+      {"a direction of 2800", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,2.5,95,2800\r\n",
+       "CURRSTAT.DAT line 1: field 15 (ebb direction): '2800' is not 0 to 360"},
+      {"a ratio of -1.2", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,-1.2,2.5,95,280\r\n",
+       "CURRSTAT.DAT line 1: field 12 (ebb velocity ratio): '-1.2' is below 0"},
+      {"a maximum of -2.5", "\"GULL PASSAGE\",\"-\",25,\"+\",70,\"-\",15,\"+\",40,1.2,0,1.5,-2.5,95,280\r\n",
+       "CURRSTAT.DAT line 1: field 13 (maximum ebb knots): '-2.5' is below 0"},
   };
   const std::string kelpside = "\"KELPSIDE\",\"+\",0,\"+\",5,\"-\",120,\"-\",45,.8,1.9,.6,0,10,190\r\n";
   for (const Case& c : cases) {
@@ -533,19 +551,6 @@ TEST(PrintSecondaryDay, TimesBroughtIntoTheDayAndTheTableWhenSlackAndMaximumCoin
         "                              1530",
         "                                     1640   270    1.0",
         "                              2010"}},
-      {"a sense neither F nor E: maxima 1 and 3 take the ebb's time and factor, 2 and 4 the flood's, no limit", "ODD",
-       "\"D\",\"N\",\"B\",300,\"\",600,\"\",900,\"\",1200,\"\",400,\"X\",2,700,2,1000,\"\",2,1300,\"\",2,65,245\r\n",
-       "\"ODD\",\"+\",10,\"+\",20,\"+\",30,\"+\",40,2,1,3,1,90,270\r\n",
-       "\"ODD\",\"X\",330,\"\",610,\"\",930,\"\",1210,\"\",440,6,720,4,1040,\"\",6,1320,\"\",4,90,270\r\n",
-       {"                              0530",
-        "                                     0720",
-        "                              1010",
-        "                                     1200",
-        "                              1530",
-        "                                     1720",
-        "                              2010",
-        "                                     2200"},
-       15},
   };
   // clang-format on
   for (const Case& c : cases) {
@@ -761,6 +766,35 @@ TEST(SecondarySetAndDrift, TheSameTimeGetsTheSameSetWhateverRanBefore) {
   }
 }
 
+// Where the place between the slacks gives no set (after the fourth slack of a day that
+// begins with a maximum), the maximum whose bracket gives the drift gives it, whatever answer came before: never the base
+// station's ebb of the answer before.
+TEST(SecondarySetAndDrift, NoSetCarriedOverFromTheAnswerBefore) {
+  const std::string base =
+      "\"D\",\"N\",\"B\",240,\"\",600,\"\",960,\"\",1320,\"\",60,\"F\",2,420,2,780,\"\",2,1140,\"\",2,65,245\r\n";
+  const std::string secondary =
+      "\"SEC\",\"F\",240,\"\",600,\"\",960,\"\",1200,\"\",60,2,420,2,780,\"\",2,1300,\"\",2,95,280\r\n";
+  struct Case {
+    const char* what;
+    std::string keys;
+    std::vector<std::string> answers;
+  };
+  const Case cases[] = {
+      {"after the fourth slack, option 5 first", "5\r9,00\r N\r6\r20,50\r N\r",
+       {at(27, "Set at 0900 is 245 True, 1.00 kn."), at(27, "Set at 2050 is 280 True, 1.95 kn.")}},
+      {"after the fourth slack, alone", "6\r20,50\r N\r", {at(27, "Set at 2050 is 280 True, 1.95 kn.")}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASECURR.DAT", base);
+    scratch.write_file("SECCURR.DAT", secondary);
+    const auto result = run_setdrift(start + c.keys + stop);
+    ASSERT_FALSE(result.ran_out);
+    EXPECT_EQ(set_lines(result), c.answers);
+  }
+}
+
 TEST(SecondarySetAndDrift, ARunThatStartsWithOption6TakesTheStoredDaysOrderAndDate) {
   // The secondary day of an earlier run, left with its base day by Ctrl+C. A day that begins
   // with a slack (1000): 1130 lies in the flood, 0900 before the day.
@@ -809,20 +843,23 @@ TEST(SecondarySetAndDrift, SetByThePlaceBetweenTheSlacks) {
   struct Case {
     bool begins_with_maximum;
     float t;
-    float set;  // 5: kept from before
+    std::size_t bracket_max;  // the bracket's maximum, whose sense gives the set where no rule does
+    float set;
   };
+  // Where no rule gives a set (on a slack, before the first, after the fourth), the bracket's
+  // maximum gives it: maximum 2 (270) or 3 (90) in these rows, so that it shows.
   const Case cases[] = {
-      {false, 100, 5}, {false, 300, 90}, {false, 540, 5}, {false, 600, 270}, {false, 1000, 90}, {false, 1300, 270},
-      {false, 1260, 5}, {false, 180, 5}, {false, 900, 5},
-      {true, 100, 90}, {true, 300, 270}, {true, 600, 90},  {true, 1000, 270}, {true, 1300, 5},
-      {true, 180, 5},   {true, 540, 5},  {true, 900, 5},   {true, 1260, 5},
+      {false, 100, 2, 270}, {false, 300, 2, 90},   {false, 540, 2, 270}, {false, 600, 3, 270}, {false, 1000, 2, 90},
+      {false, 1300, 3, 270}, {false, 1260, 3, 90}, {false, 180, 2, 270}, {false, 900, 3, 90},
+      {true, 100, 2, 90},    {true, 300, 3, 270},  {true, 600, 2, 90},   {true, 1000, 3, 270}, {true, 1300, 2, 270},
+      {true, 1300, 3, 90},   {true, 180, 3, 90},   {true, 540, 2, 270},  {true, 900, 3, 90},   {true, 1260, 2, 270},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.t) + (c.begins_with_maximum ? " P" : " Q"));
-    EXPECT_EQ(currents::secondary_set_degrees(day, c.begins_with_maximum, c.t, 5), c.set);
+    SCOPED_TRACE(std::to_string(c.t) + (c.begins_with_maximum ? " P" : " Q") + " max " + std::to_string(c.bracket_max));
+    currents::Bracket bracket;
+    bracket.max_number = c.bracket_max;
+    EXPECT_EQ(currents::secondary_set_degrees(day, c.begins_with_maximum, c.t, bracket), c.set);
   }
-  day.first_max_sense = "f";
-  EXPECT_EQ(currents::secondary_set_degrees(day, false, 300, 5), 5);
 }
 
 }  // namespace

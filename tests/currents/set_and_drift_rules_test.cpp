@@ -152,21 +152,19 @@ TEST(BaseSetDegrees, SenseOfTheMaximumAtTheBracketsTimeTheLastEqualOneDeciding) 
     const char* what;
     const char* first_max_sense;
     std::array<float, 4> maxima;
-    float bracket_max;
-    float set;  // 5: kept from before
+    std::size_t bracket_max;  // the number of the bracket's maximum
+    float set;
   };
   const std::array<float, 4> day_maxima{300, 700, 1000, 1400};
   const Case cases[] = {
-      {"flood first: maximum 1 floods", "F", day_maxima, 300, 90},
-      {"flood first: maximum 2 ebbs", "F", day_maxima, 700, 270},
-      {"flood first: maximum 4 ebbs", "F", day_maxima, 1400, 270},
-      {"ebb first: maximum 1 ebbs", "E", day_maxima, 300, 270},
-      {"ebb first: maximum 2 floods", "E", day_maxima, 700, 90},
-      {"ebb first: maximum 3 ebbs", "E", day_maxima, 1000, 270},
-      {"maxima 1 and 2 at one time: the second decides", "F", {300, 300, 1000, 1400}, 300, 270},
-      {"maxima 3 and 4 at one time: the fourth decides", "E", {300, 700, 1000, 1000}, 1000, 90},
-      {"no maximum at the bracket's time", "F", day_maxima, 500, 5},
-      {"a sense other than F or E", "f", day_maxima, 300, 5},
+      {"flood first: maximum 1 floods", "F", day_maxima, 1, 90},
+      {"flood first: maximum 2 ebbs", "F", day_maxima, 2, 270},
+      {"flood first: maximum 4 ebbs", "F", day_maxima, 4, 270},
+      {"ebb first: maximum 1 ebbs", "E", day_maxima, 1, 270},
+      {"ebb first: maximum 2 floods", "E", day_maxima, 2, 90},
+      {"ebb first: maximum 3 ebbs", "E", day_maxima, 3, 270},
+      {"maxima 1 and 2 at one time: the second decides", "F", {300, 300, 1000, 1400}, 1, 270},
+      {"maxima 3 and 4 at one time: the fourth decides", "E", {300, 700, 1000, 1000}, 3, 90},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -174,7 +172,10 @@ TEST(BaseSetDegrees, SenseOfTheMaximumAtTheBracketsTimeTheLastEqualOneDeciding) 
     day.first_max_sense = c.first_max_sense;
     day.flood_direction = 90;
     day.ebb_direction = 270;
-    EXPECT_EQ(currents::base_set_degrees(day, c.bracket_max, 5), c.set);
+    currents::Bracket bracket;
+    bracket.max_number = c.bracket_max;
+    bracket.max_time = day.max_time[c.bracket_max];
+    EXPECT_EQ(currents::base_set_degrees(day, bracket), c.set);
   }
 }
 

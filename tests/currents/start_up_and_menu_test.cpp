@@ -89,12 +89,13 @@ TEST(StartUpAndExit, BannerPrinterLinesAndFarewell) {
   EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"), "kept\r\n");
 }
 
-TEST(StartUpAndExit, OnlyCapitalNStaysAndMissingFilesArePassedOver) {
+TEST(StartUpAndExit, AnAnswerBeginningWithNStaysAndMissingFilesArePassedOver) {
   struct Case {
     const char* answers;  // to "Quit? (Y/ N)", in turn
     std::size_t menus_shown;
   };
-  const Case cases[] = {{"n\r", 1}, {"y\r", 1}, {"\r", 1}, {"N\rY\r", 2}, {"N\rN\rQUIT\r", 3}};
+  const Case cases[] = {{"n\rY\r", 2}, {"no\rY\r", 2}, {"y\r", 1},
+                        {"\r", 1},    {"N\rY\r", 2},  {"N\rNO\rQUIT\r", 3}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answers);
     test_support::ScratchDirectory scratch;

@@ -57,7 +57,10 @@ TEST(CurrentStationListing, ADozenStationsAsATable) {
       "ENTRANCE           +0,25  -1,10  +0,15  -0,40   1.2 none   1.5  2.5    95   280\n"
       "12 stations in CURRSTAT.DAT\n");
   // clang-format on
-  EXPECT_EQ(result.errors, "");
+  // A time difference stored below 0 (KELPAN REACH's -40) still reads, with a note.
+  EXPECT_EQ(result.errors,
+            "setdrift: CURRSTAT.DAT line 5: note: field 3 (minutes before flood): '-40' is below 0: read as it "
+            "stands, the sign before it turning it once more\n");
   EXPECT_EQ(result.status, 0);
   EXPECT_EQ(scratch.read_file("CURRSTAT.DAT"), dozen_stations);
 

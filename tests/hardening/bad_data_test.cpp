@@ -109,12 +109,9 @@ TEST(BadData, ResultsTooLargeEndTheRunWithOverflow) {
   const Case cases[] = {
       {"setdrift: a correction of 1E+38 hours", setdrift,
        "4\rHUGE\r-\r1e38,0\r+\r1,10\r-\r0,15\r+\r0,40\r1.2\rN\r1.5\rY\r2.5\r95\r280\r"},
-      {"setdrift: a base slack of 1E+38 hours", setdrift,
-       "1\rD\rN\rS\r1e38,0\r10,40\r16,55\r-1,0\r\r1,20\r2.5\rE\r7,30\r3.1\r13,45\r2.8\r20,05\r1.9\r\r65\r245\r\r"},
       {"setdrift: a secondary day past the largest number", setdrift, "4\rHUGE\r+\r3e38,0\r+\r3e38,0\r+\r3e38,0\r"
        "+\r3e38,0\r3e38\rN\r3e38\rN\r95\r280\r0\r3\rHUGE\rY\r"},
       {"skylevel: a correction of 1E+38 hours", skylevel, "4\rHUGE\r-\r1e38,0\r*\r.86\r+\r0,56\r*\r.9\r"},
-      {"skylevel: a stand of 1E+38 hours", skylevel, "1\rD\rN\rBAY\r1e38,0\r9.8\r9,45\r1.2\r15,30\r10.6\r-1,0\r0\rY\r"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -148,7 +145,6 @@ TEST(BadData, OverflowInTheArithmeticEndsTheRunBeforeAnythingShowsIt) {
     Files files;
     std::string keys;
     std::string last_row;      // the last row with text above the report
-    const char* emptied = "";  // the day file that option 1 empties before its first question
   };
   const std::string no_fourth_slack =
       "\"D\",\"N\",\"S\",600,\"\",960,\"\",1320,\"\",0,\"NIL\",780,\"F\",2,1140,2.5,0,\"NIL\",0,0,\"NIL\",0,90,270\r\n";
@@ -182,8 +178,6 @@ TEST(BadData, OverflowInTheArithmeticEndsTheRunBeforeAnythingShowsIt) {
       {"setdrift 3: a slack at 3E+38 minutes corrected by as many more", setdrift,
        {{"BASECURR.DAT", late_slack}, {"CURRSTAT.DAT", huge_time_station}, {"SECCURR.DAT", old_secondary_current}},
        "3\rHUGE\rY\r", ""},
-      {"setdrift 1: a slack of 1E+38 hours", setdrift,
-       {{"BASECURR.DAT", std::string(current_day)}}, "1\rD\rN\rS\r1e38,0\r", "? 1e38,0", "BASECURR.DAT"},
       {"setdrift 4: a correction of 1E+38 hours", setdrift,
        {{"CURRSTAT.DAT", std::string(current_station)}}, "4\rHUGE\r-\r1e38,0\r", "? 1e38,0"},
       {"skylevel 5: a time of 1E+38 hours", skylevel,
@@ -200,9 +194,6 @@ TEST(BadData, OverflowInTheArithmeticEndsTheRunBeforeAnythingShowsIt) {
       {"skylevel 3: a stand at 3E+38 minutes moved by as many more", skylevel,
        {{"BASESTAT.DAT", late_stand}, {"TIDESTAT.DAT", huge_time_tide_station}, {"SECSTAT.DAT", old_secondary_tides}},
        "3\rBIG HARBOUR\r", ""},
-      {"skylevel 1: a stand of 1E+38 hours", skylevel,
-       {{"BASESTAT.DAT", std::string(tide_day)}}, "1\rD\rN\rBAY\r1e38,0\r",
-       "hours and minutes. e.g. 0230 is entered as '2,30'? 1e38,0", "BASESTAT.DAT"},
       {"skylevel 4: a correction of 1E+38 hours", skylevel,
        {{"TIDESTAT.DAT", std::string(tide_station)}}, "4\rHUGE\r-\r1e38,0\r", "? 1e38,0"},
   };
@@ -224,7 +215,7 @@ TEST(BadData, OverflowInTheArithmeticEndsTheRunBeforeAnythingShowsIt) {
       EXPECT_EQ(row.find("SORRY"), std::string::npos) << row;
     }
     for (const auto& [name, contents] : c.files)
-      EXPECT_EQ(scratch.read_file(name), name == c.emptied ? "" : contents) << name;
+      EXPECT_EQ(scratch.read_file(name), contents) << name;
   }
 }
 

@@ -183,13 +183,13 @@ def limits():
                       f"{what}: the station file is not cut back to its last whole record")
                 check(sorted(os.listdir(directory)) == [program["file"]], f"{what}: files {os.listdir(directory)}")
                 FIGURES["records confirmed"] += cut
-        # The day file: nothing of it stays.
+        # The day file: nothing of it is made, and nothing of the file it is written to first stays.
         with tempfile.TemporaryDirectory(prefix="limits-") as directory:
             FIGURES["faults injected"] += 1
             status, out, err = run(name, directory, program["start"] + program["day"] + " ", limit=40)
             what = f"{name}: the day under ulimit -f 40"
             check(status == 1 and report_line("Disk full", name) in out, f"{what}: status {status}; {err!r}")
-            check(read(os.path.join(directory, program["day file"])) == b"", f"{what}: a part of the day stayed")
+            check(os.listdir(directory) == [], f"{what}: a part of the day stayed: {os.listdir(directory)}")
         # The paper: a line the disk takes only a part of is cut back, so that the paper holds
         # whole lines and the next session's begins on a line of its own.
         with tempfile.TemporaryDirectory(prefix="limits-") as directory:

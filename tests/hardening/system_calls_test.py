@@ -235,13 +235,18 @@ def faults():
         # (what, the call, its failure, the file it is made on, the keys, the status, the report)
         station_keys = program["start"] + program["station"] + program["quit"]
         typed_then_quit = program["start"] + program["day"] + program["quit"]
+        # A station record the disk does not take is cut back; a signal cutting that short
+        # cuts it back again.
+        cut_back_interrupted = ["-e", "trace=write,ftruncate", "-e", "inject=ftruncate:error=EINTR:when=1"]
         cases = [
-            ("ftruncate cut short as option 1 empties the old day", "ftruncate", "EINTR", "", typed_then_quit, 0, None),
-            ("unlink cut short as option 1 deletes the old secondary day", "unlink", "EINTR", program["secondary file"], typed_then_quit, 0, None),
+            ("ftruncate cut short as a station record the disk refused is cut back", "write", "ENOSPC",
+             program["station file"], station_keys, 1, "Disk full", cut_back_interrupted),
+            ("unlink cut short as option 1 deletes the old secondary day", "unlink", "EINTR", program["secondary file"],
+             typed_then_quit, 0, None, []),
             ("the station file's last byte unreadable", "pread64", "EIO", program["station file"], station_keys, 1,
-             "Device I/O error"),
+             "Device I/O error", []),
         ]
-        for what, call, error, file_name, keys, expected, report in cases:
+        for what, call, error, file_name, keys, expected, report, also in cases:
             label = f"{name}: {what}"
             with tempfile.TemporaryDirectory(prefix="faults-") as directory:
                 seed_folder(directory, program)
@@ -251,7 +256,7 @@ def faults():
                 FIGURES["faults injected"] += 1
                 status, err = run(name, directory, keys,
                                   strace=["strace", "-o", "/dev/null", "-e", "trace=" + call,
-                                          "-e", f"inject={call}:error={error}:when={number}"])
+                                          "-e", f"inject={call}:error={error}:when={number}"] + also)
                 check(status == expected, f"{label}: status {status}, expected {expected}: {err!r}")
                 if report:
                     check(f"{report} in module {name}" in err, f"{label}: no {report} report: {err!r}")

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -134,6 +135,18 @@ std::string show_rows(const Rows& rows) {
   std::string text;
   for (std::size_t i = 0; i < rows.size(); ++i) text += std::to_string(i + 1) + "|" + rows[i] + "\n";
   return text;
+}
+
+std::string typed_before(std::string keys, const std::string& before, const std::string& inserted) {
+  keys.insert(keys.find(before), inserted);
+  return keys;
+}
+
+bool shown_together(const SessionResult& result, const std::vector<std::string>& rows) {
+  for (const Rows& screen : result.waits)
+    for (std::size_t top = 0; top + rows.size() <= screen.size(); ++top)
+      if (std::equal(rows.begin(), rows.end(), screen.begin() + static_cast<std::ptrdiff_t>(top))) return true;
+  return false;
 }
 
 }  // namespace test_support

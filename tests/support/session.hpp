@@ -75,6 +75,12 @@ struct ListingResult {
 // Runs a --stations listing in the current directory with its two outputs caught.
 ListingResult run_listing(int (*list_stations)(std::FILE* out, std::FILE* errors));
 
+// `keys` with `inserted` typed just before the first `before` in them.
+std::string typed_before(std::string keys, const std::string& before, const std::string& inserted);
+
+// True when some screen of the run shows `rows` one below the other, from any row.
+bool shown_together(const SessionResult& result, const std::vector<std::string>& rows);
+
 // Prints rows as a block, for readable failure messages.
 std::string show_rows(const Rows& rows);
 

@@ -168,8 +168,12 @@ TEST(SecondaryPrintout, NamesNotOnFileAskAgainUntilM) {
   EXPECT_EQ(refused[0], at(25, "THAT ONE NOT ON FILE!"));
   EXPECT_EQ(refused[4], at(20, "Enter the NAME of 2ndary station in CAPS."));
   EXPECT_EQ(refused[6], "?");
-  // "por", refused on the next screen.
+  EXPECT_EQ(refused[1], "");
+  // "por", refused on the next screen, with the line that a short name must be typed whole,
+  // since it begins PORT ALBA (letter case ignored).
   EXPECT_EQ(test_support::wait_after(result, refused_number)[0], at(25, "THAT ONE NOT ON FILE!"));
+  EXPECT_EQ(test_support::wait_after(result, refused_number)[1],
+            at(15, "A name of fewer than five characters must be typed whole."));
   // The stored "m" is found: its day is shown.
   EXPECT_EQ(test_support::find_wait(result, 10, at(25, "Press any key to continue."))[2], at(33, "m"));
   EXPECT_EQ(test_support::find_wait(result, 20, "? M")[0], at(28, "-={  MAIN MENU  }=-"));
@@ -179,6 +183,16 @@ TEST(SecondaryPrintout, NamesNotOnFileAskAgainUntilM) {
 // With only PORT BRAVO on file, a name that merely sorts before it finds nothing: not PORT
 // ANGELES, not PORT ALBA, not an empty name; the start of its name, of five characters or
 // more, finds it.
+TEST(SecondaryPrintout, ANameHandTypedInSmallLettersIsFoundInCapitals) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+  scratch.write_file("TIDESTAT.DAT", "\"Port Bravo\",\"-\",44,\"*\",.86,\"+\",56,\"*\",.9\r\n");
+  const auto result = run_skylevel(to_menu + "3\rPORT BRAVO\r " + leave);
+  ASSERT_FALSE(result.ran_out);
+  const std::vector<std::string> paper = tides_test::after_header(result);
+  EXPECT_EQ(std::count(paper.begin(), paper.end(), at(35, "Port Bravo")), 1);
+}
+
 TEST(SecondaryPrintout, ATypedNameFindsItsOwnStationOnly) {
   test_support::ScratchDirectory scratch;
   scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);

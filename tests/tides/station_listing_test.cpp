@@ -45,7 +45,10 @@ TEST(TideStationListing, StationsAsATableAndTheBrokenLinesNamed) {
             "skylevel: TIDESTAT.DAT line 5: note: field 2 (sign of the high water time): '*' is not + or -; it counts "
             "as +\n"
             "skylevel: TIDESTAT.DAT line 6: too many fields: 10, a station has 9\n"
-            "skylevel: TIDESTAT.DAT line 8: field 9 (low water height): '9..8' is not a number\n");
+            "skylevel: TIDESTAT.DAT line 8: field 9 (low water height): '9..8' is not a number\n"
+            // A time difference stored below 0 still reads.
+            "skylevel: TIDESTAT.DAT line 10: note: field 3 (minutes of the high water time): '-.5' is below 0: read "
+            "as it stands, the sign before it turning it once more\n");
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(scratch.read_file("TIDESTAT.DAT"), file);
 }

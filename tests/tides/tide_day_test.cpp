@@ -110,16 +110,13 @@ TEST(BaseDayEntry, RecordLineOfTheDay) {
        "\"D\",\"N\",\"BAY\",190,9.8,585,1.2,930,10.6,-60,0,\" \",\"NIL\"\r\n"},
       {"both absent, daylight saving", "Y\rBAY\r" + stands("0,5\r-.5", "6,40\r7", "-1,0\r0", "-1,0\r0"),
        "\"D\",\"Y\",\"BAY\",65,-.5,460,7,-60,0,-60,0,\"NIL\",\"NIL\"\r\n"},
-      // All three of hours < 0, minutes < 1 and height < 1 are needed to mark a stand absent.
-      {"-1,0 with a height and -1,30 occur", "Y\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "-1,0\r2.5", "-1,30\r0"),
-       "\"D\",\"Y\",\"BAY\",250,9.8,645,1.2,0,2.5,30,0,\" \",\" \"\r\n"},
-      {"-1,1 with height 0 and -1,0 with height 1 occur: each must be below 1",
-       "Y\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "-1,1\r0", "-1,0\r1"),
-       "\"D\",\"Y\",\"BAY\",250,9.8,645,1.2,1,0,0,1,\" \",\" \"\r\n"},
-      {"0,0 with height 0 occurs: the hours must be below 0", "N\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "15,30\r10.6", "0,0\r0"),
-       "\"D\",\"N\",\"BAY\",190,9.8,585,1.2,930,10.6,0,0,\" \",\" \"\r\n"},
-      {"stands 1 and 2 are never absent", "N\rBAY\r" + stands("-1,0\r0", "-1,0\r0", "-1,0\r0", "-1,0\r0"),
-       "\"D\",\"N\",\"BAY\",-60,0,-60,0,-60,0,-60,0,\"NIL\",\"NIL\"\r\n"},
+      // A time other than -1,0 that is negative is asked again, and -1,0 only for stands 3 and 4.
+      {"-1,1 and -1,30 asked again", "Y\rBAY\r" + stands("3,10\r9.8", "9,45\r1.2", "-1,1\r-1,0\r0", "-1,30\r-1,0\r0"),
+       "\"D\",\"Y\",\"BAY\",250,9.8,645,1.2,-60,0,-60,0,\"NIL\",\"NIL\"\r\n"},
+      {"a first stand at 0000 and a fourth of height 0", "N\rBAY\r" + stands("0,0\r0", "9,45\r1.2", "15,30\r10.6", "20,0\r0"),
+       "\"D\",\"N\",\"BAY\",0,0,585,1.2,930,10.6,1200,0,\" \",\" \"\r\n"},
+      {"stands 1 and 2 are never absent: -1,0 asked again", "N\rBAY\r" + stands("-1,0\r0,5\r-.5", "-1,0\r6,40\r7", "-1,0\r0", "-1,0\r0"),
+       "\"D\",\"N\",\"BAY\",5,-.5,400,7,-60,0,-60,0,\"NIL\",\"NIL\"\r\n"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -134,10 +131,11 @@ TEST(BaseDayEntry, RecordLineOfTheDay) {
 
 TEST(BaseDayEntry, DaylightSavingAnswerAndConfirmationLoops) {
   test_support::ScratchDirectory scratch;
-  // "y" is refused and asks the date again; "n" at the end asks the stands again only;
+  // "y" is refused and asks the date again; "n" or "NO" at the end asks the stands again only;
   // "X" accepts the day.
   const std::string keys = to_menu + "1\rFIRST DATE\ry\rMAY 1\rN\rPORT\r" +
                            stands("1,0\r1", "7,0\r9", "13,0\r1", "19,0\r9") + "n\r" +
+                           stands("3,0\r3", "9,0\r7", "15,0\r3", "21,0\r7") + "NO\r" +
                            stands("2,0\r2", "8,0\r8", "14,0\r2", "20,0\r8") + "X\r";
   const auto result = run_skylevel(keys);
   EXPECT_TRUE(result.ran_out);
@@ -156,13 +154,31 @@ TEST(BaseDayEntry, DaylightSavingAnswerAndConfirmationLoops) {
             "\"MAY 1\",\"N\",\"PORT\",120,2,480,8,840,2,1200,8,\" \",\" \"\r\n");
 }
 
-TEST(BaseDayEntry, ChoosingTheOptionEmptiesTheFileAtOnce) {
-  test_support::ScratchDirectory scratch;
-  scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
-  const auto result = run_skylevel(to_menu + "1\rHALF WAY\r");
-  EXPECT_TRUE(result.ran_out);
-  EXPECT_TRUE(scratch.exists("BASESTAT.DAT"));
-  EXPECT_EQ(scratch.read_file("BASESTAT.DAT"), "");
+// The earlier day and its secondary day stay until the new day is confirmed whole: a run
+// broken off in option 1 leaves them as they were, and the next run prints them.
+TEST(BaseDayEntry, ARunBrokenOffInOptionOneKeepsTheEarlierDay) {
+  const std::string secondary = "\"PORT BRAVO\",146,8.428,641,1.08,886,9.116,1356,.36,\" \",\" \"\r\n";
+  struct Case {
+    const char* what;
+    std::string keys;
+  };
+  const Case cases[] = {
+      {"the input ends half-way", "1\rHALF WAY\rN\rBAY\r3,10\r"},
+      {"Ctrl+C at the confirmation", "1\rHALF WAY\rN\rBAY\r3,10\r9.8\r9,45\r1.2\r15,30\r10.6\r-1,0\r0\r\x03 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory scratch;
+    scratch.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+    scratch.write_file("SECSTAT.DAT", secondary);
+    run_skylevel(to_menu + c.keys);
+    EXPECT_EQ(scratch.read_file("BASESTAT.DAT"), tides_test::four_stand_day);
+    EXPECT_EQ(scratch.read_file("SECSTAT.DAT"), secondary);
+    const auto next = run_skylevel(to_menu + "2\r " + leave);
+    const std::vector<std::string> paper = tides_test::after_header(next);
+    ASSERT_GE(paper.size(), 2u);
+    EXPECT_EQ(paper[1], at(35, "SEATTLE"));
+  }
 }
 
 TEST(BaseDayEntry, ANewDayEndsTheSecondaryDayOfTheOldOne) {

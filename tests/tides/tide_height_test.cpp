@@ -294,6 +294,19 @@ TEST(SecondaryHeight, AcrossMidnightThenARefusedTime) {
   EXPECT_FALSE(scratch.exists("SECSTAT.DAT"));  // scrubbed at the exit, never rewritten before
 }
 
+// A run that begins with option 6 on the day files of an earlier run takes the date from
+// BASESTAT.DAT for the message of a time out of range.
+TEST(SecondaryHeight, TheDateOfTheStoredDayInARunThatBeginsWithIt) {
+  test_support::ScratchDirectory scratch;
+  scratch.write_file("BASESTAT.DAT",
+                     "\"MAY 3, 1991\",\"N\",\"SEATTLE\",190,9.8,585,1.2,930,10.6,1300,.4,\" \",\" \"\r\n");
+  scratch.write_file("SECSTAT.DAT", "\"EAST BAY\",146,8.428,641,1.08,886,9.116,1356,.36,\" \",\" \"\r\n");
+  const auto result = run_skylevel("N\rx6\r1,00\rN\r" + leave);
+  ASSERT_FALSE(result.ran_out);
+  const test_support::Rows& refused = test_support::find_wait(result, 6, "? 1,00");
+  EXPECT_EQ(refused[8], at(19, " Choose a time within the range for   MAY 3, 1991")) << test_support::show_rows(refused);
+}
+
 TEST(HeightDialogues, EachHeightOnThePaperCarriesItsStationsName) {
   // One time asked at the base and at the secondary station: the screen shows the height
   // alone, as ever; on the paper each height stands under its own station's name.

@@ -26,16 +26,16 @@ std::string station(const char* name, const char* high_sign, const char* high_ti
 TEST(StationEntry, StationsAreAppendedInTheOrderTyped) {
   test_support::ScratchDirectory scratch;
   scratch.write_file("TIDESTAT.DAT", stored_station);
-  // -0 hours are 0 (44 minutes); -1 hours and 20 minutes are -40: the sign is its own answer.
+  // -0 hours are 0 (44 minutes); -1,20 is asked again: the sign is its own answer.
   const std::string keys = to_menu + "4\r" + station("PORT \"X\"", "-", "-0,44", "*", ".86", "+", "0,56", "*", ".9") +
-                           station("COVE", "+", "-1,20", "+", "1.5", "-", "1,5", "-", "0.3") + "0\r" + leave;
+                           station("COVE", "+", "-1,20\r1,20", "+", "1.5", "-", "1,5", "-", "0.3") + "0\r" + leave;
   const auto result = run_skylevel(keys);
   EXPECT_EQ(result.status, 0);
   EXPECT_FALSE(result.ran_out);
   EXPECT_EQ(scratch.read_file("TIDESTAT.DAT"),
             std::string(stored_station) +
                 "\"PORT 'X'\",\"-\",44,\"*\",.86,\"+\",56,\"*\",.9\r\n"
-                "\"COVE\",\"+\",-40,\"+\",1.5,\"-\",65,\"-\",.3\r\n");
+                "\"COVE\",\"+\",80,\"+\",1.5,\"-\",65,\"-\",.3\r\n");
 
   const test_support::Rows high_water_screen = {
       "    Enter name of 2ndary Tide Station (0 to end) PORT \"X\"",
