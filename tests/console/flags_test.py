@@ -3,10 +3,16 @@
 argument, the usage at the head of its --help, and the SYNOPSIS of its manual page. Each flag
 is compared with the value it shows (in any case: the manual writes them small), in order.
 
-usage: flags_test.py PROGRAM MANUAL_PAGE"""
+usage: flags_test.py PROGRAM MANUAL_PAGE
+
+The program of a cross build runs under the emulator that TIDES_EMULATOR names."""
+import os
 import re
+import shlex
 import subprocess
 import sys
+
+EMULATOR = shlex.split(os.environ.get("TIDES_EMULATOR", ""))
 
 FLAG = re.compile(r"(--[a-z][a-z-]*)(?:\s+([A-Za-z][A-Za-z_|/-]*))?")
 
@@ -20,9 +26,9 @@ def flags_of(text, program):
 def main():
     binary, manual = sys.argv[1], sys.argv[2]
     program = binary.rsplit("/", 1)[-1]
-    wrong = subprocess.run([binary, "--no-such-flag"], capture_output=True, text=True)
+    wrong = subprocess.run(EMULATOR + [binary, "--no-such-flag"], capture_output=True, text=True)
     usage = wrong.stderr.split("; usage:", 1)[1]
-    help_text = subprocess.run([binary, "--help"], capture_output=True, text=True, check=True).stdout
+    help_text = subprocess.run(EMULATOR + [binary, "--help"], capture_output=True, text=True, check=True).stdout
     help_usage = help_text[help_text.index("usage:") + len("usage:"):].split("\n\n", 1)[0]
     with open(manual, encoding="utf-8") as page:
         troff = page.read()
