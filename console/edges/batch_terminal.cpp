@@ -174,9 +174,11 @@ std::optional<Key> BatchTerminal::key_if_typed(const TextScreen& screen, int mil
     buffered_ = got > 0 ? static_cast<std::size_t>(got) : 0;
     next_ = 0;
   }
+  // Ctrl+C, or an Escape that no other byte follows: one that begins the sequence of an arrow
+  // or a function key is that key, and stops nothing.
   for (; next_ < buffered_; ++next_) {
     const auto byte = static_cast<std::uint8_t>(buffer_[next_]);
-    if (byte == key_codes::ctrl_c || byte == key_codes::escape) {
+    if (byte == key_codes::ctrl_c || (byte == key_codes::escape && next_ + 1 == buffered_)) {
       buffered_ = next_ = 0;
       return Key::character(byte);
     }

@@ -28,7 +28,8 @@ class BatchTerminal : public Terminal {
 
   Key read_key(const TextScreen& screen, Wait wait) override;
   // Keys from a script are kept for the waits they were written for: only a person's on a
-  // real terminal are looked at, and of them only Ctrl+C and Escape, the keys that stop a wait.
+  // real terminal are looked at, and of them only Ctrl+C and Escape, the keys that stop a
+  // wait, are given; the others are passed over.
   std::optional<Key> key_if_typed(const TextScreen& screen, int milliseconds) override;
   void beep() override {}
   void tone(float, int) override {}

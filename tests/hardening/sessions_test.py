@@ -457,15 +457,21 @@ def read_only_folder():
         return
     for name, program in PROGRAMS.items():
         with tempfile.TemporaryDirectory(prefix="read-only-") as directory:
+            old_secondary = b'"OLD DAY\'S SECONDARY"\r\n'
             for file_name, contents in ((program["file"], program["seed"]), (program["day file"], program["day record"]),
-                                        ("PRINTOUT.TXT", b"")):
+                                        (program["second file"], old_secondary), ("PRINTOUT.TXT", b"")):
                 write(os.path.join(directory, file_name), contents)
                 os.chmod(os.path.join(directory, file_name), 0o666)
             os.chmod(directory, 0o555)
+            # The first session works out a secondary day: the folder takes no temporary, and
+            # the file, which may be written, gets the day in place.
             first = start(name, directory, None, preexec=demoted)
-            first.stdin.write(program["start"].encode())
+            first.stdin.write((program["start"] + program["second"]).encode())
             first.stdin.flush()
             time.sleep(0.3)
+            secondary = read(os.path.join(directory, program["second file"]))
+            check(secondary.startswith(b'"OLD ') and secondary != old_secondary and secondary.endswith(b"\r\n"),
+                  f"{name} in a read-only folder: the secondary day holds {secondary!r}")
             before = snapshot(directory)
             status, out, err = run(name, directory, program["start"] + program["day"], preexec=demoted)
             check(status == 1 and report_line("Folder in use by another session", name) in out,

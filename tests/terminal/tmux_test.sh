@@ -443,6 +443,21 @@ if [ -n "$setdrift" ]; then
   [ "$(cat "$work/status")" = "0" ] || fail "exit status $(cat "$work/status") after Escape, expected 0"
   check_restored
   pane | grep -qF "the paper was handed over to printer command" || fail "no word of the paper on standard error"
+
+  echo "== the same on a terminal that cannot place the cursor: Ctrl+C ends the wait"
+  START_ENV="TERM=dumb PRINTOUT='|cat >/dev/null; sleep 30'" start ""
+  wait_for "When ready to proceed, press any key."
+  keys ' '
+  wait_for "Enter a number"
+  keys 7 Enter Y Enter
+  wait_for "Waiting for it to end: Ctrl+C or Escape ends the wait and leaves it to finish."
+  keys x Up
+  sleep 0.3
+  [ -s "$work/status" ] && fail "a key other than Ctrl+C or Escape ended the wait on TERM=dumb"
+  keys C-c
+  wait_for_end
+  [ "$(cat "$work/status")" = "0" ] || fail "exit status $(cat "$work/status") after Ctrl+C on TERM=dumb, expected 0"
+  check_restored
 fi
 
 if [ -n "$skylevel" ]; then
