@@ -184,9 +184,7 @@ def check_folder(name, directory, found, what):
     secondary = read(os.path.join(directory, program["secondary file"]))
     pairs = [(None, None), (program["old day"], program["old secondary"]), (program["old day"], None),
              (found["imported day"], None), (found["typed day"], None),
-             (found["typed day"], found["typed secondary"]),
-             # Option 1 takes the old day away when it begins, and the secondary day with it.
-             (b"", None)]
+             (found["typed day"], found["typed secondary"])]
     check((day, secondary) in pairs, f"{what}: the day files are no whole pair: {day!r:.120} and {secondary!r:.120}")
     paper = read(os.path.join(directory, "PRINTOUT.TXT"))
     check(paper is not None and found["paper"].startswith(paper) and paper.endswith(b"\r\n") and
