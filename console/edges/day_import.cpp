@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "console/edges/program.hpp"
+#include "console/edges/record_file.hpp"
 #include "console/core/text_screen.hpp"
 
 namespace console {
@@ -55,28 +56,7 @@ std::string read_import_file(const std::string& name) {
 }
 
 void replace_day_file(const std::string& day_file, const RecordLine& record) {
-  const std::string bytes = record.str();
-  const std::string temporary = "." + day_file + ".import-" + std::to_string(::getpid());
-  auto fail = [&](int error_number, int fd) {
-    if (fd >= 0) ::close(fd);
-    ::unlink(temporary.c_str());
-    throw StartRefused{day_file + ": cannot be written: " + reason(error_number)};
-  };
-  // The temporary name is one anybody can guess: whatever stands there (a link planted to
-  // another file, one left by a run that died) is taken away, and the file is made afresh.
-  ::unlink(temporary.c_str());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) fail(errno, -1);
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t done = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (done < 0 && errno == EINTR) continue;
-    if (done <= 0) fail(done < 0 ? errno : ENOSPC, fd);
-    written += static_cast<std::size_t>(done);
-  }
-  if (::fsync(fd) != 0 && errno != EINVAL) fail(errno, fd);
-  if (::close(fd) != 0) fail(errno, -1);
-  if (::rename(temporary.c_str(), day_file.c_str()) != 0) fail(errno, -1);
+  write_whole_file(day_file, record.str());
 }
 
 void show_import_summary(Console& screen, std::string_view summary) {

@@ -15,6 +15,7 @@
 #include "console/core/answer_split.hpp"
 #include "console/core/record_syntax.hpp"
 #include "console/core/fatal_error.hpp"
+#include "console/edges/program.hpp"
 #include "console/edges/signals.hpp"
 
 namespace console {
@@ -356,6 +357,39 @@ void write_record_file(const std::string& name, const RecordLine& record) {
   RecordFile file(name, RecordFile::Mode::output);
   file.write(record);
   file.close();
+}
+
+std::string temporary_beside(const std::string& name) {
+  const std::size_t folder_end = name.rfind('/') + 1;  // 0 when the name has no folder
+  return name.substr(0, folder_end) + "." + name.substr(folder_end) + ".new-" + std::to_string(::getpid());
+}
+
+void write_whole_file(const std::string& name, std::string_view bytes) {
+  const std::string temporary = temporary_beside(name);
+  const auto fail = [&](int error, int fd) {
+    if (fd >= 0) ::close(fd);
+    ::unlink(temporary.c_str());
+    throw StartRefused{name + ": cannot be written: " + std::strerror(error)};
+  };
+  // The temporary's name is one anybody can guess: it is made afresh, never opened through
+  // whatever stood there.
+  ::unlink(temporary.c_str());
+  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) fail(errno, -1);
+  std::string_view rest = bytes;
+  while (!rest.empty()) {
+    const long written = data_file_write(fd, rest.data(), rest.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0) fail(written < 0 ? errno : ENOSPC, fd);
+    rest.remove_prefix(static_cast<std::size_t>(written));
+  }
+  int synced = 0;
+  do {
+    synced = data_file_sync(fd);
+  } while (synced != 0 && errno == EINTR);
+  if (synced != 0 && errno != EINVAL) fail(errno, fd);
+  if (::close(fd) != 0) fail(errno, -1);
+  if (::rename(temporary.c_str(), name.c_str()) != 0) fail(errno, -1);
 }
 
 void delete_file_if_present(const std::string& name) {

@@ -164,6 +164,19 @@ class RecordFile {
 // a value that cannot be written ends the run with "Overflow" before the old file is emptied.
 void write_record_file(const std::string& name, const RecordLine& record);
 
+// Writes the file `name` whole: the bytes go to a temporary file beside it, in the same folder,
+// which is synced and then renamed over `name`, so that `name` holds what it held before or all
+// of the new bytes, never a part. Whatever stands at the temporary's name (a link planted
+// there, one left by a run that died) is taken away first, and `name` itself is replaced, not
+// written through, should it be a link. A failure removes the temporary and throws
+// StartRefused naming the file and the reason:
+//   "pictures/week.svg: cannot be written: No such file or directory".
+void write_whole_file(const std::string& name, std::string_view bytes);
+
+// The temporary that write_whole_file writes `name` under, named after it and this process:
+// "BASECURR.DAT" -> ".BASECURR.DAT.new-4711"; "pictures/week.svg" -> "pictures/.week.svg.new-4711".
+std::string temporary_beside(const std::string& name);
+
 // Deletes a data file; one that does not exist is passed over.
 void delete_file_if_present(const std::string& name);
 

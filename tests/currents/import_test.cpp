@@ -243,7 +243,7 @@ TEST(ImportCurrentDay, ANewDayWritesNoOtherFileAndEndsTheOldSecondaryDay) {
   test_support::ScratchDirectory scratch;
   ASSERT_EQ(::mkdir("elsewhere", 0755), 0);
   scratch.write_file("elsewhere/precious.txt", "keep me\n");
-  const std::string planted = ".BASECURR.DAT.import-" + std::to_string(::getpid());
+  const std::string planted = ".BASECURR.DAT.new-" + std::to_string(::getpid());
   ASSERT_EQ(::symlink("elsewhere/precious.txt", planted.c_str()), 0);
   scratch.write_file("SECCURR.DAT",
                      "\"GULL PASSAGE\",\"F\",360,\"\",615,\"\",975,\"\",1385,\"\",360,2.4,860,2.5,1270,\"\",1.8,40,"
