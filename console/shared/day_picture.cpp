@@ -30,6 +30,9 @@ constexpr double label_room = 34;
 constexpr double curve_top = plot_top + label_room;
 constexpr double curve_bottom = plot_bottom - label_room;
 
+// The title's baseline, from the panel's top left corner.
+constexpr double title_x = 8;
+constexpr double title_y = 20;
 constexpr double title_size = 15;
 constexpr double text_size = 12;
 constexpr double small_size = 10;
@@ -43,11 +46,16 @@ constexpr int labelled_hours = 3;
 // How far before and after an event the curve is looked at to tell a high from a low.
 constexpr float event_neighbourhood = 45;
 
-// The steps of a scale: 1, 2 and 5 in every power of ten from 0.1.
+// The step of a scale: the first of 0.2, 0.5, 1, 2, 5, 10, 20, ... that gives at most five
+// steps over `range`, which is at least 1. Heights and drifts are a few feet or knots; should
+// one be beyond any power of ten a float holds, the range is one step.
 double scale_step(double range) {
-  for (double power = 0.1;; power *= 10)
-    for (const double first_digit : {1.0, 2.0, 5.0})
-      if (first_digit * power >= 0.199 && range / (first_digit * power) <= 5) return first_digit * power;
+  for (const double step : {0.2, 0.5})
+    if (range / step <= 5) return step;
+  for (double power = 1; power < 1e39; power *= 10)
+    for (const double digit : {1.0, 2.0, 5.0})
+      if (range / (digit * power) <= 5) return digit * power;
+  return range;
 }
 
 // A mark of the scale: whole numbers for steps of 1 and more, one decimal for finer ones.
@@ -248,7 +256,7 @@ void draw_scale(std::string& out, const DayPanel& panel, const PanelScale& scale
     text_at(out, plot_left - 5, y + 4, " text-anchor=\"end\"", mark_text(value, step));
     out += "</g>\n";
   }
-  text_at(out, plot_left - 5, plot_top - 5, " text-anchor=\"end\" font-weight=\"bold\"", panel.unit);
+  text_at(out, plot_left - 5, plot_top - 5, " class=\"unit\" text-anchor=\"end\" font-weight=\"bold\"", panel.unit);
   if (panel.figure != DayFigure::drift) return;
   // The two sides of the zero line named up the left edge, clear of the curve.
   const double zero = scale.y_of(0);
@@ -271,12 +279,12 @@ void draw_curve(std::string& out, const PanelScale& scale, const std::vector<std
 
 // The title, in a smaller size when a long one would not fit the panel at the full size.
 void draw_title(std::string& out, std::string_view title) {
-  const double room = panel_width - 16;
+  const double room = panel_width - 2 * title_x;
   const double size = std::max(8.0, std::min(title_size, room / (static_cast<double>(title.size()) * character_width)));
   std::string attributes = " class=\"title\" font-weight=\"bold\" font-size=\"";
   attributes += coordinate_text(size);
   attributes += '"';
-  text_at(out, 8, 20, attributes, title);
+  text_at(out, title_x, title_y, attributes, title);
 }
 
 void draw_panel(std::string& out, const DayPanel& panel) {

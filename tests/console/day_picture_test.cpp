@@ -98,7 +98,8 @@ DayPanel current_day() {
                             std::vector<std::string>{"0240 slack", "0640 flood 2.4", "1020 slack", "1420 ebb 2.1", "1820 slack",
                              "2210 flood 1.9"},
                             console::MinuteStretch{940, 1000});
-  panel.levels.push_back(LevelWindows{0.5f, false, "below 0.5 kn", {{60, 70}, {144, 176}, {604, 636}, {1084, 1116}}});
+  panel.levels.push_back(
+      LevelWindows{0.5f, false, "below 0.5 kn", {{60, 70}, {144, 176}, {604, 636}, {1084, 1116}, {1480, 1520}}});
   return panel;
 }
 
@@ -176,6 +177,7 @@ struct ReadScale {
   }
   double minute_at(double x) const { return minute0 + (x - x0) / x_per_minute; }
   double value_at(double y) const { return value0 + (y - y0) / y_per_value; }
+  double y_at(double value) const { return y0 + (value - value0) * y_per_value; }
   // How far a figure read back may lie from the one drawn: half the last decimal written, in
   // the point itself and in each of the two marks it is read through.
   double minute_slack() const { return 3 * half_decimal() / std::abs(x_per_minute); }
@@ -284,6 +286,8 @@ TEST(DayPicture, ScaleFromTheDaysFigures) {
       {"a tide above the datum", DayFigure::height, {1.2f, 5.8f}, {}, 0, 5.8, 2},
       {"a level above the tide", DayFigure::height, {0.4f, 5.2f}, {8}, 0, 8, 2},
       {"a tide that hardly moves", DayFigure::height, {0.2f, 0.6f}, {}, -0.2, 0.8, 0.2},
+      {"a small range", DayFigure::height, {0, 1.5f}, {}, 0, 1.5, 0.5},
+      {"a tide below the datum all day", DayFigure::height, {-3, -1}, {}, -3, 0, 1},
       {"a great range", DayFigure::height, {-2, 12}, {}, -2, 12, 5},
       {"a current", DayFigure::drift, {-2.1f, 0, 2.4f}, {}, -2.4, 2.4, 1},
       {"a strong stream asked for", DayFigure::drift, {-2.1f, 2.4f}, {3}, -3, 3, 2},
@@ -323,6 +327,42 @@ TEST(DayPicture, MinutesAcrossAndValuesUp) {
     SCOPED_TRACE(c.value);
     EXPECT_NEAR(scale.y_of(c.value), c.y, 1e-6);
     EXPECT_NEAR(scale.value_at(c.y), c.value, 1e-6);
+  }
+}
+
+// The scale's marks run across the plot, the zero line (the datum, slack water) black and
+// the others grey; the hours' lines run up it.
+TEST(DayPicture, ScaleMarkedAcrossThePlot) {
+  const struct {
+    const char* day;
+    DayFigure figure;
+    std::vector<float> values;
+    std::vector<std::string> marks;
+  } cases[] = {
+      {"a tide below the datum", DayFigure::height, {-0.8f, 6.3f}, {"-2", "0", "2", "4", "6", "8"}},
+      {"a current", DayFigure::drift, {-2.1f, 2.4f}, {"-3", "-2", "-1", "0", "1", "2", "3"}},
+      {"slack all day", DayFigure::drift, {0}, {"-0.8", "-0.6", "-0.4", "-0.2", "0.0", "0.2", "0.4", "0.6", "0.8"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    DayPanel panel;
+    panel.figure = c.figure;
+    for (const float value : c.values) console::add_curve_sample(panel, 720, value);
+    const auto drawn = panels_of(console::day_picture_svg({panel}));
+    std::vector<std::string> marks;
+    for (const auto& [line, text] : marks_of(drawn.at(0), "mark")) {
+      marks.push_back(text->text);
+      EXPECT_EQ(line->number("x1"), 48);
+      EXPECT_EQ(line->number("x2"), 576);
+      EXPECT_EQ(line->number("y1"), line->number("y2"));
+      EXPECT_EQ(line->attributes.at("stroke") == "#000", std::stod(text->text) == 0) << text->text;
+    }
+    EXPECT_EQ(marks, c.marks);
+    for (const auto& [line, text] : marks_of(drawn.at(0), "hour")) {
+      EXPECT_EQ(line->number("y1"), 36);
+      EXPECT_EQ(line->number("y2"), 216);
+      EXPECT_EQ(line->number("x1"), line->number("x2"));
+    }
   }
 }
 
@@ -478,11 +518,33 @@ TEST(DayPictureRendered, ATideDayAndACurrentDay) {
     SCOPED_TRACE(days[i].title);
     expect_curve_as_given(drawn[i], days[i]);
     EXPECT_EQ(with_class(drawn[i], "title").at(0)->text, days[i].title);
-    EXPECT_EQ(with_class(drawn[i], "window").size(), days[i].levels.at(0).windows.size());
+    EXPECT_EQ(with_class(drawn[i], "unit").at(0)->text, days[i].unit);
+    // Each window shaded over its minutes, the one that runs over the day's end to the end.
+    const ReadScale scale(drawn[i]);
+    const auto windows = with_class(drawn[i], "window");
+    const auto& given = days[i].levels.at(0).windows;
+    ASSERT_EQ(windows.size(), given.size());
+    for (std::size_t w = 0; w < given.size(); ++w) {
+      const double x = windows[w]->number("x");
+      EXPECT_NEAR(scale.minute_at(x), given[w].first, scale.minute_slack());
+      EXPECT_NEAR(scale.minute_at(x + windows[w]->number("width")), std::min(given[w].last, days[i].last_minute),
+                  2 * scale.minute_slack());
+    }
   }
   // The drift's level is a speed: its line on the flood side and on the ebb side.
   EXPECT_EQ(with_class(drawn[0], "level").size(), 1u);
   EXPECT_EQ(with_class(drawn[1], "level").size(), 2u);
+  // The sides of a current's zero line are named, flood above and ebb below; a tide's are not.
+  const auto word_at = [](const std::vector<Element>& panel, const std::string& word) -> std::optional<double> {
+    for (const Element& element : panel)
+      if (element.name == "text" && element.text == word) return element.number("y");
+    return std::nullopt;
+  };
+  const double slack_line = ReadScale(drawn[1]).y_at(0);
+  EXPECT_LT(word_at(drawn[1], "flood").value_or(1e9), slack_line);
+  EXPECT_GT(word_at(drawn[1], "ebb").value_or(-1e9), slack_line);
+  EXPECT_FALSE(word_at(drawn[0], "flood"));
+  EXPECT_FALSE(word_at(drawn[0], "ebb"));
 }
 
 TEST(DayPictureRendered, AWeekInSevenPanels) {
@@ -497,6 +559,8 @@ TEST(DayPictureRendered, AWeekInSevenPanels) {
   for (int day = 0; day < 7; ++day) {
     SCOPED_TRACE(day);
     EXPECT_EQ(with_class(drawn[day], "title").at(0)->text, week[day].title);
+    EXPECT_EQ(drawn[day].at(0).attributes.at("transform"), "translate(0 " + std::to_string(240 * day) + ".0)")
+        << "a panel under the one before";
     expect_curve_as_given(drawn[day], week[day]);
   }
 }
