@@ -41,6 +41,9 @@ constexpr double side_word_x = 11;
 // A character of the sans-serif font is taken as this share of its size in width, more than
 // most are, so that a label kept inside the panel by it is kept inside.
 constexpr double character_width = 0.6;
+// A white rim drawn under the letters of a label, so that it reads clear of the lines it
+// stands on.
+constexpr const char* halo = " stroke=\"#fff\" stroke-width=\"5\" stroke-linejoin=\"round\" paint-order=\"stroke\"";
 // The hours labelled along the time line: every third.
 constexpr int labelled_hours = 3;
 // How far before and after an event the curve is looked at to tell a high from a low.
@@ -185,7 +188,7 @@ void draw_event(std::string& out, const PanelScale& scale, const std::vector<std
   const double count = static_cast<double>(lines.size());
   double baseline = above ? y - 6 - (count - 1) * line_height : y + 6 + text_size - 2;
   for (const auto text : lines) {
-    text_at(out, centre, baseline, " class=\"label\" text-anchor=\"middle\"", text);
+    text_at(out, centre, baseline, std::string(" class=\"label\" text-anchor=\"middle\"") + halo, text);
     baseline += line_height;
   }
 }
@@ -199,7 +202,7 @@ void draw_level(std::string& out, const DayPanel& panel, const PanelScale& scale
     line(out, plot_left, scale.y_of(value), plot_right, scale.y_of(value),
          " class=\"level\" stroke=\"#000\" stroke-width=\"1\" stroke-dasharray=\"6 3\"");
   const double y = scale.y_of(values.front());
-  text_at(out, plot_right - 3, level.above ? y - 3 : y + small_size, " text-anchor=\"end\" font-size=\"10\"",
+  text_at(out, plot_right - 3, level.above ? y - 3 : y + small_size, std::string(" text-anchor=\"end\" font-size=\"10\"") + halo,
           level.label);
 }
 
