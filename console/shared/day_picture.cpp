@@ -67,12 +67,15 @@ std::string mark_text(double value, double step) {
   char text[32];
   const int decimals = step < 1 ? 1 : 0;
   const double shown = std::round(value * std::pow(10, decimals)) / std::pow(10, decimals);
-  const auto written = std::to_chars(text, text + sizeof text, shown == 0 ? 0.0 : shown, std::chars_format::fixed, decimals);
+  const auto written =
+      std::to_chars(text, text + sizeof text, shown == 0 ? 0.0 : shown, std::chars_format::fixed, decimals);
   return std::string(text, written.ptr);
 }
 
 // The width that `characters` of `size` take at most.
-double text_width(std::size_t characters, double size) { return static_cast<double>(characters) * size * character_width; }
+double text_width(std::size_t characters, double size) {
+  return static_cast<double>(characters) * size * character_width;
+}
 
 // Writes ` name="value"` with a coordinate.
 void coordinate(std::string& out, const char* name, double value) {
@@ -202,8 +205,8 @@ void draw_level(std::string& out, const DayPanel& panel, const PanelScale& scale
     line(out, plot_left, scale.y_of(value), plot_right, scale.y_of(value),
          " class=\"level\" stroke=\"#000\" stroke-width=\"1\" stroke-dasharray=\"6 3\"");
   const double y = scale.y_of(values.front());
-  text_at(out, plot_right - 3, level.above ? y - 3 : y + small_size, std::string(" text-anchor=\"end\" font-size=\"10\"") + halo,
-          level.label);
+  const std::string attributes = std::string(" text-anchor=\"end\" font-size=\"10\"") + halo;
+  text_at(out, plot_right - 3, level.above ? y - 3 : y + small_size, attributes, level.label);
 }
 
 void draw_windows(std::string& out, const DayPanel& panel, const PanelScale& scale, const LevelWindows& level) {
