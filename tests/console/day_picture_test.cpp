@@ -289,6 +289,8 @@ TEST(DayPicture, ScaleFromTheDaysFigures) {
       {"a small range", DayFigure::height, {0, 1.5f}, {}, 0, 1.5, 0.5},
       {"a tide below the datum all day", DayFigure::height, {-3, -1}, {}, -3, 0, 1},
       {"a great range", DayFigure::height, {-2, 12}, {}, -2, 12, 5},
+      {"the Bay of Fundy", DayFigure::height, {-1, 48}, {}, -1, 48, 10},
+      {"five steps exactly", DayFigure::drift, {-2.5f, 2.5f}, {}, -2.5, 2.5, 1},
       {"a current", DayFigure::drift, {-2.1f, 0, 2.4f}, {}, -2.4, 2.4, 1},
       {"a strong stream asked for", DayFigure::drift, {-2.1f, 2.4f}, {3}, -3, 3, 2},
       {"no figures", DayFigure::drift, {}, {}, -0.5, 0.5, 0.2},
