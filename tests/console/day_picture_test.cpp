@@ -100,6 +100,8 @@ DayPanel current_day() {
                             console::MinuteStretch{940, 1000});
   panel.levels.push_back(
       LevelWindows{0.5f, false, "below 0.5 kn", {{60, 70}, {144, 176}, {604, 636}, {1084, 1116}, {1480, 1520}}});
+  // A window of the next morning, past the day's end, which the panel leaves out.
+  panel.levels.back().windows.push_back({1540, 1580});
   return panel;
 }
 
@@ -143,6 +145,13 @@ std::vector<const Element*> with_class(const std::vector<Element>& panel, const 
   for (const Element& element : panel)
     if (element.attributes.count("class") && element.attributes.at("class") == name) found.push_back(&element);
   return found;
+}
+
+// Where the text `words` stands in a panel, up or down: its y; none when it is not there.
+std::optional<double> text_at_y(const std::vector<Element>& panel, const std::string& words) {
+  for (const Element& element : panel)
+    if (element.name == "text" && element.text == words) return element.number("y");
+  return std::nullopt;
 }
 
 // The marks of a group (class "hour" or "mark"): the line each draws and the text it writes.
@@ -521,32 +530,38 @@ TEST(DayPictureRendered, ATideDayAndACurrentDay) {
     expect_curve_as_given(drawn[i], days[i]);
     EXPECT_EQ(with_class(drawn[i], "title").at(0)->text, days[i].title);
     EXPECT_EQ(with_class(drawn[i], "unit").at(0)->text, days[i].unit);
-    // Each window shaded over its minutes, the one that runs over the day's end to the end.
+    // Each window shaded up the whole plot over its minutes, one that runs over the day's end
+    // to the end, and one past the end not at all.
     const ReadScale scale(drawn[i]);
     const auto windows = with_class(drawn[i], "window");
-    const auto& given = days[i].levels.at(0).windows;
+    std::vector<console::MinuteStretch> given;
+    for (const auto& window : days[i].levels.at(0).windows)
+      if (window.first <= days[i].last_minute) given.push_back(window);
     ASSERT_EQ(windows.size(), given.size());
     for (std::size_t w = 0; w < given.size(); ++w) {
       const double x = windows[w]->number("x");
       EXPECT_NEAR(scale.minute_at(x), given[w].first, scale.minute_slack());
       EXPECT_NEAR(scale.minute_at(x + windows[w]->number("width")), std::min(given[w].last, days[i].last_minute),
                   2 * scale.minute_slack());
+      EXPECT_EQ(windows[w]->number("y"), 36);
+      EXPECT_EQ(windows[w]->number("height"), 180);
     }
+    EXPECT_TRUE(text_at_y(drawn[i], days[i].levels.at(0).label)) << "the level's label";
   }
   // The drift's level is a speed: its line on the flood side and on the ebb side.
   EXPECT_EQ(with_class(drawn[0], "level").size(), 1u);
   EXPECT_EQ(with_class(drawn[1], "level").size(), 2u);
-  // The sides of a current's zero line are named, flood above and ebb below; a tide's are not.
-  const auto word_at = [](const std::vector<Element>& panel, const std::string& word) -> std::optional<double> {
-    for (const Element& element : panel)
-      if (element.name == "text" && element.text == word) return element.number("y");
-    return std::nullopt;
-  };
+  // The sides of a current's zero line are named inside the plot, flood above and ebb below;
+  // a tide's are not.
   const double slack_line = ReadScale(drawn[1]).y_at(0);
-  EXPECT_LT(word_at(drawn[1], "flood").value_or(1e9), slack_line);
-  EXPECT_GT(word_at(drawn[1], "ebb").value_or(-1e9), slack_line);
-  EXPECT_FALSE(word_at(drawn[0], "flood"));
-  EXPECT_FALSE(word_at(drawn[0], "ebb"));
+  const double flood = text_at_y(drawn[1], "flood").value_or(1e9);
+  const double ebb = text_at_y(drawn[1], "ebb").value_or(-1e9);
+  EXPECT_GT(flood, 36);
+  EXPECT_LT(flood, slack_line);
+  EXPECT_GT(ebb, slack_line);
+  EXPECT_LT(ebb, 216);
+  EXPECT_FALSE(text_at_y(drawn[0], "flood"));
+  EXPECT_FALSE(text_at_y(drawn[0], "ebb"));
 }
 
 TEST(DayPictureRendered, AWeekInSevenPanels) {
