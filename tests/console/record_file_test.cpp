@@ -341,7 +341,9 @@ TEST(WholeFile, WrittenUnderATemporaryAndRenamed) {
   ASSERT_EQ(::symlink("../elsewhere/precious.txt", console::temporary_beside("pictures/new.svg").c_str()), 0);
   for (const char* name : {"pictures/new.svg", "pictures/old.svg", "pictures/linked.svg"}) {
     SCOPED_TRACE(name);
+    const auto descriptors = names_in("/proc/self/fd");
     console::write_whole_file(name, std::string("<svg>") + name + "</svg>");
+    EXPECT_EQ(names_in("/proc/self/fd"), descriptors);
     EXPECT_EQ(scratch.read_file(name), std::string("<svg>") + name + "</svg>");
   }
   EXPECT_EQ(names_in("pictures"), (std::vector<std::string>{"linked.svg", "new.svg", "old.svg"}));
@@ -378,6 +380,7 @@ TEST(WholeFile, AFailedWriteNamesTheFileAndLeavesWhatStoodThere) {
     wrote_part = false;
     const auto previous_write = console::set_data_file_write(c.write);
     const auto previous_sync = console::set_data_file_sync(c.sync);
+    const auto descriptors = names_in("/proc/self/fd");
     std::string message;
     try {
       console::write_whole_file(c.name, "<svg>a whole new day</svg>");
@@ -387,6 +390,7 @@ TEST(WholeFile, AFailedWriteNamesTheFileAndLeavesWhatStoodThere) {
     console::set_data_file_write(previous_write);
     console::set_data_file_sync(previous_sync);
     EXPECT_EQ(message, c.message);
+    EXPECT_EQ(names_in("/proc/self/fd"), descriptors) << "the temporary left open, or a descriptor not its own closed";
     EXPECT_EQ(names_in("."), (std::vector<std::string>{"day.svg", "pictures"}));
     EXPECT_EQ(names_in("pictures"), (std::vector<std::string>{"week.svg"}));
     EXPECT_EQ(scratch.read_file("day.svg"), "the old day");
