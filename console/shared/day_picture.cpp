@@ -166,8 +166,19 @@ std::vector<std::string_view> label_lines(std::string_view label) {
   return {label.substr(0, blank), rest};
 }
 
+// Where a label stands: the box its lines take, by the widest guess of its letters.
+struct LabelBox {
+  double left, right, top, bottom;
+  bool overlaps(const LabelBox& other) const {
+    return left < other.right && other.left < right && top < other.bottom && other.top < bottom;
+  }
+};
+
+// The event's mark and its label. A label that would stand on one placed before it (a weak
+// flood just after a slack, say) is moved further out from its point, a block's height at a
+// time, as far as the plot has room; `placed` gets its box.
 void draw_event(std::string& out, const PanelScale& scale, const std::vector<std::vector<CurvePoint>>& curve,
-                const PictureEvent& event) {
+                const PictureEvent& event, std::vector<LabelBox>& placed) {
   const double x = scale.x_of(event.minute);
   const double y = scale.y_of(event.value);
   out += "<circle class=\"event\"";
@@ -190,6 +201,25 @@ void draw_event(std::string& out, const PanelScale& scale, const std::vector<std
   // begin 6 under it.
   const double count = static_cast<double>(lines.size());
   double baseline = above ? y - 6 - (count - 1) * line_height : y + 6 + text_size - 2;
+  const double block = (count - 1) * line_height + text_size + 3;
+  const auto box_at = [&](double first_baseline) {
+    return LabelBox{centre - width / 2, centre + width / 2, first_baseline - text_size, first_baseline - text_size + block};
+  };
+  const auto taken = [&](const LabelBox& box) {
+    return std::any_of(placed.begin(), placed.end(), [&](const LabelBox& other) { return box.overlaps(other); });
+  };
+  for (int move = 0; move < 2 && taken(box_at(baseline)); ++move) {
+    const double further = baseline + (above ? -block : block);
+    const LabelBox box = box_at(further);
+    if (box.top < plot_top || box.bottom > plot_bottom) break;
+    baseline = further;
+  }
+  const LabelBox box = box_at(baseline);
+  placed.push_back(box);
+  // A label moved out is tied to its point by a thin line to the near edge of its lines.
+  if (above ? box.bottom < y - 12 - block / 2 : box.top > y + 12 + block / 2)
+    line(out, x, above ? y - 4 : y + 4, centre, above ? box.bottom : box.top,
+         " stroke=\"#000\" stroke-width=\"0.5\"");
   for (const auto text : lines) {
     text_at(out, centre, baseline, std::string(" class=\"label\" text-anchor=\"middle\"") + halo, text);
     baseline += line_height;
@@ -308,7 +338,8 @@ void draw_panel(std::string& out, const DayPanel& panel) {
   out += " fill=\"none\" stroke=\"#000\" stroke-width=\"1\"/>\n";
   for (const LevelWindows& level : panel.levels) draw_level(out, panel, scale, level);
   draw_curve(out, scale, curve);
-  for (const PictureEvent& event : panel.events) draw_event(out, scale, curve, event);
+  std::vector<LabelBox> labels;
+  for (const PictureEvent& event : panel.events) draw_event(out, scale, curve, event, labels);
 }
 
 }  // namespace

@@ -496,6 +496,35 @@ TEST(DayPicture, LabelsBesideTheirEvents) {
   }
 }
 
+// Labels of events close together, a weak ebb between two slacks, stand apart.
+TEST(DayPicture, LabelsOfCloseEventsApart) {
+  const std::vector<Turn> turns{{-100, 0},   {200, 2.0f}, {440, 0},     {480, -0.3f}, {520, 0},
+                                {570, 0.4f}, {620, 0},    {1000, -2.2f}, {1300, 0},    {1600, 1}};
+  const DayPanel day = panel_of("WEAK PASS", DayFigure::drift, 0, turns,
+                                {"0320 flood 2.0", "0720 slack", "0800 ebb 0.3", "0840 slack", "0930 flood 0.4",
+                                 "1020 slack", "1640 ebb 2.2", "2140 slack"});
+  const auto labels = with_class(panels_of(console::day_picture_svg({day})).at(0), "label");
+  ASSERT_EQ(labels.size(), 2 * day.events.size());
+  // Each label's two lines as a box: as wide as 0.6 of the letters' size a letter, from the
+  // top of the first line's capitals to the foot of the second's descenders.
+  struct Box {
+    double left, right, top, bottom;
+  };
+  std::vector<Box> boxes;
+  for (std::size_t i = 0; i < labels.size(); i += 2) {
+    const double half = 0.6 * 12 * static_cast<double>(std::max(labels[i]->text.size(), labels[i + 1]->text.size())) / 2;
+    boxes.push_back({labels[i]->number("x") - half, labels[i]->number("x") + half, labels[i]->number("y") - 9,
+                     labels[i + 1]->number("y") + 3});
+  }
+  for (std::size_t i = 0; i < boxes.size(); ++i)
+    for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+      SCOPED_TRACE(day.events[i].label + " and " + day.events[j].label);
+      const Box& a = boxes[i];
+      const Box& b = boxes[j];
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom);
+    }
+}
+
 // Nothing outside the file itself, nothing that runs, no fixed size: the picture opens offline
 // in any browser and fills its width.
 TEST(DayPicture, StandsAloneAndFitsTheWidthOfWhatShowsIt) {
