@@ -203,7 +203,8 @@ void draw_event(std::string& out, const PanelScale& scale, const std::vector<std
   double baseline = above ? y - 6 - (count - 1) * line_height : y + 6 + text_size - 2;
   const double block = (count - 1) * line_height + text_size + 3;
   const auto box_at = [&](double first_baseline) {
-    return LabelBox{centre - width / 2, centre + width / 2, first_baseline - text_size, first_baseline - text_size + block};
+    const double top = first_baseline - text_size;
+    return LabelBox{centre - width / 2, centre + width / 2, top, top + block};
   };
   const auto taken = [&](const LabelBox& box) {
     return std::any_of(placed.begin(), placed.end(), [&](const LabelBox& other) { return box.overlaps(other); });
