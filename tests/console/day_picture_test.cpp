@@ -503,7 +503,8 @@ TEST(DayPicture, LabelsOfCloseEventsApart) {
   const DayPanel day = panel_of("WEAK PASS", DayFigure::drift, 0, turns,
                                 {"0320 flood 2.0", "0720 slack", "0800 ebb 0.3", "0840 slack", "0930 flood 0.4",
                                  "1020 slack", "1640 ebb 2.2", "2140 slack"});
-  const auto labels = with_class(panels_of(console::day_picture_svg({day})).at(0), "label");
+  const auto drawn = panels_of(console::day_picture_svg({day}));
+  const auto labels = with_class(drawn.at(0), "label");
   ASSERT_EQ(labels.size(), 2 * day.events.size());
   // Each label's two lines as a box: as wide as 0.6 of the letters' size a letter, from the
   // top of the first line's capitals to the foot of the second's descenders.
