@@ -220,7 +220,7 @@ void draw_event(std::string& out, const PanelScale& scale, const std::vector<std
   // A label moved out is tied to its point by a thin line to the near edge of its lines.
   if (above ? box.bottom < y - 12 - block / 2 : box.top > y + 12 + block / 2)
     line(out, x, above ? y - 4 : y + 4, centre, above ? box.bottom : box.top,
-         " stroke=\"#000\" stroke-width=\"0.5\"");
+         " class=\"leader\" stroke=\"#000\" stroke-width=\"0.5\"");
   for (const auto text : lines) {
     text_at(out, centre, baseline, std::string(" class=\"label\" text-anchor=\"middle\"") + halo, text);
     baseline += line_height;

@@ -482,6 +482,7 @@ TEST(DayPicture, LabelsBesideTheirEvents) {
       const Element& time = *labels[2 * i];
       const Element& rest = *labels[2 * i + 1];
       EXPECT_EQ(time.text + " " + rest.text, c.day.events[i].label);
+      EXPECT_LT(time.number("y"), rest.number("y")) << "the time over the rest";
       const double x = events[i]->number("cx");
       const double y = events[i]->number("cy");
       // Above: the last line's baseline over the point; below: the first line's top under it.
@@ -524,6 +525,18 @@ TEST(DayPicture, LabelsOfCloseEventsApart) {
       const Box& b = boxes[j];
       EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom);
     }
+  // A label moved out from its point is tied to it by a line; one beside its point is not.
+  const auto events = with_class(drawn.at(0), "event");
+  const auto leaders = with_class(drawn.at(0), "leader");
+  EXPECT_FALSE(leaders.empty());
+  for (const Element* leader : leaders) {
+    std::size_t tied = 0;
+    for (std::size_t i = 0; i < events.size(); ++i)
+      if (leader->number("x1") == events[i]->number("cx") && leader->number("x2") == labels[2 * i]->number("x")) ++tied;
+    EXPECT_EQ(tied, 1u) << "a line from an event's point to its label";
+  }
+  for (const DayPanel& spread : {tide_day("THE NARROWS"), current_day()})
+    EXPECT_TRUE(with_class(panels_of(console::day_picture_svg({spread})).at(0), "leader").empty()) << spread.title;
 }
 
 // Nothing outside the file itself, nothing that runs, no fixed size: the picture opens offline
