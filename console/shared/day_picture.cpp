@@ -209,16 +209,18 @@ void draw_event(std::string& out, const PanelScale& scale, const std::vector<std
   const auto taken = [&](const LabelBox& box) {
     return std::any_of(placed.begin(), placed.end(), [&](const LabelBox& other) { return box.overlaps(other); });
   };
+  bool moved = false;
   for (int move = 0; move < 2 && taken(box_at(baseline)); ++move) {
     const double further = baseline + (above ? -block : block);
     const LabelBox box = box_at(further);
     if (box.top < plot_top || box.bottom > plot_bottom) break;
     baseline = further;
+    moved = true;
   }
   const LabelBox box = box_at(baseline);
   placed.push_back(box);
   // A label moved out is tied to its point by a thin line to the near edge of its lines.
-  if (above ? box.bottom < y - 12 - block / 2 : box.top > y + 12 + block / 2)
+  if (moved)
     line(out, x, above ? y - 4 : y + 4, centre, above ? box.bottom : box.top,
          " class=\"leader\" stroke=\"#000\" stroke-width=\"0.5\"");
   for (const auto text : lines) {
