@@ -27,9 +27,11 @@ struct CurvePoint {
   float value = 0;
 };
 
-// An event of the day, marked on the curve and labelled as the paper prints it:
-// "0612 -1.0 ft", "1340 ebb 2.4". The label's first word, its time, stands on a line of its
-// own above the rest.
+// An event of the day, within the day's span, marked on the curve and labelled as the paper
+// prints it: "0612 -1.0 ft", "1340 ebb 2.4". The label's first word, its time, stands on a
+// line of its own above the rest; the label stands above a high or a flood's strongest, below
+// a low or an ebb's, to the right of a slack, and further out, tied to its point by a thin
+// line, where it would stand on the label of an event close before it.
 struct PictureEvent {
   float minute = 0;
   float value = 0;
