@@ -17,6 +17,7 @@
 #include "console/core/answer_split.hpp"
 #include "console/core/record_syntax.hpp"
 #include "console/core/fatal_error.hpp"
+#include "console/edges/program.hpp"
 #include "console/edges/signals.hpp"
 
 namespace console {
@@ -423,11 +424,17 @@ void RecordFile::close() {
     throw FatalError(message_for_errno(errno), cause_of(name_, errno));
 }
 
-std::string temporary_name(const std::string& name) { return "." + name + ".new-" + std::to_string(::getpid()); }
+std::string temporary_name(const std::string& name) {
+  const std::size_t folder_end = name.rfind('/') + 1;  // 0 when the name has no folder
+  return name.substr(0, folder_end) + "." + name.substr(folder_end) + ".new-" + std::to_string(::getpid());
+}
 
-int replace_record_file(const std::string& name, const RecordLine& record, const Replacement& how) {
+namespace {
+
+// The steps of a file replaced whole by `bytes`, giving the errno of the first that fails (0
+// when all went well); the old file is then as it was and the temporary gone.
+int replace_file_bytes(const std::string& name, std::string_view bytes, const Replacement& how) {
   const std::string temporary = temporary_name(name);
-  const std::string line = record.str();
   int fd = -1;
   const auto failed = [&](int error) {
     if (fd >= 0) ::close(fd);
@@ -441,7 +448,7 @@ int replace_record_file(const std::string& name, const RecordLine& record, const
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   } while (fd < 0 && errno == EINTR);
   if (fd < 0) return failed(errno);
-  std::string_view rest = line;
+  std::string_view rest = bytes;
   while (!rest.empty()) {
     const long written = data_file_write(fd, rest.data(), rest.size());
     if (written < 0 && errno == EINTR) continue;
@@ -461,6 +468,12 @@ int replace_record_file(const std::string& name, const RecordLine& record, const
   if (!how.removed_first.empty() && unlink_retried(how.removed_first) != 0 && errno != ENOENT) return failed(errno);
   if (::rename(temporary.c_str(), name.c_str()) != 0) return failed(errno);
   return 0;
+}
+
+}  // namespace
+
+int replace_record_file(const std::string& name, const RecordLine& record, const Replacement& how) {
+  return replace_file_bytes(name, record.str(), how);
 }
 
 void write_record_file(const std::string& name, const RecordLine& record) {
@@ -538,6 +551,11 @@ void replace_day_file(const std::string& name, const RecordLine& record, const s
     return;
   }
   throw FatalError(message_for_errno(error), cause_of(name, error));
+}
+
+void write_whole_file(const std::string& name, std::string_view bytes) {
+  if (const int error = replace_file_bytes(name, bytes, {true, ""}))
+    throw StartRefused{name + ": cannot be written: " + std::strerror(error)};
 }
 
 void delete_file_if_present(const std::string& name) {

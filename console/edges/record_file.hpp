@@ -194,8 +194,9 @@ struct Replacement {
 // instead of ending the run; the old file is then as it was and the temporary gone.
 int replace_record_file(const std::string& name, const RecordLine& record, const Replacement& how);
 
-// The hidden name a new `name` is written under before the rename: ".SECCURR.DAT.new-4711",
-// the number the process's own.
+// The hidden name a new `name` is written under before the rename, beside it and named after it
+// and this process: "SECCURR.DAT" -> ".SECCURR.DAT.new-4711";
+// "pictures/week.svg" -> "pictures/.week.svg.new-4711".
 std::string temporary_name(const std::string& name);
 
 // Removes what runs killed in the middle of a write left of the files `names`: their hidden
@@ -214,6 +215,15 @@ void replace_day_file(const std::string& name, const RecordLine& record, const s
 // file that is not a plain file (a directory, a link, a device), a folder where no file can be
 // made and no day file that may be written in place. Nothing is changed.
 void check_day_file_replaceable(const std::string& name);
+
+// Writes the file `name` whole: the bytes go to a temporary file beside it, in the same folder,
+// which is synced and then renamed over `name`, so that `name` holds what it held before or all
+// of the new bytes, never a part. Whatever stands at the temporary's name (a link planted
+// there, one left by a run that died) is taken away first, and `name` itself is replaced, not
+// written through, should it be a link. A failure removes the temporary and throws
+// StartRefused naming the file and the reason:
+//   "pictures/week.svg: cannot be written: No such file or directory".
+void write_whole_file(const std::string& name, std::string_view bytes);
 
 // Deletes a data file; one that does not exist is passed over.
 void delete_file_if_present(const std::string& name);

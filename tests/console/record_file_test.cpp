@@ -1,11 +1,14 @@
 // Record lines written and read back, and the data files under them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +19,7 @@
 #include "console/core/pc_characters.hpp"
 #include "console/edges/record_file.hpp"
 #include "console/core/record_layout.hpp"
+#include "console/edges/program.hpp"
 #include "support/session.hpp"
 
 namespace {
@@ -351,6 +355,81 @@ TEST(RecordFile, LeftoverTemporariesOfTheNamedFilesAreRemoved) {
   for (const auto& [name, kept] : files) scratch.write_file(name, "x");
   console::remove_leftover_temporaries({"BASECURR.DAT", "SECCURR.DAT"});
   for (const auto& [name, kept] : files) EXPECT_EQ(scratch.exists(name), kept) << name;
+}
+
+// The names in a folder, the hidden ones too, in order.
+std::vector<std::string> names_in(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(WholeFile, WrittenUnderATemporaryAndRenamed) {
+  test_support::ScratchDirectory scratch;
+  ASSERT_EQ(::mkdir("pictures", 0755), 0);
+  ASSERT_EQ(::mkdir("elsewhere", 0755), 0);
+  scratch.write_file("pictures/old.svg", "the old day");
+  scratch.write_file("elsewhere/precious.txt", "keep me\n");
+  ASSERT_EQ(::symlink("../elsewhere/precious.txt", "pictures/linked.svg"), 0);
+  // A link planted at the temporary's name is taken away, never written through.
+  ASSERT_EQ(::symlink("../elsewhere/precious.txt", console::temporary_name("pictures/new.svg").c_str()), 0);
+  for (const char* name : {"pictures/new.svg", "pictures/old.svg", "pictures/linked.svg"}) {
+    SCOPED_TRACE(name);
+    const auto descriptors = names_in("/proc/self/fd");
+    console::write_whole_file(name, std::string("<svg>") + name + "</svg>");
+    EXPECT_EQ(names_in("/proc/self/fd"), descriptors);
+    EXPECT_EQ(scratch.read_file(name), std::string("<svg>") + name + "</svg>");
+  }
+  EXPECT_EQ(names_in("pictures"), (std::vector<std::string>{"linked.svg", "new.svg", "old.svg"}));
+  EXPECT_EQ(scratch.read_file("elsewhere/precious.txt"), "keep me\n");
+  console::write_whole_file("here.svg", "");
+  EXPECT_TRUE(scratch.exists("here.svg"));
+  EXPECT_EQ(console::temporary_name("BASECURR.DAT"), ".BASECURR.DAT.new-" + std::to_string(::getpid()));
+}
+
+int failing_sync(int) {
+  errno = EIO;
+  return -1;
+}
+
+TEST(WholeFile, AFailedWriteNamesTheFileAndLeavesWhatStoodThere) {
+  test_support::ScratchDirectory scratch;
+  ASSERT_EQ(::mkdir("pictures", 0755), 0);
+  ASSERT_EQ(::mkdir("pictures/week.svg", 0755), 0);
+  scratch.write_file("day.svg", "the old day");
+  const struct {
+    const char* name;
+    console::WriteFunction write;  // nullptr: the system's
+    console::SyncFunction sync;
+    const char* message;
+  } cases[] = {
+      {"nowhere/day.svg", nullptr, nullptr, "nowhere/day.svg: cannot be written: No such file or directory"},
+      {"pictures/week.svg", nullptr, nullptr, "pictures/week.svg: cannot be written: Is a directory"},
+      {"day.svg", write_part_then_fill, nullptr, "day.svg: cannot be written: No space left on device"},
+      {"day.svg", write_part_then_nothing, nullptr, "day.svg: cannot be written: No space left on device"},
+      {"day.svg", nullptr, failing_sync, "day.svg: cannot be written: Input/output error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    wrote_part = false;
+    const auto previous_write = console::set_data_file_write(c.write);
+    const auto previous_sync = console::set_data_file_sync(c.sync);
+    const auto descriptors = names_in("/proc/self/fd");
+    std::string message;
+    try {
+      console::write_whole_file(c.name, "<svg>a whole new day</svg>");
+    } catch (const console::StartRefused& refused) {
+      message = refused.message;
+    }
+    console::set_data_file_write(previous_write);
+    console::set_data_file_sync(previous_sync);
+    EXPECT_EQ(message, c.message);
+    EXPECT_EQ(names_in("/proc/self/fd"), descriptors) << "the temporary left open, or a descriptor not its own closed";
+    EXPECT_EQ(names_in("."), (std::vector<std::string>{"day.svg", "pictures"}));
+    EXPECT_EQ(names_in("pictures"), (std::vector<std::string>{"week.svg"}));
+    EXPECT_EQ(scratch.read_file("day.svg"), "the old day");
+  }
 }
 
 TEST(RecordFile, AppendingAfterAnEndOfFileMarkOrAnOpenLastLine) {

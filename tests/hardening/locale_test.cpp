@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "console/shared/day_picture.hpp"
 #include "programs.hpp"
 
 namespace {
@@ -88,6 +89,25 @@ TEST_F(DecimalComma, WholeDaysReadAndWriteEveryNumberAsUnderC) {
     for (const auto& figure : c.figures)
       EXPECT_NE(in_german.result.printout.find(figure), std::string::npos) << figure << "\n" << in_german.result.printout;
   }
+}
+
+// The picture's coordinates, its scale and its labels keep their point under a decimal comma.
+TEST_F(DecimalComma, ThePictureOfTheDaysAsUnderC) {
+  console::DayPanel panel;
+  panel.title = "THE RACE  AUG 12, 1990";
+  panel.figure = console::DayFigure::drift;
+  panel.unit = "kn";
+  for (float minute = 0; minute <= 1440; minute += 5) console::add_curve_sample(panel, minute, 0.37f * (minute / 600 - 1));
+  panel.events.push_back({612.5f, 0.0177f, "1012 slack"});
+  panel.levels.push_back({0.25f, false, "below 0.25 kn", {{600.5f, 624.25f}}});
+  ASSERT_NE(std::setlocale(LC_ALL, "C"), nullptr);
+  const std::string in_c = console::day_picture_svg({panel});
+  ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr);
+  ASSERT_STREQ(std::localeconv()->decimal_point, ",");
+  const std::string in_german = console::day_picture_svg({panel});
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(in_german, in_c);
+  EXPECT_NE(in_c.find(">0.5</text>"), std::string::npos) << "a mark of the scale";
 }
 
 }  // namespace
