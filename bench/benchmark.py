@@ -473,8 +473,12 @@ def sheet_of_a_year(binary, program, times):
     folder = tempfile.mkdtemp(prefix="tidetables-bench-")
     # The hand-made tide year keeps its spacing across the clocks' changes, so that on the
     # spring Sunday its tables' day would hold a fifth stand: on standard time it holds none.
+    # A current file says no year of its own: it runs into the 1st of January, as a download
+    # of the year must for its last day to be whole. The tide year is an annual file, whose year
+    # is that of its last row.
+    last_day = (2026, 1) if program == "setdrift" else (2025, 365)
     with open(os.path.join(folder, "year"), "wb") as f:
-        f.write(make((2025, 365)).replace(b"Time Zone: LST_LDT", b"Time Zone: LST"))
+        f.write(make(last_day).replace(b"Time Zone: LST_LDT", b"Time Zone: LST"))
     keys_file = tempfile.NamedTemporaryFile(delete=False)
     keys_file.write(keys)
     keys_file.close()
