@@ -16,7 +16,7 @@ constexpr console::ProgramAbout about{
     "                [--daylight-saving Y|N] [--time-zone lst|lst_ldt]\n"
     "                [--units knots|cm/s]\n"
     "       setdrift --sheet [--import FILE [its flags] [--days N]] [--every MINUTES]\n"
-    "                [--above X] [--below X] [--secondary NAME] [--csv]\n"
+    "                [--above X] [--below X] [--secondary NAME] [--csv] [--svg FILE]\n"
     "\n"
     "Started without arguments, setdrift asks for one day of a reference (BASE)\n"
     "current station as the tables give it, prints that day, corrects it for the\n"

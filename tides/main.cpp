@@ -18,7 +18,7 @@ constexpr console::ProgramAbout about{
     "                [--daylight-saving Y|N] [--time-zone lst|lst_ldt]\n"
     "                [--units feet|metres] [--datum MLLW]\n"
     "       skylevel --sheet [--import FILE [its flags] [--days N]] [--every MINUTES]\n"
-    "                [--above X] [--below X] [--secondary NAME] [--csv]\n"
+    "                [--above X] [--below X] [--secondary NAME] [--csv] [--svg FILE]\n"
     "\n"
     "Started without arguments, skylevel first offers its sunrise and sunset\n"
     "calculator (the function keys F1 to F10 carry its commands), then asks for one\n"
