@@ -169,4 +169,61 @@ inline void expect_rendered(const std::string& svg, int panels) {
   EXPECT_EQ(rendering.height, 240 * panels);
 }
 
+// A figure of the sheet as its row gives it: the values the rule's own figure may have, from
+// `low` to `high` (a height of "5.6" from 5.55 to 5.65; a drift "less than 0.25" from -0.25
+// to 0.25).
+struct RowFigure {
+  double low = 0;
+  double high = 0;
+};
+
+// Checks a panel of a whole run against the sheet's rows of its day, by minute of the day's
+// clock: every row with a figure has a point of the curve, every point lies on its row's
+// figure within the drawing's rounding or else is an event's, and the curve passes through
+// every event marked. Returns the events marked, as read back.
+inline std::vector<CurvePoint> expect_curve_on_rows(const std::vector<Element>& panel, const std::map<int, RowFigure>& rows) {
+  const ReadScale scale(panel);
+  std::vector<CurvePoint> events;
+  for (const Element* event : with_class(panel, "event"))
+    events.push_back({static_cast<float>(scale.minute_at(event->number("cx"))),
+                      static_cast<float>(scale.value_at(event->number("cy")))});
+  const auto near = [&](const CurvePoint& a, const CurvePoint& b) {
+    return std::abs(a.minute - b.minute) <= scale.minute_slack() && std::abs(a.value - b.value) <= scale.value_slack();
+  };
+  std::map<int, bool> drawn;
+  std::size_t points = 0;
+  for (const auto& stretch : curve_read_back(panel, scale))
+    for (const CurvePoint& read : stretch) {
+      ++points;
+      const int minute = static_cast<int>(std::lround(read.minute));
+      const auto row = rows.find(minute);
+      bool on_event = false;
+      for (const CurvePoint& event : events) on_event = on_event || near(read, event);
+      if (row != rows.end() && std::abs(read.minute - static_cast<float>(minute)) <= scale.minute_slack()) {
+        drawn[minute] = true;
+        EXPECT_GE(read.value, row->second.low - scale.value_slack()) << "at minute " << minute;
+        EXPECT_LE(read.value, row->second.high + scale.value_slack()) << "at minute " << minute;
+      } else {
+        EXPECT_TRUE(on_event) << "a point at minute " << read.minute << " on no row and no event";
+      }
+    }
+  for (const auto& [minute, figure] : rows) EXPECT_TRUE(drawn[minute]) << "no point at minute " << minute;
+  for (const CurvePoint& event : events) {
+    bool passed = false;
+    for (const auto& stretch : curve_read_back(panel, scale))
+      for (const CurvePoint& read : stretch) passed = passed || near(read, event);
+    EXPECT_TRUE(passed) << "the curve misses the event at minute " << event.minute;
+  }
+  EXPECT_GT(points, 0u);
+  return events;
+}
+
+// The panels' labels of their events, each "time rest": {"0310 9.8 ft", ...}.
+inline std::vector<std::string> event_labels(const std::vector<Element>& panel) {
+  const std::vector<const Element*> labels = with_class(panel, "label");
+  std::vector<std::string> joined;
+  for (std::size_t i = 0; i + 1 < labels.size(); i += 2) joined.push_back(labels[i]->text + " " + labels[i + 1]->text);
+  return joined;
+}
+
 }  // namespace test_support
