@@ -55,6 +55,9 @@ constexpr console::ProgramAbout about{
     "--above X and --below X knots of drift (--below 0.5: the slack windows);\n"
     "--secondary NAME a station of CURRSTAT.DAT as option 3 corrects it; --csv\n"
     "the rows date,time,set_true,drift_kn.\n"
+    "--svg FILE the same days as one SVG picture as well, a panel a day: the curve,\n"
+    "the events and the windows; written whole once every day is, none if one is\n"
+    "refused.\n"
     "See setdrift(1).\n",
     currents::list_stations, console::current_import_flags};
 

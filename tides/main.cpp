@@ -57,6 +57,9 @@ constexpr console::ProgramAbout about{
     "the file's first day; --every 5 to 120 minutes; --above X and --below X feet\n"
     "list the stretches above or below X; --secondary NAME a station of\n"
     "TIDESTAT.DAT as option 3 corrects it; --csv the rows date,time,height_ft.\n"
+    "--svg FILE the same days as one SVG picture as well, a panel a day: the curve,\n"
+    "the stands and the windows; written whole once every day is, none if one is\n"
+    "refused.\n"
     "See skylevel(1).\n",
     tides::list_stations, console::tide_import_flags};
 
