@@ -2,6 +2,7 @@
 #include "console/shared/sheet_picture.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -33,7 +34,7 @@ std::string event_label(const SheetEvent& event, bool drift, std::string_view un
   if (!drift) return time + " " + tenths_text(event.curve) + " " + std::string(unit);
   if (event.curve == 0) return time + std::string(slack_word);
   const std::string_view sense = event.curve > 0 ? flood_word : ebb_word;
-  return time + std::string(sense) + tenths_text(event.curve > 0 ? event.curve : -event.curve) + " " + std::string(unit);
+  return time + std::string(sense) + tenths_text(std::abs(event.curve)) + " " + std::string(unit);
 }
 
 // The level's words as the page's line of windows begins: "above 5.0 ft".
