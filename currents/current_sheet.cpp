@@ -6,8 +6,10 @@
 #include <string_view>
 
 #include "console/edges/program.hpp"
+#include "console/edges/record_file.hpp"
 #include "console/edges/sheet_days.hpp"
 #include "console/shared/day_minutes.hpp"
+#include "console/shared/sheet_picture.hpp"
 #include "currents/current_corrections.hpp"
 #include "currents/current_day_table.hpp"
 #include "currents/current_files.hpp"
@@ -101,6 +103,8 @@ console::SheetDay current_sheet_day(const CurrentSheetSource& source) {
   console::SheetDay day;
   day.clock_offset = base.dst_answer == "Y" ? 60 : 0;
   const std::string station = secondary ? source.secondary->station_name + " on " + base.station_name : base.station_name;
+  day.station = station;
+  day.date_text = base.date_text;
   day.heading = {"Day sheet of " + station + ", " + base.date_text,
                  std::string(base.dst_answer == "Y" ? day_on_daylight_time : day_on_standard_time)};
   day.heading.insert(day.heading.end(), source.source.begin(), source.source.end());
@@ -172,15 +176,25 @@ std::vector<CurrentEvent> on_clock_of(const CurrentBaseDay& day, const CurrentBa
   return current_events(neighbour, shift);
 }
 
-void write_day(const console::SheetRequest& request, const CurrentSheetSource& source, bool first, std::FILE* out) {
+// Writes the day's page (or rows) to `out`, and keeps its panel for the picture when one is
+// asked for.
+void write_day(const console::SheetRequest& request, const CurrentSheetSource& source, bool first, std::FILE* out,
+               std::vector<console::DayPanel>& panels) {
   const console::SheetDay day = current_sheet_day(source);
   const console::SheetOptions options{request.every, request.above, request.below};
+  if (!request.svg.empty()) panels.push_back(console::sheet_panel(day, current_sheet_form, options));
   const std::string text = request.csv ? console::csv_rows(day, current_sheet_form, options)
                                        : (first ? "" : "\f") + console::sheet_pages(day, current_sheet_form, options);
   std::fwrite(text.data(), 1, text.size(), out);
 }
 
+// The picture of the days, once every day is written: a day refused leaves none.
+void write_picture(const console::SheetRequest& request, const std::vector<console::DayPanel>& panels) {
+  if (!request.svg.empty()) console::write_whole_file(request.svg, console::day_picture_svg(panels));
+}
+
 void write_sheet(const console::SheetRequest& request, std::FILE* out) {
+  std::vector<console::DayPanel> panels;
   std::optional<CurrentStationCorrection> station;
   if (!request.secondary.empty()) station = station_for_sheet(request.secondary);
   if (request.csv)
@@ -194,7 +208,8 @@ void write_sheet(const console::SheetRequest& request, std::FILE* out) {
     source.source = {"from " + std::string(base_day_file)};
     source.from_folder = true;
     source.iso_date = console::iso_date_text(source.base.date_text);
-    write_day(request, source, true, out);
+    write_day(request, source, true, out, panels);
+    write_picture(request, panels);
     return;
   }
 
@@ -212,8 +227,9 @@ void write_sheet(const console::SheetRequest& request, std::FILE* out) {
         source.source = {days.today.summary.head};
         for (const std::string& note : days.today.summary.notes) source.source.push_back("  " + note);
         source.iso_date = days.iso_date;
-        write_day(request, source, days.first, out);
+        write_day(request, source, days.first, out, panels);
       });
+  write_picture(request, panels);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr console::ProgramAbout about{
     "                [--daylight-saving Y|N] [--time-zone lst|lst_ldt]\n"
     "                [--units knots|cm/s]\n"
     "       setdrift --sheet [--import FILE [its flags] [--days N]] [--every MINUTES]\n"
-    "                [--above X] [--below X] [--secondary NAME] [--csv]\n"
+    "                [--above X] [--below X] [--secondary NAME] [--csv] [--svg FILE]\n"
     "\n"
     "Started without arguments, setdrift asks for one day of a reference (BASE)\n"
     "current station as the tables give it, prints that day, corrects it for the\n"
@@ -55,6 +55,9 @@ constexpr console::ProgramAbout about{
     "--above X and --below X knots of drift (--below 0.5: the slack windows);\n"
     "--secondary NAME a station of CURRSTAT.DAT as option 3 corrects it; --csv\n"
     "the rows date,time,set_true,drift_kn.\n"
+    "--svg FILE the same days as one SVG picture as well, a panel a day: the curve,\n"
+    "the events and the windows; written whole once every day is, none if one is\n"
+    "refused.\n"
     "See setdrift(1).\n",
     currents::list_stations, console::current_import_flags};
 

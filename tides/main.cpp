@@ -18,7 +18,7 @@ constexpr console::ProgramAbout about{
     "                [--daylight-saving Y|N] [--time-zone lst|lst_ldt]\n"
     "                [--units feet|metres] [--datum MLLW]\n"
     "       skylevel --sheet [--import FILE [its flags] [--days N]] [--every MINUTES]\n"
-    "                [--above X] [--below X] [--secondary NAME] [--csv]\n"
+    "                [--above X] [--below X] [--secondary NAME] [--csv] [--svg FILE]\n"
     "\n"
     "Started without arguments, skylevel first offers its sunrise and sunset\n"
     "calculator (the function keys F1 to F10 carry its commands), then asks for one\n"
@@ -57,6 +57,9 @@ constexpr console::ProgramAbout about{
     "the file's first day; --every 5 to 120 minutes; --above X and --below X feet\n"
     "list the stretches above or below X; --secondary NAME a station of\n"
     "TIDESTAT.DAT as option 3 corrects it; --csv the rows date,time,height_ft.\n"
+    "--svg FILE the same days as one SVG picture as well, a panel a day: the curve,\n"
+    "the stands and the windows; written whole once every day is, none if one is\n"
+    "refused.\n"
     "See skylevel(1).\n",
     tides::list_stations, console::tide_import_flags};
 

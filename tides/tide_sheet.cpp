@@ -6,8 +6,10 @@
 #include <variant>
 
 #include "console/edges/program.hpp"
+#include "console/edges/record_file.hpp"
 #include "console/edges/sheet_days.hpp"
 #include "console/shared/day_minutes.hpp"
+#include "console/shared/sheet_picture.hpp"
 #include "tides/height_figure.hpp"
 #include "tides/import_tide_day.hpp"
 #include "tides/stand_columns.hpp"
@@ -85,6 +87,8 @@ console::SheetDay tide_sheet_day(const TideSheetSource& source) {
   day.clock_offset = base.dst_answer == "Y" ? 60 : 0;
   const std::string station =
       secondary ? source.secondary->station_name + " on " + base.station_name : base.station_name;
+  day.station = station;
+  day.date_text = base.date_text;
   day.heading = {"Day sheet of " + station + ", " + base.date_text,
                  std::string(base.dst_answer == "Y" ? day_on_daylight_time : day_on_standard_time)};
   day.heading.insert(day.heading.end(), source.source.begin(), source.source.end());
@@ -163,15 +167,25 @@ TideStands on_clock_of(const TideBaseDay& day, const TideBaseDay& neighbour, con
   return stands;
 }
 
-void write_day(const console::SheetRequest& request, const TideSheetSource& source, bool first, std::FILE* out) {
+// Writes the day's page (or rows) to `out`, and keeps its panel for the picture when one is
+// asked for.
+void write_day(const console::SheetRequest& request, const TideSheetSource& source, bool first, std::FILE* out,
+               std::vector<console::DayPanel>& panels) {
   const console::SheetDay day = tide_sheet_day(source);
   const console::SheetOptions options{request.every, request.above, request.below};
+  if (!request.svg.empty()) panels.push_back(console::sheet_panel(day, tide_sheet_form, options));
   const std::string text = request.csv ? console::csv_rows(day, tide_sheet_form, options)
                                        : (first ? "" : "\f") + console::sheet_pages(day, tide_sheet_form, options);
   std::fwrite(text.data(), 1, text.size(), out);
 }
 
+// The picture of the days, once every day is written: a day refused leaves none.
+void write_picture(const console::SheetRequest& request, const std::vector<console::DayPanel>& panels) {
+  if (!request.svg.empty()) console::write_whole_file(request.svg, console::day_picture_svg(panels));
+}
+
 void write_sheet(const console::SheetRequest& request, std::FILE* out) {
+  std::vector<console::DayPanel> panels;
   std::optional<TideStationCorrection> station;
   if (!request.secondary.empty()) station = station_for_sheet(request.secondary);
   if (request.csv) std::fprintf(out, "%.*s\n", static_cast<int>(tide_sheet_form.csv_header.size()),
@@ -185,7 +199,8 @@ void write_sheet(const console::SheetRequest& request, std::FILE* out) {
     source.source = {"from " + std::string(base_day_file)};
     source.from_folder = true;
     source.iso_date = console::iso_date_text(source.base.date_text);
-    write_day(request, source, true, out);
+    write_day(request, source, true, out, panels);
+    write_picture(request, panels);
     return;
   }
 
@@ -203,8 +218,9 @@ void write_sheet(const console::SheetRequest& request, std::FILE* out) {
         source.source = {days.today.summary.head};
         for (const std::string& note : days.today.summary.notes) source.source.push_back("  " + note);
         source.iso_date = days.iso_date;
-        write_day(request, source, days.first, out);
+        write_day(request, source, days.first, out, panels);
       });
+  write_picture(request, panels);
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ inline constexpr ImportFlag current_import_flags[] = {
 
 // The day sheet's flags as the usage line shows them, after the program's name.
 inline constexpr std::string_view sheet_usage =
-    "--sheet [--import FILE [its flags] [--days N]] [--every MINUTES] [--above X] [--below X] [--secondary NAME] [--csv]";
+    "--sheet [--import FILE [its flags] [--days N]] [--every MINUTES] [--above X] [--below X] [--secondary NAME] [--csv] [--svg FILE]";
 
 struct ProgramAbout {
   std::string_view name;     // "setdrift"

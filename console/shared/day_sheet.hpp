@@ -32,6 +32,8 @@ struct SheetEvent {
 // tables' day runs from 0000 to 2400 standard time, 0100 to 2500 on a daylight day.
 struct SheetDay {
   std::vector<std::string> heading;      // the station, the date, the clock, the file, notes
+  std::string station;                   // "SEATTLE"; a secondary "PORT BRAVO on SEATTLE"
+  std::string date_text;                 // the tables' date: "JUN 3, 1991"
   std::vector<std::string> event_lines;  // the day's events as the printout writes them
   std::string iso_date;                  // "2025-06-10"
   float clock_offset = 0;                // 60 on a daylight day

@@ -14,7 +14,7 @@ namespace {
 
 // The flags of the sheet: those that take a value, then those that stand alone.
 // clang-format off
-constexpr std::array<std::string_view, 5> valued_flags{"--days", "--every", "--above", "--below", "--secondary"};
+constexpr std::array<std::string_view, 6> valued_flags{"--days", "--every", "--above", "--below", "--secondary", "--svg"};
 constexpr std::array<std::string_view, 2> lone_flags  {"--sheet", "--csv"};
 // clang-format on
 
@@ -93,6 +93,9 @@ SheetArgumentsAnswer read_sheet_arguments(int argc, const char* const* argv, con
     } else if (flag == "--secondary") {
       if (value.find_first_not_of(' ') == std::string_view::npos) return usage(about, "--secondary needs a station's name");
       request.secondary = std::string(value);
+    } else if (flag == "--svg") {
+      if (value.empty()) return usage(about, "--svg needs the name of the picture's file");
+      request.svg = std::string(value);
     } else {
       const std::optional<float> level = level_number(value);
       if (!level) return usage(about, std::string(flag) + " takes a number such as 5.0 or 0.5, not " + quoted);

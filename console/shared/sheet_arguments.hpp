@@ -18,6 +18,7 @@ struct SheetRequest {
   std::optional<float> below;           // --below X
   std::string secondary;                // --secondary NAME, "" for the base station
   bool csv = false;                     // --csv: the sampled figures in place of the pages
+  std::string svg;                      // --svg FILE: the days as one picture as well, "" for none
 };
 
 // True when "--sheet" is among the arguments.

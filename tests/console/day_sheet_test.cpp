@@ -180,7 +180,7 @@ TEST(SheetArguments, EachFlagReadAndEachBadValueNamedWithStatusTwo) {
   const std::vector<Case> cases{
       {{"--sheet"}, std::nullopt, ""},
       {{"--sheet", "--import", "k.txt", "--date", "2025-06-10", "--days", "7", "--every", "15", "--above", "5",
-        "--below", "-0.5", "--secondary", "PORT BRAVO", "--csv"},
+        "--below", "-0.5", "--secondary", "PORT BRAVO", "--csv", "--svg", "week.svg"},
        std::nullopt,
        ""},
       {{"--sheet", "--every", "5", "--import", "k.txt", "--days", "366"}, std::nullopt, ""},
@@ -201,6 +201,9 @@ TEST(SheetArguments, EachFlagReadAndEachBadValueNamedWithStatusTwo) {
       {{"--sheet", "--secondary", " "}, 2, "skylevel: --secondary needs a station's name; usage:"},
       {{"--sheet", "--every"}, 2, "skylevel: --every needs a value; usage:"},
       {{"--sheet", "--csv", "--csv"}, 2, "skylevel: --csv is given twice; usage:"},
+      {{"--sheet", "--svg"}, 2, "skylevel: --svg needs a value; usage:"},
+      {{"--sheet", "--svg", ""}, 2, "skylevel: --svg needs the name of the picture's file; usage:"},
+      {{"--sheet", "--svg", "a.svg", "--svg", "b.svg"}, 2, "skylevel: --svg is given twice; usage:"},
       {{"--sheet", "--import", "k.txt", "--date", "10/06/2025"}, 2,
        "skylevel: --date takes a date written YYYY-MM-DD, not \"10/06/2025\"; usage:"},
       {{"--sheet", "--week"}, 2, "skylevel: unknown argument \"--week\"; usage:"},
@@ -220,7 +223,8 @@ TEST(SheetArguments, EachFlagReadAndEachBadValueNamedWithStatusTwo) {
 TEST(SheetArguments, TheValuesReachTheRequest) {
   const console::ProgramAbout about{"setdrift", "4.0", "help\n", nullptr, console::current_import_flags};
   const std::vector<const char*> argv{"setdrift", "--import", "race.json", "--sheet",     "--station", "RACE PASSAGE",
-                                      "--time-zone", "lst_ldt", "--days", "3", "--below", "0.5", "--every", "10"};
+                                      "--time-zone", "lst_ldt", "--days", "3", "--below", "0.5", "--every", "10",
+                                      "--svg", "race week.svg"};
   const std::optional<console::SheetRequest> sheet =
       console::read_sheet_arguments(static_cast<int>(argv.size()), argv.data(), about).sheet;
   ASSERT_TRUE(sheet && sheet->import);
@@ -232,6 +236,7 @@ TEST(SheetArguments, TheValuesReachTheRequest) {
   EXPECT_EQ(sheet->below, 0.5f);
   EXPECT_FALSE(sheet->above);
   EXPECT_FALSE(sheet->csv);
+  EXPECT_EQ(sheet->svg, "race week.svg");
 }
 
 }  // namespace

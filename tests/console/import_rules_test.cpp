@@ -740,7 +740,7 @@ TEST(ImportArguments, TheFlagsOfAnImportAndTheirUsageMessages) {
             "skylevel: wrong; usage: skylevel [--help | --version | --stations] or skylevel --import FILE [--date "
             "YYYY-MM-DD] [--station NAME] [--daylight-saving Y|N] [--time-zone lst|lst_ldt] [--units feet|metres] "
             "[--datum MLLW] or skylevel --sheet [--import FILE [its flags] [--days N]] [--every MINUTES] "
-            "[--above X] [--below X] [--secondary NAME] [--csv]");
+            "[--above X] [--below X] [--secondary NAME] [--csv] [--svg FILE]");
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "currents/current_sheet.hpp"
 #include "currents/set_and_drift.hpp"
 #include "currents_session.hpp"
+#include "support/picture_reading.hpp"
 #include "support/sheet_run.hpp"
 
 namespace {
@@ -221,6 +224,85 @@ TEST(CurrentSheet, RefusalsOfTheFolderAndOfTheSecondaryStation) {
     EXPECT_EQ(sheet.status, c.status);
     EXPECT_EQ(sheet.errors, c.error);
     EXPECT_EQ(sheet.out, "");
+  }
+}
+
+// The spreadsheet's rows of a day by minute of its clock, each drift signed by its set (the
+// flood's direction up, any other down) and read as anything within half its last decimal;
+// "less than 0.25" as anything from -0.25 to 0.25; the rows without a figure left out.
+std::map<int, test_support::RowFigure> drift_rows(const std::string& csv, const std::string& flood_set) {
+  std::map<int, test_support::RowFigure> rows;
+  for (const std::string& line : test_support::lines_of(csv)) {
+    // "2025-01-04,0430,040,2.40"
+    const std::size_t time = line.find(',');
+    const std::size_t set = line.find(',', time + 1);
+    const std::size_t drift = line.find(',', set + 1);
+    if (line.rfind("date,", 0) == 0 || drift == std::string::npos || drift + 1 == line.size()) continue;
+    const int minute = std::stoi(line.substr(time + 1, 2)) * 60 + std::stoi(line.substr(time + 3, 2));
+    const std::string knots = line.substr(drift + 1);
+    if (knots == "less than 0.25") {
+      rows[minute] = {-0.25, 0.25};
+      continue;
+    }
+    const double signed_knots = (line.substr(set + 1, drift - set - 1) == flood_set ? 1 : -1) * std::stod(knots);
+    rows[minute] = {signed_knots - 0.005, signed_knots + 0.005};
+  }
+  return rows;
+}
+
+// The current's picture beside the sheet: rendered without a word from the renderer, the
+// drift flood up and ebb down on the rows' own figures and through every slack and strongest
+// stream, labelled with its sense, the slack windows shaded; of the folder's day, whose
+// curve stops where its rows do, and of a day of a file, whose curve runs the whole day.
+TEST(CurrentSheetPicture, TheDriftDrawnOnTheSheetsOwnFiguresFloodUpEbbDown) {
+  struct Case {
+    const char* what;
+    bool import;
+    std::string title;
+    std::string flood_set;
+    std::vector<std::string> labels;
+    std::size_t windows;
+  };
+  const std::vector<Case> cases{
+      {"the folder's day", false, "ADMIRALTY, JUN 3, 1991, standard time", "065",
+       {"1000 slack", "1300 flood 2.0 kn", "1600 slack", "1900 ebb 2.5 kn", "2200 slack"}, 3},
+      {"a day of a file", true, "RACE PASSAGE, JAN 4, 2025, standard time", "210",
+       {"0110 slack", "0420 ebb 2.4 kn", "0740 slack", "1055 flood 2.2 kn", "1430 slack", "1745 ebb 2.0 kn",
+        "2105 slack"},
+       4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory folder;
+    folder.write_file("BASECURR.DAT", currents_test::admiralty_day);
+    folder.write_file("race.json", january_file());
+    console::SheetRequest request = c.import ? import_request("2025-01-04", 1) : console::SheetRequest{};
+    request.every = 5;
+    request.csv = true;
+    request.below = 0.5f;
+    request.svg = "race.svg";
+    const test_support::SheetRun sheet = run_sheet(currents::write_current_sheet, request);
+    ASSERT_EQ(sheet.status, 0) << sheet.errors;
+    const std::string svg = folder.read_file("race.svg");
+    test_support::expect_rendered(svg, 1);
+    const auto panels = test_support::panels_of(svg);
+    ASSERT_EQ(panels.size(), 1u);
+    EXPECT_EQ(test_support::with_class(panels[0], "title").at(0)->text, c.title);
+    EXPECT_EQ(test_support::with_class(panels[0], "unit").at(0)->text, "kn");
+    const std::map<int, test_support::RowFigure> rows = drift_rows(sheet.out, c.flood_set);
+    EXPECT_EQ(rows.size() == 289, c.import) << "the whole day has figures only with its neighbours";
+    const auto events = test_support::expect_curve_on_rows(panels[0], rows);
+    EXPECT_EQ(test_support::event_labels(panels[0]), c.labels);
+    ASSERT_EQ(events.size(), c.labels.size());
+    for (std::size_t n = 0; n < events.size(); ++n) {
+      SCOPED_TRACE(c.labels[n]);
+      const bool slack = c.labels[n].find("slack") != std::string::npos;
+      const bool flood = c.labels[n].find("flood") != std::string::npos;
+      EXPECT_NEAR(events[n].value, 0, slack ? 0.05 : 1e9);
+      EXPECT_EQ(events[n].value > 0.05f, flood);
+    }
+    EXPECT_EQ(test_support::with_class(panels[0], "window").size(), c.windows);
+    EXPECT_TRUE(test_support::text_at_y(panels[0], "below 0.5 kn"));
   }
 }
 

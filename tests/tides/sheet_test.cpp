@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "console/core/number_text.hpp"
+#include "support/picture_reading.hpp"
 #include "support/sheet_run.hpp"
 #include "tides/height_figure.hpp"
 #include "tides/import_tide_day.hpp"
@@ -267,6 +271,176 @@ TEST(TideSheet, RefusalsOfTheFolderAndOfTheSecondaryStation) {
     EXPECT_EQ(sheet.status, c.status);
     EXPECT_EQ(sheet.errors, c.error);
     EXPECT_EQ(sheet.out, "");
+  }
+}
+
+// Nine January days of a tide text file, a high or low water every 6 h 12 min from the 9th's
+// 0040: three or four a day, each day whole.
+std::string nine_day_file() {
+  std::string rows;
+  std::string first, last;
+  for (int n = 0, minute = 40; minute < 9 * 1440 - 30; ++n, minute += 372) {
+    char row[64], when[32];
+    const int day = 9 + minute / 1440, hour = minute % 1440 / 60, minutes = minute % 60;
+    const float height = n % 2 == 0 ? 8.0f + 0.3f * static_cast<float>(n % 3) : -0.5f + 0.2f * static_cast<float>(n % 4);
+    std::snprintf(row, sizeof row, "2025/01/%02d\tDay\t%02d:%02d\t%.2f\t%s\n", day, hour, minutes, height, n % 2 ? "L" : "H");
+    std::snprintf(when, sizeof when, "202501%02d %02d:%02d", day, hour, minutes);
+    (first.empty() ? first : last) = when;
+    if (!first.empty()) last = when;
+    rows += row;
+  }
+  return "NOAA/NOS/CO-OPS\nDisclaimer: x\nDaily Tide Predictions\nStationName: Kelp Harbor\nState: WA\n"
+         "Stationid: 9440000\nPrediction Type: Harmonic\nFrom: " + first + " - " + last + "\nUnits: Feet\n"
+         "Time Zone: LST\nDatum: MLLW\nInterval Type: High/Low\n\nDate \t\tDay\tTime\tPred\tHigh/Low\n" + rows;
+}
+
+// The spreadsheet's rows of each date by minute of the day's clock, a height of "5.6" read
+// as anything from 5.55 to 5.65; the rows without a figure left out.
+std::map<std::string, std::map<int, test_support::RowFigure>> height_rows(const std::string& csv) {
+  std::map<std::string, std::map<int, test_support::RowFigure>> rows;
+  for (const std::string& line : test_support::lines_of(csv)) {
+    const std::size_t value = line.rfind(',');
+    const std::size_t time = line.rfind(',', value - 1);
+    if (line.rfind("date,", 0) == 0 || value + 1 == line.size()) continue;
+    const int minute = std::stoi(line.substr(time + 1, 2)) * 60 + std::stoi(line.substr(time + 3, 2));
+    const double feet = std::stod(line.substr(value + 1));
+    rows[line.substr(0, time)][minute] = {feet - 0.05, feet + 0.05};
+  }
+  return rows;
+}
+
+std::vector<std::filesystem::path> files_in(const std::string& folder) {
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path().filename());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+// The picture beside the sheet: rendered without a word from the renderer, a panel a day,
+// each titled with its station, date and clock, its curve on the rows' own figures and
+// through every stand, labelled as the paper prints them.
+TEST(TideSheetPicture, TheFolderDayAndAWeekOfAFileDrawnOnTheSheetsOwnFigures) {
+  struct Case {
+    const char* what;
+    std::optional<console::ImportRequest> import;
+    int days;
+    std::vector<std::string> titles;
+    std::vector<std::string> first_labels;  // of the first panel
+  };
+  std::vector<std::string> week;
+  for (int day = 10; day <= 16; ++day) week.push_back("KELP HARBOR, JAN " + std::to_string(day) + ", 2025, standard time");
+  const std::vector<Case> cases{
+      {"the folder's day", std::nullopt, 1, {"SEATTLE, JULY 4, 1991, standard time"},
+       {"0310 9.8 ft", "0945 1.2 ft", "1530 10.6 ft", "2140 0.4 ft"}},
+      {"a week of a file", console::ImportRequest{"kelp.txt", "2025-01-10", "", "", "", "", ""}, 7, week,
+       {"0128 8.3 ft", "0740 -0.3 ft", "1352 8.0 ft", "2004 0.1 ft"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory folder;
+    folder.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+    folder.write_file("kelp.txt", nine_day_file());
+    console::SheetRequest request;
+    request.import = c.import;
+    request.days = c.days;
+    request.every = 5;
+    request.csv = true;
+    request.svg = "days.svg";
+    const test_support::SheetRun sheet = run_sheet(tides::write_tide_sheet, request);
+    ASSERT_EQ(sheet.status, 0) << sheet.errors;
+    const std::string svg = folder.read_file("days.svg");
+    test_support::expect_rendered(svg, c.days);
+    const auto panels = test_support::panels_of(svg);
+    ASSERT_EQ(panels.size(), c.titles.size());
+    const auto rows = height_rows(sheet.out);
+    ASSERT_EQ(rows.size(), c.titles.size());
+    auto date = rows.begin();
+    for (std::size_t n = 0; n < panels.size(); ++n, ++date) {
+      SCOPED_TRACE(c.titles[n]);
+      EXPECT_EQ(test_support::with_class(panels[n], "title").at(0)->text, c.titles[n]);
+      EXPECT_EQ(test_support::with_class(panels[n], "unit").at(0)->text, "ft");
+      const auto events = test_support::expect_curve_on_rows(panels[n], date->second);
+      EXPECT_EQ(test_support::event_labels(panels[n]).size(), events.size());
+    }
+    EXPECT_EQ(test_support::event_labels(panels.at(0)), c.first_labels);
+  }
+}
+
+// The shaded windows are those the page lists, and the picture the same with the pages as
+// with the rows.
+TEST(TideSheetPicture, TheWindowsShadedAreThoseThePageLists) {
+  test_support::ScratchDirectory folder;
+  folder.write_file("BASESTAT.DAT", tides_test::four_stand_day);
+  console::SheetRequest request;
+  request.above = 5;
+  request.svg = "day.svg";
+  const test_support::SheetRun sheet = run_sheet(tides::write_tide_sheet, request);
+  ASSERT_EQ(sheet.status, 0) << sheet.errors;
+  const std::size_t at = sheet.out.find("above 5.0 ft: ");
+  ASSERT_NE(at, std::string::npos) << sheet.out;
+  // The page's notes on a window's ends, "(where the figures begin)", are its own.
+  const std::string listed =
+      std::regex_replace(sheet.out.substr(at, sheet.out.find('\n', at) - at), std::regex(R"( \([^)]*\))"), "");
+  ASSERT_EQ(listed, "above 5.0 ft: 0310 to 0642, 1217 to 1846");
+  const auto panel = test_support::panels_of(folder.read_file("day.svg")).at(0);
+  const test_support::ReadScale scale(panel);
+  std::string drawn = "above 5.0 ft: ";
+  for (const auto* window : test_support::with_class(panel, "window")) {
+    const double x = window->number("x");
+    if (drawn.back() != ' ') drawn += ", ";
+    drawn += console::hhmm_text(static_cast<float>(std::lround(scale.minute_at(x)))) + " to " +
+             console::hhmm_text(static_cast<float>(std::lround(scale.minute_at(x + window->number("width")))));
+  }
+  EXPECT_EQ(drawn, listed);
+  EXPECT_TRUE(test_support::text_at_y(panel, "above 5.0 ft"));
+}
+
+// A station's name holding what XML gives a meaning still leaves a picture that renders, its
+// title the name as the page's heading has it.
+TEST(TideSheetPicture, AStationNameOfMarkupCharactersStillRenders) {
+  test_support::ScratchDirectory folder;
+  folder.write_file("kelp.txt", january_file());
+  console::SheetRequest request = import_request("2025-01-10", 1);
+  request.import->station = "GULL <NORTH> & \"SOUTH\"";
+  request.csv = false;
+  request.svg = "gull.svg";
+  const test_support::SheetRun sheet = run_sheet(tides::write_tide_sheet, request);
+  ASSERT_EQ(sheet.status, 0) << sheet.errors;
+  const std::string svg = folder.read_file("gull.svg");
+  test_support::expect_rendered(svg, 1);
+  const std::string heading = sheet.out.substr(0, sheet.out.find('\n'));
+  ASSERT_EQ(heading.rfind("Day sheet of GULL <NORTH> & ", 0), 0u) << heading;
+  EXPECT_EQ(test_support::with_class(test_support::panels_of(svg).at(0), "title").at(0)->text,
+            heading.substr(std::string("Day sheet of ").size()) + ", standard time");
+}
+
+// A picture that cannot be written, or a run that refuses a day, leaves no picture and no
+// part of one; the pages written stand, and the status says so.
+TEST(TideSheetPicture, NoPictureWhereItCannotBeWrittenOrADayIsRefused) {
+  struct Case {
+    const char* what;
+    std::string date;
+    int days;
+    std::string svg;
+    std::string error;
+  };
+  const std::vector<Case> cases{
+      {"a missing folder", "2025-01-10", 1, "charts/days.svg",
+       "skylevel: charts/days.svg: cannot be written: No such file or directory\n"},
+      {"a day the file does not hold", "2025-01-11", 3, "days.svg", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test_support::ScratchDirectory folder;
+    folder.write_file("kelp.txt", january_file());
+    console::SheetRequest request = import_request(c.date, c.days);
+    request.svg = c.svg;
+    const test_support::SheetRun sheet = run_sheet(tides::write_tide_sheet, request);
+    EXPECT_EQ(sheet.status, 1);
+    if (!c.error.empty()) { EXPECT_EQ(sheet.errors, c.error); }
+    EXPECT_NE(sheet.errors, "");
+    EXPECT_NE(sheet.out.find(c.date + ",0000,"), std::string::npos) << "the rows written stand";
+    EXPECT_EQ(files_in(folder.path()), std::vector<std::filesystem::path>{"kelp.txt"});
   }
 }
 
