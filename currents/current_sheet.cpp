@@ -185,7 +185,7 @@ void write_day(const console::SheetRequest& request, const CurrentSheetSource& s
   if (!request.svg.empty()) panels.push_back(console::sheet_panel(day, current_sheet_form, options));
   const std::string text = request.csv ? console::csv_rows(day, current_sheet_form, options)
                                        : (first ? "" : "\f") + console::sheet_pages(day, current_sheet_form, options);
-  std::fwrite(text.data(), 1, text.size(), out);
+  console::write_sheet_text(out, text);
 }
 
 // The picture of the days, once every day is written: a day refused leaves none.
@@ -197,8 +197,7 @@ void write_sheet(const console::SheetRequest& request, std::FILE* out) {
   std::vector<console::DayPanel> panels;
   std::optional<CurrentStationCorrection> station;
   if (!request.secondary.empty()) station = station_for_sheet(request.secondary);
-  if (request.csv)
-    std::fprintf(out, "%.*s\n", static_cast<int>(current_sheet_form.csv_header.size()), current_sheet_form.csv_header.data());
+  if (request.csv) console::write_sheet_text(out, std::string(current_sheet_form.csv_header) + "\n");
 
   if (!request.import) {
     CurrentSheetSource source;

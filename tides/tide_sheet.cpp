@@ -176,7 +176,7 @@ void write_day(const console::SheetRequest& request, const TideSheetSource& sour
   if (!request.svg.empty()) panels.push_back(console::sheet_panel(day, tide_sheet_form, options));
   const std::string text = request.csv ? console::csv_rows(day, tide_sheet_form, options)
                                        : (first ? "" : "\f") + console::sheet_pages(day, tide_sheet_form, options);
-  std::fwrite(text.data(), 1, text.size(), out);
+  console::write_sheet_text(out, text);
 }
 
 // The picture of the days, once every day is written: a day refused leaves none.
@@ -188,8 +188,7 @@ void write_sheet(const console::SheetRequest& request, std::FILE* out) {
   std::vector<console::DayPanel> panels;
   std::optional<TideStationCorrection> station;
   if (!request.secondary.empty()) station = station_for_sheet(request.secondary);
-  if (request.csv) std::fprintf(out, "%.*s\n", static_cast<int>(tide_sheet_form.csv_header.size()),
-                                tide_sheet_form.csv_header.data());
+  if (request.csv) console::write_sheet_text(out, std::string(tide_sheet_form.csv_header) + "\n");
 
   if (!request.import) {
     TideSheetSource source;

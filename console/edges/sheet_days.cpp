@@ -1,6 +1,9 @@
 // The shared run of a day sheet.
 #include "console/edges/sheet_days.hpp"
 
+#include <cerrno>
+#include <cstring>
+
 namespace console {
 
 std::string iso_date_text(const CivilDate& date) {
@@ -26,6 +29,13 @@ int run_sheet(std::string_view program, std::FILE* out, std::FILE* errors, const
   }
   std::fflush(out);
   return 0;
+}
+
+void write_sheet_text(std::FILE* out, std::string_view text) {
+  errno = 0;
+  if (std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0) return;
+  const int error = errno != 0 ? errno : EIO;
+  throw StartRefused{"standard output: " + std::string(std::strerror(error))};
 }
 
 }  // namespace console

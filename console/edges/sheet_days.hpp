@@ -28,6 +28,11 @@ std::string iso_date_text(const CivilDate& date);
 // ends the run, with the reason on `errors` after whatever `out` holds.
 int run_sheet(std::string_view program, std::FILE* out, std::FILE* errors, const std::function<void()>& write);
 
+// Writes a page (or rows) of the sheet to `out`. Output that does not take it ends the sheet
+// there: StartRefused with "standard output: No space left on device", so that no page after a
+// lost one goes out and the run ends with status 1.
+void write_sheet_text(std::FILE* out, std::string_view text);
+
 // One day of the file for the sheet, with the days on each side where the file holds them.
 template <typename Imported>
 struct SheetDays {

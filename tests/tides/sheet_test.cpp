@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <regex>
@@ -193,6 +194,28 @@ TEST(TideSheet, ADaylightDayRunsFrom0100To2500AndItsNeighboursStandsOnItsClock) 
   const auto imported = tides::import_tide_day(june_file(), *request.import);
   ASSERT_EQ(imported.index(), 0u);
   EXPECT_EQ(lines[2], std::get<tides::ImportedTideDay>(imported).summary.head);
+}
+
+// Output that does not take the pages ends the sheet at once with the reason and status 1,
+// the pages in CSV as in text.
+TEST(TideSheet, OutputThatFailsEndsTheSheetWithItsReason) {
+  test_support::ScratchDirectory folder;
+  folder.write_file("kelp.txt", january_file());
+  for (const bool csv : {false, true}) {
+    SCOPED_TRACE(csv ? "csv" : "pages");
+    console::SheetRequest request = import_request("2025-01-09", 3);
+    request.csv = csv;
+    std::FILE* full = std::fopen("/dev/full", "w");
+    ASSERT_NE(full, nullptr);
+    std::FILE* errors = std::tmpfile();
+    EXPECT_EQ(tides::write_tide_sheet(request, full, errors), 1);
+    std::fclose(full);
+    std::rewind(errors);
+    char said[200] = {};
+    std::fread(said, 1, sizeof said - 1, errors);
+    std::fclose(errors);
+    EXPECT_STREQ(said, "skylevel: standard output: No space left on device\n");
+  }
 }
 
 TEST(TideSheet, ADayAPageAndAtADayTheFileDoesNotHoldThePagesBeforeItStand) {
