@@ -6,10 +6,8 @@
 #include <variant>
 
 #include "console/edges/program.hpp"
-#include "console/edges/record_file.hpp"
 #include "console/edges/sheet_days.hpp"
 #include "console/shared/day_minutes.hpp"
-#include "console/shared/sheet_picture.hpp"
 #include "tides/height_figure.hpp"
 #include "tides/import_tide_day.hpp"
 #include "tides/stand_columns.hpp"
@@ -167,28 +165,10 @@ TideStands on_clock_of(const TideBaseDay& day, const TideBaseDay& neighbour, con
   return stands;
 }
 
-// Writes the day's page (or rows) to `out`, and keeps its panel for the picture when one is
-// asked for.
-void write_day(const console::SheetRequest& request, const TideSheetSource& source, bool first, std::FILE* out,
-               std::vector<console::DayPanel>& panels) {
-  const console::SheetDay day = tide_sheet_day(source);
-  const console::SheetOptions options{request.every, request.above, request.below};
-  if (!request.svg.empty()) panels.push_back(console::sheet_panel(day, tide_sheet_form, options));
-  const std::string text = request.csv ? console::csv_rows(day, tide_sheet_form, options)
-                                       : (first ? "" : "\f") + console::sheet_pages(day, tide_sheet_form, options);
-  console::write_sheet_text(out, text);
-}
-
-// The picture of the days, once every day is written: a day refused leaves none.
-void write_picture(const console::SheetRequest& request, const std::vector<console::DayPanel>& panels) {
-  if (!request.svg.empty()) console::write_whole_file(request.svg, console::day_picture_svg(panels));
-}
-
 void write_sheet(const console::SheetRequest& request, std::FILE* out) {
-  std::vector<console::DayPanel> panels;
   std::optional<TideStationCorrection> station;
   if (!request.secondary.empty()) station = station_for_sheet(request.secondary);
-  if (request.csv) console::write_sheet_text(out, std::string(tide_sheet_form.csv_header) + "\n");
+  console::SheetOutput output(request, tide_sheet_form, out);
 
   if (!request.import) {
     TideSheetSource source;
@@ -198,8 +178,8 @@ void write_sheet(const console::SheetRequest& request, std::FILE* out) {
     source.source = {"from " + std::string(base_day_file)};
     source.from_folder = true;
     source.iso_date = console::iso_date_text(source.base.date_text);
-    write_day(request, source, true, out, panels);
-    write_picture(request, panels);
+    output.write_day(tide_sheet_day(source));
+    output.write_picture();
     return;
   }
 
@@ -214,12 +194,11 @@ void write_sheet(const console::SheetRequest& request, std::FILE* out) {
         if (station) source.secondary = corrected_for_sheet(base, *station);
         if (days.day_before) source.day_before = on_clock_of(base, days.day_before->day, station, -1);
         if (days.day_after) source.day_after = on_clock_of(base, days.day_after->day, station, 1);
-        source.source = {days.today.summary.head};
-        for (const std::string& note : days.today.summary.notes) source.source.push_back("  " + note);
+        source.source = console::summary_lines(days.today.summary);
         source.iso_date = days.iso_date;
-        write_day(request, source, days.first, out, panels);
+        output.write_day(tide_sheet_day(source));
       });
-  write_picture(request, panels);
+  output.write_picture();
 }
 
 }  // namespace

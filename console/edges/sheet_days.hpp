@@ -11,10 +11,13 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "console/core/fatal_error.hpp"
 #include "console/edges/day_import.hpp"
 #include "console/edges/program.hpp"
+#include "console/shared/day_picture.hpp"
+#include "console/shared/day_sheet.hpp"
 #include "console/shared/prediction_files.hpp"
 #include "console/shared/sheet_arguments.hpp"
 #include "console/shared/tables_day.hpp"
@@ -33,6 +36,26 @@ int run_sheet(std::string_view program, std::FILE* out, std::FILE* errors, const
 // lost one goes out and the run ends with status 1.
 void write_sheet_text(std::FILE* out, std::string_view text);
 
+// Where the days of a sheet go: each day's page (or its rows, after the header that opens them)
+// to `out`, and its panel kept for the picture when one is asked for, written once every day is:
+// a day refused leaves no picture.
+class SheetOutput {
+ public:
+  SheetOutput(const SheetRequest& request, const SheetForm& form, std::FILE* out);
+  void write_day(const SheetDay& day);
+  void write_picture() const;
+
+ private:
+  const SheetRequest& request_;
+  const SheetForm& form_;
+  std::FILE* out_;
+  bool first_ = true;
+  std::vector<DayPanel> panels_;
+};
+
+// The heading lines of an imported day: the summary, then each note indented.
+std::vector<std::string> summary_lines(const ImportSummary& summary);
+
 // One day of the file for the sheet, with the days on each side where the file holds them.
 template <typename Imported>
 struct SheetDays {
@@ -40,7 +63,6 @@ struct SheetDays {
   const Imported* day_before;  // none where the file does not hold it whole
   const Imported* day_after;
   std::string iso_date;        // "2025-06-10"
-  bool first;                  // the first page of the run
 };
 
 // The days of the request in the import's file, each imported by `import_day` (the program's
@@ -88,7 +110,7 @@ void for_each_sheet_day(
     refused(today);
     std::variant<Imported, Refusal> after = on(add_days(date, 1));
     write({std::get<Imported>(today), std::get_if<Imported>(&before), std::get_if<Imported>(&after),
-           iso_date_text(date), n == 0});
+           iso_date_text(date)});
     before = std::move(today);
     today = std::move(after);
     date = add_days(date, 1);
