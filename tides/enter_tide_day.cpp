@@ -39,7 +39,7 @@ constexpr console::PlacedLine fourth_height_question{10, "Enter HEIGHT of 4th st
 void ask_date_and_daylight_saving(console::Console& screen, TideBaseDay& day) {
   do {
     screen.clear_screen();
-  console::check_day_file_replaceable(base_day_file);
+    console::check_day_file_replaceable(base_day_file);
     day.date_text = console::record_safe_text(screen.ask_line("                 ENTER DATE  "));
     screen.end_line();
     day.dst_answer = screen.ask_text("      Is Daylight Saving Time in use on this date? (Y/N)");
